@@ -1,0 +1,46 @@
+# Thin front over CMake. `make demo` and `make test` are the two commands a newcomer needs.
+JOBS   ?= $(shell nproc 2>/dev/null || echo 2)
+PREFIX ?= /usr/local
+BUILD  := build/release
+ASAN   := build/asan
+BENCH  := build/bench
+FUZZ   := build/fuzz
+DEMO   := build/demo
+
+.PHONY: all build test asan-test demo bench fuzz install clean
+
+all: build
+
+build:
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSCNEDIT_BIN_DIR=$(CURDIR)/build >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS)
+
+test: build
+	@cd $(BUILD) && ctest -j $(JOBS) --output-on-failure
+
+asan-test:
+	@cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DSCNEDIT_SANITIZE=ON >/dev/null
+	@cmake --build $(ASAN) -j $(JOBS)
+	@cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest -j $(JOBS) --output-on-failure
+
+demo: build
+	@rm -rf $(DEMO) && mkdir -p $(DEMO)
+	@if [ -x $(BUILD)/make_demo ]; then $(BUILD)/make_demo $(DEMO); fi
+	@cd $(DEMO) && ../scnedit
+
+bench:
+	@cmake -S . -B $(BENCH) -DCMAKE_BUILD_TYPE=Release -DSCNEDIT_BENCH=ON >/dev/null
+	@cmake --build $(BENCH) -j $(JOBS)
+	@$(BENCH)/scnedit_bench
+	@for m in $(BENCH)/pty_*; do [ -x $$m ] && $$m build/scnedit; done; true
+
+fuzz:
+	@cmake -S . -B $(FUZZ) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DSCNEDIT_FUZZ=ON >/dev/null
+	@cmake --build $(FUZZ) -j $(JOBS)
+	@for f in $(FUZZ)/*_fuzz; do [ -x $$f ] && $$f -max_total_time=60 fuzz/corpus; done; true
+
+install: build
+	@cmake --install $(BUILD) --prefix $(PREFIX)
+
+clean:
+	rm -rf build

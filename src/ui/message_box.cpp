@@ -1,0 +1,69 @@
+#include "ui/message_box.h"
+
+#include "ui/window.h"
+
+namespace scn {
+
+namespace {
+constexpr int kWhite = 15, kYellow = 14, kRed = 4, kBlue = 1;
+constexpr int kBoxSlot = 2;
+
+MessageBox RedBox(const char* second, const char* third) {
+  return {20, 8, 59, 11, kYellow, kRed,
+          {{8, kWhite, kRed, " ERROR "},
+           {9, kWhite, kRed, second},
+           {10, kWhite, kRed, third},
+           {11, kWhite, kRed, " ESC : Return "}}};
+}
+}  // namespace
+
+void ShowMessageBox(UiContext& ui, const MessageBox& box) {
+  ui.screen.SaveScreen(kBoxSlot);
+  ShadowedWindow(ui.screen, box.left, box.top, box.right, box.bottom, box.foreground,
+                 box.background);
+  for (const auto& line : box.lines)
+    ui.screen.WriteCentred(line.row, line.foreground, line.background, line.text);
+  while (ui.GetKey() != key::Esc) {
+  }
+  ui.screen.RestoreScreen(kBoxSlot);
+}
+
+MessageBox ErrorBox(const std::vector<std::string>& lines) {
+  const int top = 8;
+  const int bottom = top + static_cast<int>(lines.size()) + 1;
+  MessageBox box{10, top, 69, bottom, kYellow, kRed, {{top, kWhite, kRed, " ERROR ! "}}};
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    box.lines.push_back({top + 1 + static_cast<int>(i), kWhite, kRed, lines[i]});
+  box.lines.push_back({bottom, kWhite, kRed, " ESC : Return "});
+  return box;
+}
+
+void ShowMustLoadBox(UiContext& ui) {
+  ShowMessageBox(ui, RedBox("You must load a scenario !!", "before you can edit or view it."));
+}
+
+void ShowSaveWhatBox(UiContext& ui) {
+  ShowMessageBox(ui, RedBox("Save what ????.", "You need to load something first."));
+}
+
+void ShowSavedBox(UiContext& ui) {
+  ShowMessageBox(ui, {20, 8, 59, 11, kWhite, kBlue,
+                      {{8, kWhite, kBlue, " OK "},
+                       {9, kYellow, kBlue, "Scenario saved."},
+                       {10, kYellow, kBlue, "Scenario successful saved."},
+                       {11, kWhite, kBlue, " ESC : Return "}}});
+}
+
+// Credits of our own; no person, e-mail or web address is named, so those rows stay blank.
+void ShowAboutBox(UiContext& ui) {
+  ShowMessageBox(ui, {19, 8, 61, 14, kWhite, kBlue,
+                      {{8, kWhite, kBlue, " About "},
+                       {9, kYellow, kBlue, "scnedit, a scenario editor"},
+                       {10, kYellow, kBlue, "Made by the scnedit developers"},
+                       {11, kYellow, kBlue, ""},
+                       {12, kYellow, kBlue, "An open rebuild for today's terminals"},
+                       {13, kYellow, kBlue, ""},
+                       {14, kWhite, kBlue, " ESC : Return "}}});
+}
+
+}  // namespace scn
