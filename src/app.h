@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+#include <functional>
+
 #include "scenario/scenario_document.h"
 #include "ui/console.h"
 
@@ -8,6 +11,8 @@ namespace scn {
 struct App : UiContext {
   explicit App(Console& c) : UiContext(c) {}
   ScenarioDocument doc;
+  // Seeds the random generator of the bulk tools; the clock unless a test fixes it.
+  std::function<std::uint32_t()> random_seed;
 };
 
 }  // namespace scn

@@ -1,6 +1,13 @@
 #include "shell/main_commands.h"
 
+#include "editors/general_map_editor.h"
+#include "editors/player_editor.h"
+#include "editors/scenario_data_editor.h"
+#include "help/help_menu.h"
+#include "hexmap/hex_map_editor.h"
+#include "shell/file_commands.h"
 #include "ui/message_box.h"
+#include "units/unit_editor.h"
 
 namespace scn {
 
@@ -8,7 +15,9 @@ namespace {
 void About(App& app) { ShowAboutBox(app); }
 
 constexpr MainCommand kMainCommands[] = {
-    {key::F7, About},
+    {key::F1, EditScenarioData},   {key::F2, SelectPlayer},    {key::F3, EditHexMap},
+    {key::F4, EditGeneralMapData}, {key::F5, EditUnitData},    {key::F6, ShowHelpMenu},
+    {key::F7, About},              {key::F8, LoadDialog},      {key::F9, SaveScenarioFile},
 };
 }  // namespace
 

@@ -1,0 +1,10 @@
+#include "units/bulk_tools.h"
+
+namespace scn {
+
+// Placeholders until the tools are built.
+void GlobalUnitEditing(App&) {}
+void FitExperienceToBars(App&) {}
+void SwitchUnitCodes(App&) {}
+
+}  // namespace scn
