@@ -1,12 +1,102 @@
 #include "units/unit_editor.h"
 
+#include "hexmap/map_preview.h"
 #include "ui/message_box.h"
+#include "ui/window.h"
+#include "units/bulk_tools.h"
+#include "units/unit_form.h"
+#include "units/unit_info_panel.h"
+#include "units/unit_positions.h"
 
 namespace scn {
 
-// Placeholder until the editor is built: only the must-load check.
+namespace {
+constexpr int kWhite = 15, kYellow = 14, kGrey = 7, kGreen = 2, kBlue = 1;
+constexpr int kEditorSlot = 4;
+constexpr std::uint8_t kCursorMark = 178;  // the dark shade block
+constexpr std::uint8_t kCursorLook = Attr(128 | 14, 0);  // blinking yellow on black
+
+constexpr ScreenText kLegend[] = {
+    {5, 45, kGreen, kBlue, "Not recomend to change."},
+    {5, 46, kGrey, kBlue, "Unknown."},
+    {5, 47, kWhite, kBlue, "Change freely."},
+    {5, 48, kYellow, kBlue, "* information only, does not change unit."},
+};
+
+void DrawEditorScreen(App& app) {
+  TextScreen& s = app.screen;
+  ShadowedWindow(s, 1, 1, 80, 50, kWhite, kBlue);
+  s.WriteCentred(1, kWhite, kBlue, " Edit Unit data ");
+  s.WriteCentred(50, kWhite, kBlue, " ESC:Exit F9:Keys ");
+  s.DrawBox(3, 3, 49, 44, kWhite, kBlue, 1);
+  WriteTexts(s, kLegend);
+  DrawMapPreview(app, false);
+  WriteUnitPanelLabels(s);
+}
+
+// Shows the blinking mark on the unit's hex while waiting, then puts the hex back as it was.
+KeyCode WaitForKeyOnUnit(App& app, const UnitRecord& unit) {
+  const auto cell = UnitMapCell(unit);
+  if (!cell) return app.GetKey();
+  const Cell under = app.screen.At(cell->column, cell->row);
+  app.screen.SetCell(cell->column, cell->row, Cell{kCursorMark, kCursorLook});
+  const KeyCode key = app.GetKey();
+  app.screen.SetCell(cell->column, cell->row, under);
+  return key;
+}
+
+struct UnitKey {
+  KeyCode key;
+  void (*run)(App& app, int& current);
+};
+
+constexpr UnitKey kUnitKeys[] = {
+    {key::Up, [](App&, int& current) { --current; }},
+    {key::Down, [](App&, int& current) { ++current; }},
+    {key::F1, [](App& app, int& current) { EditUnitRecord(app, current); }},
+    {key::F2, [](App& app, int&) { ShowUnitEditorHelp(app); }},
+    {key::F3, [](App& app, int&) { GlobalUnitEditing(app); }},
+    {key::F4, [](App& app, int&) { FitExperienceToBars(app); }},
+    {key::F5, [](App& app, int&) { SwitchUnitCodes(app); }},
+    {key::F9, [](App& app, int&) { ShowUnitEditorKeys(app); }},
+};
+
+void RunUnitKey(App& app, KeyCode key, int& current) {
+  for (const UnitKey& k : kUnitKeys)
+    if (k.key == key) k.run(app, current);
+}
+
+void BrowseUnits(App& app) {
+  int current = 1;
+  for (;;) {
+    ShowUnitInfo(app.screen, app.doc.Unit(current));
+    const KeyCode key = WaitForKeyOnUnit(app, app.doc.Unit(current));
+    RunUnitKey(app, key, current);
+    current = ClampCurrentUnit(current, app.doc.unit_count);
+    if (key == key::Esc) return;
+  }
+}
+}  // namespace
+
+int ClampCurrentUnit(int current, int unit_count) {
+  if (current > unit_count) current = unit_count;
+  if (current > kMaxUnits) current = kMaxUnits;
+  return current < 1 ? 1 : current;
+}
+
 void EditUnitData(App& app) {
-  if (!app.doc.Loaded()) ShowMustLoadBox(app);
+  if (!app.doc.Loaded()) {
+    ShowMustLoadBox(app);
+    return;
+  }
+  app.screen.SaveScreen(kEditorSlot);
+  app.screen.SetLines50();
+  app.screen.HideCursor();
+  DrawEditorScreen(app);
+  ClampUnitPositions(app.doc, app.screen);
+  BrowseUnits(app);
+  app.screen.SetLines25();
+  app.screen.RestoreScreen(kEditorSlot);
 }
 
 }  // namespace scn

@@ -1,0 +1,12 @@
+#pragma once
+#include "scenario/records.h"
+#include "ui/text_screen.h"
+
+namespace scn {
+
+// The panel beside the map: 48 labels at column 51 (rows 2 to 49) in the colour of their group,
+// the "*" marks of the information-only fields at column 50, and the unit's values at column 70.
+void WriteUnitPanelLabels(TextScreen& screen);
+void ShowUnitInfo(TextScreen& screen, const UnitRecord& unit);
+
+}  // namespace scn

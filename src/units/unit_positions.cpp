@@ -1,0 +1,46 @@
+#include "units/unit_positions.h"
+
+#include <algorithm>
+
+namespace scn {
+
+namespace {
+constexpr unsigned kLastColumn = kMapColumns - 1;  // positions count from 0
+constexpr unsigned kLastRow = kMapRows - 1;
+constexpr unsigned kDeployed = 2;
+constexpr int kMapCellOffset = 4;
+constexpr std::uint8_t kUnitLook = Attr(15, 0);
+
+void RepairCoordinate(UnitRecord& unit, const RecordField& field, unsigned last) {
+  const unsigned deployed = unit.Get(unit::UnitDeployed);
+  if (unit.Get(field) <= last || deployed > kDeployed) return;
+  unit.Set(field, deployed == kDeployed ? last : 0);
+}
+}  // namespace
+
+std::optional<MapCell> UnitMapCell(const UnitRecord& unit) {
+  const unsigned x = unit.Get(unit::HexPositionX), y = unit.Get(unit::HexPositionY);
+  if (x > kLastColumn || y > kLastRow) return std::nullopt;
+  return MapCell{static_cast<int>(x) + kMapCellOffset, static_cast<int>(y) + kMapCellOffset};
+}
+
+void RepairUnitPosition(UnitRecord& unit) {
+  RepairCoordinate(unit, unit::HexPositionX, kLastColumn);
+  RepairCoordinate(unit, unit::HexPositionY, kLastRow);
+}
+
+void MarkUnitCell(TextScreen& screen, MapCell cell) {
+  const char ch = static_cast<char>(screen.ReadCharAt(cell.column, cell.row));
+  screen.WriteRawAt(cell.column, cell.row, kUnitLook, std::string_view(&ch, 1));
+}
+
+void ClampUnitPositions(ScenarioDocument& doc, TextScreen& screen) {
+  const int count = std::clamp<int>(doc.unit_count, 0, kMaxUnits);
+  for (int n = 1; n <= count; ++n) {
+    UnitRecord& unit = doc.Unit(n);
+    RepairUnitPosition(unit);
+    if (const auto cell = UnitMapCell(unit)) MarkUnitCell(screen, *cell);
+  }
+}
+
+}  // namespace scn
