@@ -1,7 +1,43 @@
 #include "help/help_menu.h"
 
+#include "help/help_topic.h"
+#include "ui/window.h"
+
 namespace scn {
 
-void ShowHelpMenu(App&) {}  // placeholder until the help pages are built
+namespace {
+constexpr int kWhite = 15, kYellow = 14, kBlue = 1;
+constexpr int kMenuSlot = 3;
+
+constexpr ScreenText kMenuLines[] = {
+    {26, 10, kYellow, kBlue, "F1 : Scenario data."},
+    {26, 11, kYellow, kBlue, "F2 : Player data."},
+    {26, 12, kYellow, kBlue, "F3 : Hex map data."},
+    {26, 13, kYellow, kBlue, "F4 : General map data."},
+    {26, 14, kYellow, kBlue, "F5 : Unit data."},
+    {26, 15, kYellow, kBlue, "F6 : Program history."},
+};
+
+void DrawMenu(TextScreen& screen) {
+  ShadowedWindow(screen, 24, 9, 56, 16, kWhite, kBlue);
+  screen.WriteCentred(9, kWhite, kBlue, " Help ");
+  screen.WriteCentred(16, kWhite, kBlue, " ESC : Quit ");
+  WriteTexts(screen, kMenuLines);
+}
+
+const HelpTopic* TopicOfKey(KeyCode key) {
+  for (const HelpTopic& topic : HelpTopics())
+    if (topic.key == key) return &topic;
+  return nullptr;
+}
+}  // namespace
+
+void ShowHelpMenu(App& app) {
+  app.screen.SaveScreen(kMenuSlot);
+  DrawMenu(app.screen);
+  for (KeyCode key = app.GetKey(); key != key::Esc; key = app.GetKey())
+    if (const HelpTopic* topic = TopicOfKey(key)) ShowHelpTopic(app, *topic);
+  app.screen.RestoreScreen(kMenuSlot);
+}
 
 }  // namespace scn
