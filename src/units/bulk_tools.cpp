@@ -2,9 +2,8 @@
 
 namespace scn {
 
-// Placeholders until the tools are built.
+// Placeholders until the form engine is in.
 void GlobalUnitEditing(App&) {}
-void FitExperienceToBars(App&) {}
 void SwitchUnitCodes(App&) {}
 
 }  // namespace scn

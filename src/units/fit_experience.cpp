@@ -1,0 +1,43 @@
+#include <chrono>
+
+#include "units/bulk_rules.h"
+#include "units/bulk_tools.h"
+#include "units/bulk_window.h"
+
+namespace scn {
+
+namespace {
+constexpr ScreenText kTexts[] = {
+    {14, 12, 14, 1, "This will fit the Experinice to match the bars of all"},
+    {14, 13, 14, 1, "units, in a random way. This is so the a units actual"},
+    {14, 14, 14, 1, "can get more experinice, during a battle."},
+    {14, 15, 14, 1, "Ex. a unit with 3 bars will get a random experinice"},
+    {14, 16, 14, 1, "number between 300-399."},
+};
+constexpr ToolWindow kWindow{12, 10, 68, 18, " Fit Bar/Experince ", kTexts};
+
+// A new seed on every use, so each run gives a new spread; tests fix it through the app.
+std::uint32_t FreshSeed(const App& app) {
+  if (app.random_seed) return app.random_seed();
+  return static_cast<std::uint32_t>(
+      std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+KeyCode WaitForDoItOrReturn(App& app) {
+  for (;;) {
+    const KeyCode k = app.GetKey();
+    if (k == key::F10 || k == key::Esc) return k;
+  }
+}
+}  // namespace
+
+void FitExperienceToBars(App& app) {
+  OpenToolWindow(app, kWindow);
+  if (WaitForDoItOrReturn(app) == key::F10) {
+    std::mt19937 generator(FreshSeed(app));
+    FitExperience(app.doc, generator);
+  }
+  CloseToolWindow(app);
+}
+
+}  // namespace scn
