@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,19 @@ class WordRef {
   std::uint16_t* host_;
 };
 
+// A form that cannot be set up (more than 60 fields, a field off the screen, a call before
+// Create_Fields, a field without position or binding) is a fault of the program. The engine shows
+// the error line at column 1, row 12, waits for a key and calls the set-up exit with code 10; the
+// default exit ends the program. If the exit returns (tests install one that does), the engine
+// throws FormSetupError instead of going on.
+struct FormSetupError : std::logic_error {
+  using std::logic_error::logic_error;
+};
+inline constexpr int kFormSetupExitCode = 10;
+using FormSetupExit = void (*)(int exit_code);
+// Installs a new set-up exit and returns the one it replaces.
+FormSetupExit SetFormSetupExit(FormSetupExit exit);
+
 // One row of an editor's field table: where the field sits, its neighbours, its picture and
 // range, and the record field it is bound to (offset and width 1 = byte, 2 = little-endian word).
 struct FieldLayout {
@@ -61,6 +75,8 @@ struct FieldLayout {
 // Bind_* per field, optionally Set_Key_Hook, then Process_Input, then Dispose_fields.
 class Form {
  public:
+  static constexpr int kMaxInputFields = 60;
+
   explicit Form(UiContext& ui);
   ~Form();
   Form(const Form&) = delete;
