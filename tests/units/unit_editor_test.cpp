@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "../support/screen_text.h"
 #include "unit_fixture.h"
@@ -126,6 +131,53 @@ TEST(UnitEditor, PanelShowsEveryFieldAtItsOwnOffset) {
   EXPECT_EQ(s.ReadCharAt(1, 3), 186);
   EXPECT_EQ(s.ReadCharAt(4, 3), 196);
   EXPECT_EQ(CountCursorMarks(s), 0);
+}
+
+// Runs a test inside a fresh directory holding the map file T.MAP: all plain terrain (code 0)
+// but one city (code 1) at hex (11, 21).
+class WithMapFile {
+ public:
+  WithMapFile() : dir_(std::filesystem::temp_directory_path() / ("units_map_" + std::to_string(getpid()))) {
+    std::filesystem::create_directories(dir_);
+    std::vector<char> bytes(10 + 1800 * 7, 0);
+    bytes[2] = 45;
+    bytes[4] = 40;
+    bytes[10 + 7 * ((21 - 1) * 45 + (11 - 1))] = 1;
+    std::ofstream(dir_ / "T.MAP", std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    old_ = std::filesystem::current_path();
+    std::filesystem::current_path(dir_);
+  }
+  ~WithMapFile() {
+    std::filesystem::current_path(old_);
+    std::filesystem::remove_all(dir_);
+  }
+
+ private:
+  std::filesystem::path dir_, old_;
+};
+
+TEST(UnitEditor, UnitMarksKeepTheTerrainCharacterOfThePreview) {
+  WithMapFile map;
+  UnitJourney j(2, {key::Down, key::Up, key::Esc});
+  j.app.doc.general_map.bytes[0] = 'T';
+  j.app.doc.general_map.bytes[1] = '.';
+  j.app.doc.general_map.bytes[2] = 'M';
+  j.app.doc.general_map.bytes[3] = 'A';
+  j.app.doc.general_map.bytes[4] = 'P';
+  j.Place(1, 10, 20);
+  j.Place(2, 30, 5);
+  EditUnitData(j.app);
+  const TextScreen& first = j.console.ScreenAtKey(0);
+  EXPECT_EQ(TextAt(first, 3, 2, 20), "Play field : (45,40)");
+  EXPECT_EQ(first.At(14, 24), (Cell{kCursorMark, kCursorLook}));
+  EXPECT_EQ(first.At(34, 9), (Cell{' ', kUnitLook}));
+  EXPECT_EQ(first.At(15, 24), (Cell{' ', Attr(15, 2)}));  // terrain without a unit
+  EXPECT_EQ(first.ReadCharAt(3, 45), ' ');  // no legends in the unit editor
+  EXPECT_EQ(first.ReadCharAt(32, 45), ' ');
+  const TextScreen& second = j.console.ScreenAtKey(1);
+  EXPECT_EQ(second.At(14, 24), (Cell{'o', kUnitLook}));
+  EXPECT_EQ(second.At(34, 9), (Cell{kCursorMark, kCursorLook}));
+  EXPECT_EQ(j.console.ScreenAtKey(2).At(34, 9), (Cell{' ', kUnitLook}));
 }
 
 TEST(UnitEditor, ShorterValuesWipeLongerOnesAndThePositionRowShowsTheHex) {
