@@ -1,0 +1,31 @@
+#include "hexmap/country_code_list.h"
+
+#include <cstdio>
+#include <string>
+
+#include "ui/window.h"
+
+namespace scn {
+
+namespace {
+constexpr int kWhite = 15, kBlue = 1;
+constexpr int kListSlot = 5;
+
+std::string CodeLine(int code) {
+  char number[4];
+  std::snprintf(number, sizeof number, "%2d", code);
+  return std::string(number) + " " + std::string(CountryName(code));
+}
+}  // namespace
+
+void ShowCountryCodeList(App& app) {
+  app.screen.SaveScreen(kListSlot);
+  ShadowedWindow(app.screen, 40, 7, 62, 42, kWhite, kBlue);
+  app.screen.WriteAt(45, 42, kWhite, kBlue, " ESC : Exit ");
+  for (int code = 0; code < kCountryCount; ++code) app.screen.WriteAt(42, code + 9, kWhite, kBlue, CodeLine(code));
+  while (app.GetKey() != key::Esc) {
+  }
+  app.screen.RestoreScreen(kListSlot);
+}
+
+}  // namespace scn
