@@ -1,9 +1,0 @@
-#include "units/bulk_tools.h"
-
-namespace scn {
-
-// Placeholders until the form engine is in.
-void GlobalUnitEditing(App&) {}
-void SwitchUnitCodes(App&) {}
-
-}  // namespace scn
