@@ -1,9 +1,16 @@
+#include <cstdio>
+
 #include "app.h"
 #include "shell/command_loop.h"
 #include "ui/ncurses_console.h"
 
 int main() {
-  scn::NcursesConsole console;
-  scn::App app(console);
-  return scn::RunProgram(app);
+  try {
+    scn::NcursesConsole console;
+    scn::App app(console);
+    return scn::RunProgram(app);
+  } catch (const scn::TerminalError& e) {
+    std::fprintf(stderr, "scnedit: %s\n", e.what());
+    return 1;
+  }
 }

@@ -2,6 +2,7 @@
 
 #include "shell/main_commands.h"
 #include "shell/main_screen.h"
+#include "shell/video_mode.h"
 
 namespace scn {
 
@@ -15,14 +16,15 @@ void MainCommandLoop(App& app) {
   }
 }
 
+// Start-up and shut-down in their fixed order; the console has already taken the terminal.
 int RunProgram(App& app) {
-  app.screen.SetLines25();
-  app.screen.HideCursor();
   app.doc = ScenarioDocument{};
   app.doc.load_status = 1;
+  SaveVideoMode(app);
   DrawStartupScreen(app.screen);
   MainCommandLoop(app);
   ExitAnimation(app);
+  RestoreVideoMode(app);
   return 0;
 }
 

@@ -4,18 +4,19 @@ namespace scn {
 
 namespace {
 constexpr int kWhite = 15, kYellow = 14, kBlack = 0;
-// One pause per wipe step (a column pair): 40 steps of 25 ms is one second.
+// The wipe pauses once per step (a column from each side), not once per cell: 40 steps of
+// 25 ms make a one-second sweep, and the whole animation lasts about 2.4 seconds.
 constexpr int kWipeStepMs = 25;
 }  // namespace
 
 void ExitAnimation(UiContext& ui) {
   TextScreen& s = ui.screen;
   for (int i = 1; i <= 40; ++i) {
+    ui.Pause(kWipeStepMs);
     for (int j = 1; j <= 25; ++j) {
       s.WriteAt(i, j, kWhite, kBlack, " ");
       s.WriteAt(81 - i, 26 - j, kWhite, kBlack, " ");
     }
-    ui.Pause(kWipeStepMs);
   }
   for (int j = 1; j <= 12; ++j) {
     ui.Pause(20);

@@ -1,64 +1,339 @@
-// Minimal first cut of the terminal door; key decoding, colours and restoration are refined later.
 #define NCURSES_WIDECHAR 1
 #include "ui/ncurses_console.h"
 
-#include <clocale>
 #include <curses.h>
-#include <thread>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
+#include <clocale>
+#include <csignal>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "ui/cp437.h"
+#include "ui/key_decoder.h"
+#include "ui/ncurses_palette.h"
+#include "ui/ncurses_restore.h"
 
 namespace scn {
 
-struct NcursesConsole::Impl {};
+namespace {
 
-NcursesConsole::NcursesConsole() : impl_(std::make_unique<Impl>()) {
-  std::setlocale(LC_ALL, "");
-  set_escdelay(25);
-  initscr();
-  raw();
-  noecho();
-  keypad(stdscr, TRUE);
-  curs_set(0);
-  start_color();
-  for (int bg = 0; bg < 8; ++bg)
-    for (int fg = 0; fg < 8; ++fg) init_pair(static_cast<short>(1 + fg + bg * 8), static_cast<short>(fg), static_cast<short>(bg));
+// Mouse reporting of every move, which curses does not switch on itself.
+constexpr const char* kMouseAllMotionOn = "\x1b[?1003h";
+constexpr const char* kMouseOff = "\x1b[?1003l\x1b[?1006l\x1b[?1002l\x1b[?1000l";
+// Cursor styles of the terminal's "Ss" capability: blinking block and blinking underline.
+constexpr int kBlockStyle = 1;
+constexpr int kUnderlineStyle = 3;
+constexpr int kDefaultEscDelayMs = 25;
+
+std::string Capability(const char* name) {
+  const char* value = tigetstr(name);
+  if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return {};
+  return value;
 }
 
-NcursesConsole::~NcursesConsole() { endwin(); }
+// Written straight to the terminal, after curses has flushed its own output.
+void WriteToTerminal(const std::string& text) {
+  const char* data = text.data();
+  std::size_t left = text.size();
+  while (left > 0) {
+    const ssize_t n = ::write(STDOUT_FILENO, data, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    data += n;
+    left -= static_cast<std::size_t>(n);
+  }
+}
 
-void NcursesConsole::Present(const TextScreen& screen) {
-  static constexpr int kAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-  for (int row = 1; row <= screen.Rows(); ++row) {
-    for (int column = 1; column <= TextScreen::kColumns; ++column) {
-      const Cell& c = screen.At(column, row);
-      wchar_t glyph[2] = {static_cast<wchar_t>(Cp437ToUnicode(c.ch)), 0};
-      const int fg = c.attr & 7, bg = (c.attr >> 4) & 7;
-      attr_t a = (c.attr & 8) ? A_BOLD : A_NORMAL;
-      cchar_t cc;
-      setcchar(&cc, glyph, a, static_cast<short>(1 + kAnsi[fg] + kAnsi[bg] * 8), nullptr);
-      mvadd_wch(row - 1, column - 1, &cc);
+ColourDepth DetectColours() {
+  if (!has_colors() || start_color() == ERR) return ColourDepth::kNone;
+  if (COLORS >= 16 && COLOR_PAIRS >= PairCount(ColourDepth::kSixteen)) return ColourDepth::kSixteen;
+  if (COLORS >= 8 && COLOR_PAIRS >= PairCount(ColourDepth::kEight)) return ColourDepth::kEight;
+  return ColourDepth::kNone;
+}
+
+void InitPairs(ColourDepth depth) {
+  for (int background = 0; background < 8; ++background) {
+    for (int foreground = 0; foreground < 16; ++foreground) {
+      if (depth == ColourDepth::kSixteen)
+        init_pair(static_cast<short>(SixteenColourPair(foreground, background)),
+                  static_cast<short>(foreground), static_cast<short>(background));
+      else if (depth == ColourDepth::kEight && foreground < 8 &&
+               EightColourPair(foreground, background) != 0)
+        init_pair(static_cast<short>(EightColourPair(foreground, background)),
+                  static_cast<short>(foreground), static_cast<short>(background));
     }
   }
-  refresh();
 }
 
-KeyCode NcursesConsole::GetKey(const TextScreen& screen) {
-  Present(screen);
-  for (;;) {
-    const int ch = getch();
-    if (ch >= KEY_F(1) && ch <= KEY_F(10)) return static_cast<KeyCode>(187 + (ch - KEY_F(1)));
-    if (ch == KEY_UP) return key::Up;
-    if (ch == KEY_DOWN) return key::Down;
-    if (ch == KEY_LEFT) return key::Left;
-    if (ch == KEY_RIGHT) return key::Right;
-    if (ch >= 0 && ch < 256) return static_cast<KeyCode>(ch);
+// Ctrl-arrows and their kind come as extended terminfo keys; curses numbers them at run time.
+struct ModifiedKey {
+  const char* capability;
+  int scan_code;
+};
+constexpr ModifiedKey kModifiedKeys[] = {
+    {"kLFT5", 115}, {"kRIT5", 116}, {"kEND5", 117}, {"kNXT5", 118}, {"kHOM5", 119}, {"kPRV5", 132},
+};
+
+// The first key number from `from` on that no key sequence is bound to.
+int FreeKeyCode(int from) {
+  for (int code = from;; ++code) {
+    char* bound = keybound(code, 0);
+    if (bound == nullptr) return code;
+    std::free(bound);
   }
 }
 
+}  // namespace
+
+struct NcursesConsole::Impl {
+  SCREEN* terminal = nullptr;
+  ColourDepth colours = ColourDepth::kNone;
+  bool mouse = false;
+  std::string cursor_style;  // the "Ss" capability, when the terminal has one
+  std::string cursor_reset;  // "Se"
+  KeyDecoder decoder;
+  MouseReader mouse_reader;
+
+  // What the terminal shows now, so that only changed cells are sent.
+  std::vector<Cell> shown;
+  int shown_rows = 0;
+  bool shown_valid = false;
+  int shown_lines = -1, shown_cols = -1;
+  CursorShape shown_shape = CursorShape::Hidden;
+  int shown_cursor_column = 0, shown_cursor_row = 0;
+  bool shape_sent = false;
+
+  void Start();
+  void BindModifiedKeys();
+  std::string RestoreSequence() const;
+  void Draw(int column, int row, const Cell& cell);
+  bool DrawChangedCells(const TextScreen& screen, int visible_rows, int visible_columns);
+  void DrawSizeNotice(int rows_needed);
+  bool PlaceCursor(const TextScreen& screen, int visible_rows, int visible_columns);
+  void Show(const TextScreen& screen);
+  KeyCode ReadKey(const TextScreen& screen);
+  KeyCode AfterEscape();
+  KeyCode ReadMouse();
+};
+
+void NcursesConsole::Impl::Start() {
+  std::setlocale(LC_ALL, "");
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
+    throw TerminalError("scnedit runs in a terminal; its input and output must be one");
+  const char* type = std::getenv("TERM");
+  if (type == nullptr || *type == '\0') throw TerminalError("TERM is not set");
+  TerminalGuard::SaveModes();
+  terminal = newterm(type, stdout, stdin);
+  if (terminal == nullptr)
+    throw TerminalError(std::string("the terminal type \"") + type + "\" is not known here");
+  set_term(terminal);
+  if (std::getenv("ESCDELAY") == nullptr) set_escdelay(kDefaultEscDelayMs);
+  raw();
+  noecho();
+  nonl();
+  keypad(stdscr, TRUE);
+  curs_set(0);
+  leaveok(stdscr, TRUE);
+  colours = DetectColours();
+  InitPairs(colours);
+  mouseinterval(0);
+  mouse = mousemask(BUTTON1_PRESSED | BUTTON3_PRESSED | REPORT_MOUSE_POSITION, nullptr) != 0;
+  cursor_style = Capability("Ss");
+  cursor_reset = Capability("Se");
+  BindModifiedKeys();
+  TerminalGuard::Arm(RestoreSequence());
+  refresh();  // takes the alternate screen and switches the modes on
+  if (mouse) WriteToTerminal(kMouseAllMotionOn);
+}
+
+void NcursesConsole::Impl::BindModifiedKeys() {
+  int private_code = KEY_MAX + 1;
+  for (const ModifiedKey& m : kModifiedKeys) {
+    const std::string sequence = Capability(m.capability);
+    if (sequence.empty()) continue;
+    int code = key_defined(sequence.c_str());
+    if (code <= 0) {
+      code = FreeKeyCode(private_code);
+      private_code = code + 1;
+      define_key(sequence.c_str(), code);
+    }
+    decoder.Bind(code, ExtendedKeyCode(m.scan_code));
+  }
+}
+
+std::string NcursesConsole::Impl::RestoreSequence() const {
+  std::string s = Capability("rmkx");
+  if (mouse) s += kMouseOff;
+  s += Capability("sgr0");
+  s += Capability("cnorm");
+  s += cursor_reset;
+  s += Capability("rmcup");
+  return s;
+}
+
+void NcursesConsole::Impl::Draw(int column, int row, const Cell& cell) {
+  const TerminalStyle style = StyleOf(cell.attr, colours);
+  attr_t attributes = A_NORMAL;
+  if (style.bold) attributes |= A_BOLD;
+  if (style.blink) attributes |= A_BLINK;
+  if (style.reverse) attributes |= A_REVERSE;
+  const wchar_t glyph[2] = {static_cast<wchar_t>(Cp437ToUnicode(cell.ch)), L'\0'};
+  cchar_t c;
+  setcchar(&c, glyph, attributes, static_cast<short>(style.pair), nullptr);
+  mvadd_wch(row - 1, column - 1, &c);
+}
+
+bool NcursesConsole::Impl::DrawChangedCells(const TextScreen& screen, int visible_rows,
+                                            int visible_columns) {
+  bool changed = false;
+  for (int row = 1; row <= visible_rows; ++row) {
+    for (int column = 1; column <= visible_columns; ++column) {
+      const Cell& cell = screen.At(column, row);
+      Cell& was = shown[static_cast<std::size_t>((row - 1) * TextScreen::kColumns + column - 1)];
+      if (shown_valid && was == cell) continue;
+      Draw(column, row, cell);
+      was = cell;
+      changed = true;
+    }
+  }
+  return changed;
+}
+
+// A terminal smaller than the screen shows what fits, and on its last line the size needed.
+void NcursesConsole::Impl::DrawSizeNotice(int rows_needed) {
+  const std::string notice = " Terminal too small: this screen needs " +
+                             std::to_string(TextScreen::kColumns) + " x " +
+                             std::to_string(rows_needed) + " ";
+  move(LINES - 1, 0);
+  clrtoeol();
+  attron(A_REVERSE);
+  mvaddnstr(LINES - 1, 0, notice.c_str(), COLS);
+  attroff(A_REVERSE);
+}
+
+bool NcursesConsole::Impl::PlaceCursor(const TextScreen& screen, int visible_rows,
+                                       int visible_columns) {
+  CursorShape shape = screen.GetCursorShape();
+  const int column = screen.CursorColumn(), row = screen.CursorRow();
+  if (row > visible_rows || column > visible_columns) shape = CursorShape::Hidden;
+  if (shape_sent && shape == shown_shape &&
+      (shape == CursorShape::Hidden || (column == shown_cursor_column && row == shown_cursor_row)))
+    return false;
+  curs_set(shape == CursorShape::Hidden ? 0 : 1);
+  leaveok(stdscr, shape == CursorShape::Hidden ? TRUE : FALSE);
+  if (shape != CursorShape::Hidden) move(row - 1, column - 1);
+  shown_cursor_column = column;
+  shown_cursor_row = row;
+  return true;
+}
+
+void NcursesConsole::Impl::Show(const TextScreen& screen) {
+  const int rows = screen.Rows();
+  if (LINES != shown_lines || COLS != shown_cols || rows != shown_rows) {
+    erase();  // a new size: blank what lies outside the screen, then draw it all
+    shown.assign(static_cast<std::size_t>(TextScreen::kColumns * TextScreen::kMaxRows), Cell{});
+    shown_valid = false;
+    shown_lines = LINES;
+    shown_cols = COLS;
+    shown_rows = rows;
+  }
+  const bool too_small = LINES < rows || COLS < TextScreen::kColumns;
+  const int visible_rows = too_small ? std::max(0, std::min(rows, LINES - 1)) : rows;
+  const int visible_columns = std::min(COLS, TextScreen::kColumns);
+  bool changed = DrawChangedCells(screen, visible_rows, visible_columns);
+  if (too_small && !shown_valid && LINES > 0) DrawSizeNotice(rows);
+  shown_valid = true;
+  const CursorShape old_shape = shown_shape;
+  changed = PlaceCursor(screen, visible_rows, visible_columns) || changed;
+  if (!changed) return;  // nothing to send: not a byte goes out
+  wnoutrefresh(stdscr);
+  doupdate();
+  const CursorShape shape = screen.GetCursorShape();
+  if (!cursor_style.empty() && shape != CursorShape::Hidden && (!shape_sent || shape != old_shape))
+    WriteToTerminal(tiparm(cursor_style.c_str(),
+                           shape == CursorShape::Block ? kBlockStyle : kUnderlineStyle));
+  shown_shape = shape;
+  shape_sent = true;
+}
+
+KeyCode NcursesConsole::Impl::AfterEscape() {
+  // curses has already waited the escape delay for the rest of a sequence: what follows the Esc
+  // now, if anything, came with it in one burst, as an Alt key does.
+  nodelay(stdscr, TRUE);
+  wint_t next = 0;
+  const int kind = wget_wch(stdscr, &next);
+  nodelay(stdscr, FALSE);
+  if (kind == ERR) return key::Esc;
+  if (kind == OK) return KeyDecoder::AltCharacter(static_cast<char32_t>(next));
+  return key::None;  // Esc + a function key: no PC key gives that
+}
+
+KeyCode NcursesConsole::Impl::ReadMouse() {
+  MEVENT event{};
+  if (getmouse(&event) != OK) return key::None;
+  if (event.bstate & BUTTON1_PRESSED)
+    return mouse_reader.Read({MouseEvent::kLeftPress, event.x, event.y});
+  if (event.bstate & BUTTON3_PRESSED)
+    return mouse_reader.Read({MouseEvent::kRightPress, event.x, event.y});
+  if (event.bstate & REPORT_MOUSE_POSITION)
+    return mouse_reader.Read({MouseEvent::kMove, event.x, event.y});
+  return key::None;
+}
+
+KeyCode NcursesConsole::Impl::ReadKey(const TextScreen& screen) {
+  int failures = 0;
+  for (;;) {
+    Show(screen);
+    wint_t input = 0;
+    const int kind = wget_wch(stdscr, &input);
+    KeyCode code = key::None;
+    if (kind == ERR) {
+      // A signal interrupts a read now and then; a terminal that keeps failing has gone away.
+      if (errno != EINTR && ++failures > 100) std::raise(SIGHUP);
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      continue;
+    }
+    failures = 0;
+    if (kind == KEY_CODE_YES) {
+      if (input == KEY_RESIZE) {
+        shown_lines = -1;  // everything is drawn again at the new size
+        clearok(curscr, TRUE);
+        continue;
+      }
+      code = input == KEY_MOUSE ? ReadMouse() : decoder.Function(static_cast<int>(input));
+    } else if (input == key::Esc) {
+      code = AfterEscape();
+    } else {
+      code = KeyDecoder::Character(static_cast<char32_t>(input));
+    }
+    if (code != key::None) return code;
+  }
+}
+
+NcursesConsole::NcursesConsole() : impl_(std::make_unique<Impl>()) { impl_->Start(); }
+
+NcursesConsole::~NcursesConsole() {
+  std::string goodbye;
+  if (impl_->mouse) goodbye += kMouseOff;
+  goodbye += impl_->cursor_reset;
+  WriteToTerminal(goodbye);
+  curs_set(1);
+  endwin();
+  TerminalGuard::Disarm();
+  delscreen(impl_->terminal);
+}
+
+void NcursesConsole::Present(const TextScreen& screen) { impl_->Show(screen); }
+
+KeyCode NcursesConsole::GetKey(const TextScreen& screen) { return impl_->ReadKey(screen); }
+
 void NcursesConsole::Pause(const TextScreen& screen, int milliseconds) {
-  Present(screen);
+  impl_->Show(screen);
   std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 

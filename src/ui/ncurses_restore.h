@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+
+namespace scn {
+
+// Gives the user's terminal back on the ways out that curses does not cover: SIGHUP, SIGTERM,
+// SIGINT, SIGQUIT, a crash (SIGSEGV, SIGABRT, SIGBUS, SIGFPE) and std::terminate. A handler may
+// only do what is safe in a signal, so everything it writes is prepared here, at start-up.
+class TerminalGuard {
+ public:
+  // Before curses takes the terminal: remember the user's terminal modes.
+  static void SaveModes();
+  // With curses up: the one string that undoes every mode the program set (keypad, mouse,
+  // attributes, cursor, alternate screen), then the handlers.
+  static void Arm(const std::string& restore_sequence);
+  // On the normal way out, after curses has given the terminal back itself.
+  static void Disarm();
+};
+
+}  // namespace scn
