@@ -262,6 +262,19 @@ TEST(UnitEditor, EntryOneOnTheMapWithNoUnitsBlinksButLeavesNoUnitMark) {
   EXPECT_EQ(j.console.ScreenAtKey(1).ReadAttrAt(5, 4), Attr(15, 1));
 }
 
+TEST(UnitEditor, PanelShowsWhatABulkToolChangedAtOnce) {
+  UnitJourney j(2, {key::Down, key::F4, key::F10, key::Esc});
+  j.app.random_seed = [] { return 7u; };
+  j.app.doc.Unit(2).Set(unit::ExperienceBar, 3);
+  EditUnitData(j.app);
+  EXPECT_EQ(Value(j.console.ScreenAtKey(1), 36), "0         ");
+  const unsigned level = j.app.doc.Unit(2).Get(unit::ExperienceLevel);
+  EXPECT_GE(level, 300u);
+  EXPECT_LE(level, 399u);
+  EXPECT_EQ(TextAt(j.console.ScreenAtKey(3), 70, 36, 7), std::to_string(level) + "    ");
+  EXPECT_EQ(UnitNumberShown(j.console.ScreenAtKey(3)), 2u);
+}
+
 TEST(UnitEditor, WithoutAScenarioShowsTheMustLoadBoxOnly) {
   UnitJourney j(1, {key::F1, key::Esc});
   j.app.doc.load_status = 1;
