@@ -1,0 +1,126 @@
+#include "hexmap/hex_edit_form.h"
+
+#include <gtest/gtest.h>
+
+#include "../support/screen_text.h"
+#include "hex_map_fixture.h"
+#include "hexmap/hex_map_editor.h"
+
+namespace scn {
+namespace {
+
+using test::TextAt;
+using Bytes = std::array<std::uint8_t, 6>;
+
+class HexEditFormTest : public test::HexMapJourney {
+ protected:
+  // Opens the editor, moves to hex (x, y), runs the form with the given keys, leaves.
+  void EditAt(int x, int y, std::initializer_list<KeyCode> form_keys) {
+    Repeat(key::Right, x - 1);
+    Repeat(key::Down, y - 1);
+    Keys({key::F1});
+    form_start_ = console_.KeysLeft() + console_.KeysUsed();
+    Keys(form_keys);
+    Keys({key::Esc});
+    EditHexMap(app_);
+    EXPECT_EQ(console_.KeysLeft(), 0u);
+  }
+  const Bytes& Cell(int x, int y) const { return app_.doc.map.At(x, y).bytes; }
+  std::size_t form_start_ = 0;  // index of the form's first key
+};
+
+TEST_F(HexEditFormTest, F10PacksCountryAndPlayerIntoTheOwnershipByte) {
+  EditAt(3, 2, {'3', '1', key::Down, '7', key::F10});
+  EXPECT_EQ(Cell(3, 2), (Bytes{255, 0, 0, 0, 0, 0}));
+
+  const TextScreen& form = At(form_start_);
+  EXPECT_EQ(TextAt(form, 63, 8, 2), "\xFA\xFA") << "0 shows as dots";
+  EXPECT_EQ(form.ReadAttrAt(63, 8), Attr(14, 0)) << "field 1 active";
+  EXPECT_EQ(form.ReadAttrAt(63, 41), Attr(14, 1));
+  EXPECT_EQ(TextAt(form, 63, 41, 5), std::string(5, '\xFA'));
+  EXPECT_EQ(form.CursorRow(), 8);
+
+  const TextScreen& after = At(console_.KeysUsed() - 1);
+  EXPECT_EQ(TextAt(after, 63, 8, 2), "31");
+  EXPECT_EQ(TextAt(after, 70, 6, 5), "(255)");
+  EXPECT_EQ(after.GetCursorShape(), CursorShape::Hidden);
+}
+
+TEST_F(HexEditFormTest, F10WritesOnlyTheBitsTheFormShows) {
+  struct Case {
+    Bytes before;
+    std::vector<KeyCode> keys;
+    Bytes after;
+    const char* what;
+  };
+  std::vector<KeyCode> all_flags_on{key::Down, key::Down};
+  for (int field = 3; field <= 16; ++field) all_flags_on.insert(all_flags_on.end(), {'1', key::Down});
+  all_flags_on.push_back(key::F10);
+  std::vector<KeyCode> all_cleared{key::AltE, 'y', key::F10};
+  const Case cases[] = {
+      {{0xE5, 0xF5, 0xFF, 0xFF, 0x34, 0x12}, {key::F10}, {0xE5, 0xF5, 0xFF, 0xFF, 0x34, 0x12}, "no change"},
+      {{0x00, 0xF0, 0x81, 0xC3, 0, 0}, all_flags_on, {0x00, 0xFF, 0xFF, 0xFF, 0, 0}, "every flag set"},
+      {{0xE5, 0xF5, 0xFF, 0xFF, 0x34, 0x12}, all_cleared, {0, 0xF0, 0x81, 0xC3, 0, 0}, "every field cleared"},
+      {{0xE5, 0xF5, 0xFF, 0xFF, 0, 0}, {key::Down, key::Down, key::AltD, key::F10}, {0xE5, 0xF4, 0xFF, 0xFF, 0, 0}, "supply 1 off"},
+  };
+  for (const Case& c : cases) {
+    app_.doc.map.At(5, 5).bytes = c.before;
+    ScriptedConsole console;
+    App app(console);
+    app.doc = app_.doc;
+    for (int i = 0; i < 4; ++i) console.Add({key::Right, key::Down});
+    console.Add({key::F1});
+    for (KeyCode k : c.keys) console.Add({k});
+    console.Add({key::Esc});
+    EditHexMap(app);
+    EXPECT_EQ(app.doc.map.At(5, 5).bytes, c.after) << c.what;
+  }
+}
+
+TEST_F(HexEditFormTest, EscDropsTheFlagsButKeepsANameEntryLeftWithDown) {
+  SetCell(2, 2, {0x08, 0x01, 0x04, 0x04, 0x10, 0x00});
+  EditAt(2, 2, {key::AltD, key::Down, key::AltD, key::Up, key::Up, key::Backspace, key::Backspace,
+                '1', '2', '3', '4', key::Down, key::Up, '9', key::Esc});
+  EXPECT_EQ(Cell(2, 2), (Bytes{0x08, 0x01, 0x04, 0x04, 0xD2, 0x04})) << "name entry 1234 kept, typed 9 dropped";
+}
+
+TEST_F(HexEditFormTest, EscRightAwayLeavesTheCellAsItWas) {
+  SetCell(1, 1, {1, 2, 3, 4, 5, 6});
+  EditAt(1, 1, {key::Esc});
+  EXPECT_EQ(Cell(1, 1), (Bytes{1, 2, 3, 4, 5, 6}));
+}
+
+TEST_F(HexEditFormTest, ASupplyOfTwoGivesTheRangeMessageAndKeepsTheCursor) {
+  EditAt(1, 1, {key::Down, key::Down, '2', key::Down, 'x', key::Del, key::Down, key::Esc});
+  const TextScreen& message = At(form_start_ + 4);
+  EXPECT_EQ(console_.Beeps(), 1);
+  EXPECT_NE(test::RowText(message, 24).find("Error value must be in the range 0 to 1 - press any key & correct"),
+            std::string::npos);
+  EXPECT_TRUE(test::AttrRun(message, 1, 24, 80, Attr(14, 4)));
+  const TextScreen& after = At(form_start_ + 5);
+  EXPECT_EQ(after.CursorRow(), 13) << "still in the supply field";
+  EXPECT_EQ(TextAt(after, 63, 13, 1), "2");
+  EXPECT_TRUE(test::RowText(after, 24) == test::RowText(At(form_start_), 24)) << "row 24 came back";
+  EXPECT_EQ(At(form_start_ + 7).CursorRow(), 14) << "corrected, the move happens";
+  EXPECT_EQ(Cell(1, 1), (Bytes{}));
+}
+
+TEST_F(HexEditFormTest, TheLeftKeysGoToThePreviousFieldEverywhere) {
+  EditAt(1, 1, {key::Up, key::ShiftTab, key::ShiftTab, '1', key::CtrlLeft, key::CtrlLeft, '1', key::F10});
+  // 17 -> 16 -> 15 gets a 1, -> 14 -> 13 gets a 1
+  EXPECT_EQ(Cell(1, 1), (Bytes{0, 0, 0, 0x14, 0, 0}));
+}
+
+TEST_F(HexEditFormTest, AHexWhoseLastMarkIsClearedKeepsItsColoursWhileThePanelShowsTheChange) {
+  SetCell(2, 1, {8, 0, 0, 0, 0, 0});
+  Keys({key::Right, key::F1, key::AltD, key::F10, key::Right, key::Esc});
+  EditHexMap(app_);
+  const TextScreen& back = At(4);
+  EXPECT_EQ(TextAt(back, 63, 8, 2), "0 ");
+  EXPECT_EQ(TextAt(back, 70, 6, 3), "(0)");
+  EXPECT_EQ(Hex(At(5), 2, 1), (scn::Cell{0xFE, Attr(15, 0)}));
+  EXPECT_EQ(app_.doc.map.At(2, 1).bytes[0], 0);
+}
+
+}  // namespace
+}  // namespace scn
