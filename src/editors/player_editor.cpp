@@ -1,12 +1,89 @@
 #include "editors/player_editor.h"
 
+#include "editors/countries_list.h"
+#include "editors/editor_screen.h"
 #include "ui/message_box.h"
 
 namespace scn {
 
-// Placeholder until the editor is built: only the must-load check.
+namespace {
+constexpr int W = kLabelForeground, B = kWindowBackground;
+constexpr int kSelectSlot = 2;
+
+constexpr ScreenText kSelectTexts[] = {
+    {33, 9, 14, B, "F1 : Player 1"},   {33, 10, 14, B, "F2 : Player 2"},
+    {33, 11, 14, B, "F3 : Player 3"},  {33, 12, 14, B, "F4 : Player 4"},
+    {33, 13, 7, B, "F5 : Prestige 1"}, {33, 14, 7, B, "F6 : Prestige 2"},
+    {33, 15, 7, B, "F7 : Prestige 3"}, {33, 16, 7, B, "F8 : Prestige 4"},
+};
+
+constexpr ScreenText kFormTexts[] = {
+    {3, 3, W, B, "Main country      :         F1 for list of countrys"},
+    {3, 4, W, B, "Minor country 1   :         F1 for list of countrys"},
+    {3, 5, W, B, "Minor country 2   :         F1 for list of countrys"},
+    {3, 6, W, B, "Minor country 3   :         F1 for list of countrys"},
+    {3, 7, W, B, "Minor country 4   :         F1 for list of countrys"},
+    {3, 8, W, B, "Attack Stance     :         0:defensive 1:aggressive"},
+    {3, 9, W, B, "Ship transport    :         Avaliable ship transporter"},
+    {3, 10, W, B, "Air transport     :         Avaliable air transporter"},
+    {3, 11, W, B, "Number of units   :         New units"},
+    {3, 12, W, B, "Number of units   :         Current units"},
+    {3, 13, W, B, "AI arrival        :         Possible obsolete"},
+    {3, 14, W, B, "AI bucket         :         Possible obsolete"},
+    {3, 15, W, B, "Side              :         0:Axis 1:Allied"},
+    {3, 20, W, B, "Country repeat it self every 32. Thats why you might see numbers higher"},
+    {3, 21, W, B, "then there is countries."},
+    {3, 22, W, B, "No data in a field, means a 0."},
+};
+
+constexpr EditorScreen kFormScreen{" Edit Player data ", " ESC : Exit  F10 : Use ", 19, kFormTexts};
+
+// Bytes 0 to 16 of the record. The screen shows the ship count above the air count although the
+// record holds the air count first; the ship field has no trailing blank.
+constexpr RingField kFields[] = {
+    {player::MainCountry, "### ", 0, 255},    {player::MinorCountry1, "### ", 0, 255},
+    {player::MinorCountry2, "### ", 0, 255},  {player::MinorCountry3, "### ", 0, 255},
+    {player::MinorCountry4, "### ", 0, 255},  {player::AttackStance, "### ", 0, 255},
+    {player::ShipTransport, "###", 0, 255},   {player::AirTransport, "### ", 0, 255},
+    {player::NewUnits, "#####", 0, 65535},    {player::CurrentUnits, "#####", 0, 65535},
+    {player::AiArrival, "#####", 0, 65535},   {player::AiBucket, "#####", 0, 65535},
+    {player::Side, "### ", 0, 255},
+};
+
+void DrawSelectWindow(TextScreen& screen) {
+  ShadowedWindow(screen, 31, 8, 49, 17, 15, 1, 2, kShadowDownRight);
+  screen.WriteCentred(8, 15, 1, " Select Player ");
+  screen.WriteCentred(17, 15, 1, " ESC : Exit ");
+  WriteTexts(screen, kSelectTexts);
+}
+}  // namespace
+
 void SelectPlayer(App& app) {
-  if (!app.doc.Loaded()) ShowMustLoadBox(app);
+  if (!app.doc.Loaded()) {
+    ShowMustLoadBox(app);
+    return;
+  }
+  app.screen.SaveScreen(kSelectSlot);
+  DrawSelectWindow(app.screen);
+  for (KeyCode key = app.GetKey(); key != key::Esc; key = app.GetKey())
+    if (key >= key::F1 && key <= key::F4) EditPlayerData(app, key - key::F1 + 1);
+  app.screen.RestoreScreen(kSelectSlot);
+}
+
+void EditPlayerData(App& app, int player) {
+  app.screen.SaveScreen(kEditorSlot);
+  DrawEditorScreen(app.screen, kFormScreen);
+  const std::vector<FieldLayout> layout = ColumnRing(kFields, 23, 3);
+  Form form(app);
+  form.Create_Fields(static_cast<int>(layout.size()));
+  SetEditorColors(form);
+  form.Add_Record_Fields(layout, app.doc.Player(player).bytes.data());
+  form.Set_Key_Hook([&app](KeyCode& key, int& field_id, int& refresh) {
+    CountryListHook(app, key, field_id, refresh);
+  });
+  form.Process_Input(1);
+  form.Dispose_fields();
+  app.screen.RestoreScreen(kEditorSlot);
 }
 
 }  // namespace scn

@@ -1,0 +1,32 @@
+#include "editors/editor_screen.h"
+
+#include <string>
+
+namespace scn {
+
+void DrawEditorScreen(TextScreen& screen, const EditorScreen& layout) {
+  ShadowedWindow(screen, 1, 1, 80, 25, kLabelForeground, kWindowBackground, 2, kShadowDownRight);
+  screen.WriteCentred(1, kLabelForeground, kWindowBackground, layout.title);
+  screen.WriteCentred(25, kLabelForeground, kWindowBackground, layout.footer);
+  const std::string separator = "\xCC" + std::string(78, '\xCD') + "\xB9";
+  screen.WriteAt(1, layout.separator_row, kLabelForeground, kWindowBackground, separator);
+  WriteTexts(screen, layout.texts);
+}
+
+void SetEditorColors(Form& form) { form.Set_Colors(14, 0, 14, 1, 14, 4); }
+
+std::vector<FieldLayout> ColumnRing(std::span<const RingField> fields, int column, int first_row) {
+  const int count = static_cast<int>(fields.size());
+  std::vector<FieldLayout> layout;
+  for (int i = 0; i < count; ++i) {
+    const RingField& f = fields[static_cast<std::size_t>(i)];
+    const int id = i + 1;
+    const int previous = id == 1 ? count : id - 1;
+    const int next = id == count ? 1 : id + 1;
+    layout.push_back({id, previous, next, previous, next, column, first_row + i, f.picture, f.min,
+                      f.max, f.field.offset, f.field.width});
+  }
+  return layout;
+}
+
+}  // namespace scn

@@ -1,0 +1,38 @@
+#pragma once
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "scenario/record_field.h"
+#include "ui/form_engine.h"
+#include "ui/window.h"
+
+namespace scn {
+
+inline constexpr int kEditorSlot = 3;
+inline constexpr int kLabelForeground = 15, kWindowBackground = 1, kValueForeground = 14;
+
+// The full-screen window of a record editor: title on the top frame, keys on the bottom frame,
+// a separator row above the notes, and the labels and notes.
+struct EditorScreen {
+  std::string_view title;
+  std::string_view footer;
+  int separator_row;
+  std::span<const ScreenText> texts;
+};
+void DrawEditorScreen(TextScreen& screen, const EditorScreen& layout);
+
+// The three colour pairs every editor form uses: active field, other fields, message line.
+void SetEditorColors(Form& form);
+
+// One field of a form whose fields stand one under the other in a column and form one ring:
+// up and left lead to the previous field, down and right to the next, the last and the first
+// are each other's neighbours.
+struct RingField {
+  RecordField field;
+  std::string_view picture;
+  int min, max;
+};
+std::vector<FieldLayout> ColumnRing(std::span<const RingField> fields, int column, int first_row);
+
+}  // namespace scn

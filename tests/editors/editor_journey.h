@@ -1,0 +1,40 @@
+#pragma once
+#include <string_view>
+
+#include "../support/form_probe.h"
+#include "../support/key_script.h"
+#include "../support/screen_text.h"
+#include "app.h"
+#include "shell/command_loop.h"
+#include "shell/main_screen.h"
+
+namespace scn::test {
+
+// The main menu with a scenario in memory, driven by a key script. Every record byte starts as a
+// distinct pattern, so a byte written by mistake shows.
+struct EditorJourney {
+  EditorJourney() : app(console) {
+    app.doc.load_status = 0;
+    app.doc.file_name = "C:\\GAMES\\TEST.SCN";
+    Fill(app.doc.header.bytes, 0x10);
+    for (int p = 1; p <= kPlayerCount; ++p) Fill(app.doc.Player(p).bytes, 0x40 + 8 * p);
+    Fill(app.doc.general_map.bytes, 0x80);
+    DrawStartupScreen(app.screen);
+  }
+
+  template <typename Bytes>
+  static void Fill(Bytes& bytes, int seed) {
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(seed + 3 * i);
+  }
+
+  // Runs the main menu on the keys; the script ends with the Esc that leaves the menu.
+  void Run(std::string_view keys) {
+    for (KeyCode k : Keys(keys)) console.Add({k});
+    MainCommandLoop(app);
+  }
+
+  BeepTimingConsole console;
+  App app;
+};
+
+}  // namespace scn::test
