@@ -1,6 +1,8 @@
 #include "hexmap/hex_info_panel.h"
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "ui/window.h"
 
@@ -97,14 +99,21 @@ constexpr PanelValue kPanelValues[] = {
     {63, 41, 5, kYellow, kBlue, kBlue, Shows::NameEntry},
 };
 
+// Built by appending: "(" + std::to_string(...) trips a false -Wrestrict of GCC 12 at -O3.
+std::string Joined(std::initializer_list<std::string_view> parts) {
+  std::string text;
+  for (const std::string_view part : parts) text += part;
+  return text;
+}
+
 std::string ValueText(const PanelValue& v, const HexCell& cell, int x, int y) {
   switch (v.shows) {
     case Shows::Position:
-      return "Hex(" + std::to_string(x - 1) + "," + std::to_string(y - 1) + ")";
+      return Joined({"Hex(", std::to_string(x - 1), ",", std::to_string(y - 1), ")"});
     case Shows::Bits:
       return std::to_string(cell.Get(v.bits));
     case Shows::RawByte:
-      return "(" + std::to_string(cell.Get(v.bits)) + ")";
+      return Joined({"(", std::to_string(cell.Get(v.bits)), ")"});
     case Shows::Zone:
       return cell.Get(Zone) != 0 ? "Yes" : "No ";
     case Shows::NameEntry:
