@@ -2,6 +2,7 @@
 
 #include "app.h"
 #include "shell/command_loop.h"
+#include "ui/form_engine.h"
 #include "ui/ncurses_console.h"
 
 int main() {
@@ -12,5 +13,7 @@ int main() {
   } catch (const scn::TerminalError& e) {
     std::fprintf(stderr, "scnedit: %s\n", e.what());
     return 1;
+  } catch (const scn::FormSetupError&) {
+    return scn::FormSetupError::kExitCode;  // the error line has been shown and a key read
   }
 }

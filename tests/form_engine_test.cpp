@@ -415,34 +415,21 @@ TEST(FormEngine, DisposeReturnsColoursAndHookToTheDefaults) {
   EXPECT_NE(console.ScreenAtKey(0).ReadAttrAt(10, 3), Attr(14, 0));
 }
 
-// ---- set-up errors: shown at (1, 12) black on light grey, one key, then exit code 10 ----
-
-int g_exit_code = 0;
-void RecordExit(int code) { g_exit_code = code; }
+// ---- set-up errors: shown at (1, 12) black on light grey, one key, then the program ends ----
 
 class FormSetupErrors : public ::testing::Test {
  protected:
-  void SetUp() override {
-    g_exit_code = 0;
-    previous_ = SetFormSetupExit(&RecordExit);
-  }
-  void TearDown() override { SetFormSetupExit(previous_); }
-
   template <typename Steps>
   void ExpectSetupError(Steps steps, const std::string& text_start) {
     ScriptedConsole console(Keys("x"));
     UiContext ui(console);
     Form form(ui);
     EXPECT_THROW(steps(form), FormSetupError) << text_start;
-    EXPECT_EQ(g_exit_code, 10) << text_start;
     EXPECT_EQ(console.KeysUsed(), 1u) << text_start;
     const TextScreen& s = console.ScreenAtKey(0);
     EXPECT_EQ(TextAt(s, 1, 12, static_cast<int>(text_start.size())), text_start);
     EXPECT_EQ(s.ReadAttrAt(1, 12), Attr(0, 7));
   }
-
- private:
-  FormSetupExit previous_ = nullptr;
 };
 
 TEST_F(FormSetupErrors, MoreThanSixtyFields) {

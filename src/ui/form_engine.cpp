@@ -1,7 +1,6 @@
 #include "ui/form_engine.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -23,9 +22,6 @@ struct Colors {
 constexpr Colors kDefaultColors{15, 0, 7, 0, 15, 4};
 
 constexpr std::string_view kEraseAllQuestion = "Erase all entries!  Are you sure? (Y/N)";
-
-[[noreturn]] void EndProgram(int exit_code) { std::exit(exit_code); }
-FormSetupExit g_setup_exit = &EndProgram;
 
 enum class Direction { Up, Down, Left, Right };
 
@@ -58,8 +54,6 @@ std::pair<int, int> NormaliseRange(int min, int max, int top) {
 }
 }  // namespace
 
-FormSetupExit SetFormSetupExit(FormSetupExit exit) { return std::exchange(g_setup_exit, exit); }
-
 struct Form::State {
   explicit State(UiContext& context) : ui(context) {}
 
@@ -77,7 +71,6 @@ struct Form::State {
   [[noreturn]] void SetupError(const std::string& text) {
     ui.screen.WriteAt(1, 12, 0, 7, text);
     ui.GetKey();
-    g_setup_exit(kFormSetupExitCode);
     throw FormSetupError(text);
   }
 

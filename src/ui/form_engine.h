@@ -50,16 +50,12 @@ class WordRef {
 
 // A form that cannot be set up (more than 60 fields, a field off the screen, a call before
 // Create_Fields, a field without position or binding) is a fault of the program. The engine shows
-// the error line at column 1, row 12, waits for a key and calls the set-up exit with code 10; the
-// default exit ends the program. If the exit returns (tests install one that does), the engine
-// throws FormSetupError instead of going on.
+// the error line at column 1, row 12, waits for a key and throws this; main ends the program with
+// its exit code, after the terminal has been given back.
 struct FormSetupError : std::logic_error {
   using std::logic_error::logic_error;
+  static constexpr int kExitCode = 10;
 };
-inline constexpr int kFormSetupExitCode = 10;
-using FormSetupExit = void (*)(int exit_code);
-// Installs a new set-up exit and returns the one it replaces.
-FormSetupExit SetFormSetupExit(FormSetupExit exit);
 
 // One row of an editor's field table: where the field sits, its neighbours, its picture and
 // range, and the record field it is bound to (offset and width 1 = byte, 2 = little-endian word).
