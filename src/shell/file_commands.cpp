@@ -1,13 +1,86 @@
 #include "shell/file_commands.h"
 
+#include <string>
+#include <vector>
+
+#include "scenario/scenario_io.h"
+#include "shell/load_boxes.h"
+#include "ui/file_picker.h"
 #include "ui/message_box.h"
+#include "ui/text_fit.h"
+#include "ui/window.h"
 
 namespace scn {
 
-void LoadDialog(App&) {}  // placeholder until loading is built
+namespace {
+
+constexpr int kLoadSlot = 4;
+
+constexpr PickerLayout kLoadPicker{.left = 33,
+                                   .top = 6,
+                                   .list_rows = 13,
+                                   .list_columns = 3,
+                                   .column_width = 14,
+                                   .heading_lines = 0,
+                                   .short_view = true,
+                                   .frame_style = 2,
+                                   .text_foreground = 15,
+                                   .text_background = 1,
+                                   .heading_foreground = 14,
+                                   .heading_background = 1,
+                                   .list_background = 1};
+
+void ShowFileErrorBox(UiContext& ui, const char* what, const std::string& path,
+                      const std::string& reason, const char* outcome) {
+  ShowMessageBox(ui, ErrorBox({what, FitKeepingEnd(path, kErrorBoxLineWidth), reason, outcome}));
+}
+
+// Reads and checks the whole file first; the document changes only when all is well, so a
+// failure leaves an earlier scenario loaded as it was, edits included.
+bool LoadScenarioFile(App& app, const std::string& path) {
+  ParseResult result = ReadScenarioFile(path);
+  if (!result.scenario) {
+    ShowFileErrorBox(app, "Cannot load the scenario file", path, result.error,
+                     "Nothing was changed.");
+    return false;
+  }
+  ApplyScenario(result.scenario->image, app.doc);
+  app.doc.load_status = 0;
+  app.doc.file_name = path;
+  const LoadReport& report = result.scenario->report;
+  if (report.too_many_total) ShowTooManyUnitsBox(app, *report.too_many_total);
+  if (report.mismatch) ShowCountMismatchBox(app, report.mismatch->read, report.mismatch->total);
+  return true;
+}
+
+}  // namespace
+
+void LoadDialog(App& app) {
+  app.screen.SaveScreen(kLoadSlot);
+  ShadowedWindow(app.screen, kLoadPicker.left, kLoadPicker.top, kLoadPicker.Right(),
+                 kLoadPicker.Bottom(), 15, 1);
+  PickResult picked = PickFile(app, kLoadPicker, "*.scn");
+  if (picked.status == kPickerChosen) {
+    LoadScenarioFile(app, picked.path);
+  } else {  // leaving the picker leaves no scenario loaded, as the menu then shows
+    app.doc.load_status = static_cast<std::int16_t>(picked.status);
+    app.doc.file_name = picked.path;
+  }
+  app.screen.RestoreScreen(kLoadSlot);
+}
 
 void SaveScenarioFile(App& app) {
-  if (!app.doc.Loaded()) ShowSaveWhatBox(app);
+  if (!app.doc.Loaded()) {
+    ShowSaveWhatBox(app);
+    return;
+  }
+  const std::string error = WriteScenarioFile(app.doc, app.doc.file_name);
+  if (!error.empty()) {
+    ShowFileErrorBox(app, "Cannot save the scenario file", app.doc.file_name, error,
+                     "The file on disk was not changed.");
+    return;
+  }
+  ShowSavedBox(app);
 }
 
 }  // namespace scn

@@ -1,5 +1,8 @@
 #include "ui/message_box.h"
 
+#include <algorithm>
+
+#include "ui/text_fit.h"
 #include "ui/window.h"
 
 namespace scn {
@@ -29,12 +32,24 @@ void ShowMessageBox(UiContext& ui, const MessageBox& box) {
 }
 
 MessageBox ErrorBox(const std::vector<std::string>& lines) {
-  const int top = 8;
-  const int bottom = top + static_cast<int>(lines.size()) + 1;
-  MessageBox box{10, top, 69, bottom, kYellow, kRed, {{top, kWhite, kRed, " ERROR ! "}}};
-  for (std::size_t i = 0; i < lines.size(); ++i)
-    box.lines.push_back({top + 1 + static_cast<int>(i), kWhite, kRed, lines[i]});
-  box.lines.push_back({bottom, kWhite, kRed, " ESC : Return "});
+  constexpr int kTop = 8, kMostLines = 14;  // the box and its shadow stay above row 25
+  std::vector<std::string> shown;
+  for (const std::string& line : lines) {
+    if (line.size() <= kErrorBoxLineWidth) {
+      shown.push_back(line);
+      continue;
+    }
+    for (std::string& part : WrapWords(line, kErrorBoxLineWidth)) shown.push_back(std::move(part));
+  }
+  if (shown.size() > kMostLines) shown.resize(kMostLines);
+  std::size_t longest = 0;
+  for (const std::string& line : shown) longest = std::max(longest, line.size());
+  const int left = std::min(20, 40 - static_cast<int>(longest) / 2 - 2);
+  const int bottom = kTop + static_cast<int>(shown.size()) + 1;
+  MessageBox box{left, kTop, 79 - left, bottom, kWhite, kRed, {{kTop, kWhite, kRed, " ERROR ! "}}};
+  for (std::size_t i = 0; i < shown.size(); ++i)
+    box.lines.push_back({kTop + 1 + static_cast<int>(i), kYellow, kRed, shown[i]});
+  box.lines.push_back({bottom, kWhite, kRed, " ESC : Continue "});
   return box;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,11 @@ struct MessageBox {
 
 void ShowMessageBox(UiContext& ui, const MessageBox& box);
 
-// A red box of the same form: " ERROR ! " on its top row, the lines below, " ESC : Return ".
+// A red box in the form of the load boxes: " ERROR ! " on its top frame row, the lines below in
+// yellow, " ESC : Continue " on the bottom frame row. A line too long for the box is broken at
+// blanks; the window widens with its longest line and never leaves the screen.
 MessageBox ErrorBox(const std::vector<std::string>& lines);
+inline constexpr std::size_t kErrorBoxLineWidth = 56;
 
 void ShowMustLoadBox(UiContext& ui);
 void ShowSaveWhatBox(UiContext& ui);
