@@ -9,7 +9,7 @@
 #include "shell/file_commands.h"
 #include "../support/box_text.h"
 #include "../support/child_process.h"
-#include "../support/temp_dir.h"
+#include "../support/file_bytes.h"
 #include "ui/scripted_console.h"
 
 namespace scn {
@@ -59,8 +59,8 @@ TEST(LoadDialog, UnitCountsFollowTheHeaderWithinTheLimits) {
   for (const CountCase& c : CountCases()) {
     SCOPED_TRACE(c.name);
     test::TempDir dir;
-    test::WriteBytes(dir / "case.scn", c.file);
-    test::WorkingDirectoryGuard here(dir.Path());
+    test::WriteFile(test::In(dir, "case.scn"), c.file);
+    test::ScopedCurrentDir here(dir.path());
     ScriptedConsole console{key::Enter};
     for (std::size_t i = 0; i < c.boxes.size(); ++i) console.Add({key::Esc});
     App app(console);
@@ -71,7 +71,7 @@ TEST(LoadDialog, UnitCountsFollowTheHeaderWithinTheLimits) {
     LoadDialog(app);
 
     EXPECT_EQ(app.doc.load_status, 0);
-    EXPECT_EQ(app.doc.file_name, dir / "case.scn");
+    EXPECT_EQ(app.doc.file_name, test::In(dir, "case.scn"));
     EXPECT_EQ(app.doc.unit_count, c.expected_count);
     ASSERT_EQ(console.KeysLeft(), 0u);
     for (std::size_t i = 0; i < c.boxes.size(); ++i)
@@ -89,8 +89,8 @@ TEST(LoadDialog, UnitCountsFollowTheHeaderWithinTheLimits) {
 
 TEST(LoadDialog, TheLoadBoxesAreRedWindowsOfTheirOwnForm) {
   test::TempDir dir;
-  test::WriteBytes(dir / "big.scn", sample::RandomScenario(9, 401, 401));
-  test::WorkingDirectoryGuard here(dir.Path());
+  test::WriteFile(test::In(dir, "big.scn"), sample::RandomScenario(9, 401, 401));
+  test::ScopedCurrentDir here(dir.path());
   ScriptedConsole console{key::Enter, key::Enter, 'x', key::F10, key::Esc};
   App app(console);
   LoadDialog(app);
@@ -107,8 +107,8 @@ TEST(LoadDialog, TheLoadBoxesAreRedWindowsOfTheirOwnForm) {
 
 TEST(LoadDialog, EscInThePickerLeavesNoScenarioLoaded) {
   test::TempDir dir;
-  test::WriteBytes(dir / "a.scn", sample::DemoScenario());
-  test::WorkingDirectoryGuard here(dir.Path());
+  test::WriteFile(test::In(dir, "a.scn"), sample::DemoScenario());
+  test::ScopedCurrentDir here(dir.path());
   ScriptedConsole console{key::Esc};
   App app(console);
   app.doc.load_status = 0;
@@ -125,15 +125,15 @@ TEST(LoadDialog, EscInThePickerLeavesNoScenarioLoaded) {
 TEST(LoadDialog, ASecondLoadReplacesEveryBlock) {
   test::TempDir dir;
   const Bytes first = sample::RandomScenario(11, 20, 20), second = sample::RandomScenario(12, 5, 5);
-  test::WriteBytes(dir / "a.scn", first);
-  test::WriteBytes(dir / "b.scn", second);
-  test::WorkingDirectoryGuard here(dir.Path());
+  test::WriteFile(test::In(dir, "a.scn"), first);
+  test::WriteFile(test::In(dir, "b.scn"), second);
+  test::ScopedCurrentDir here(dir.path());
   ScriptedConsole console{key::Enter, key::Down, key::Enter};
   App app(console);
   LoadDialog(app);
   ASSERT_EQ(app.doc.unit_count, 20);
   LoadDialog(app);
-  EXPECT_EQ(app.doc.file_name, dir / "b.scn");
+  EXPECT_EQ(app.doc.file_name, test::In(dir, "b.scn"));
   EXPECT_EQ(app.doc.unit_count, 5);
   EXPECT_EQ(ScenarioBlocks(app.doc), second);
 }
@@ -173,8 +173,8 @@ TEST(LoadDialog, AFileThatCannotBeLoadedIsNamedWithItsReasonAndLosesNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     test::TempDir dir;
-    if (!c.content.empty()) test::WriteBytes(dir / c.file, c.content);
-    test::WorkingDirectoryGuard here(dir.Path());
+    if (!c.content.empty()) test::WriteFile(test::In(dir, c.file), c.content);
+    test::ScopedCurrentDir here(dir.path());
     ScriptedConsole console;
     if (c.content.empty()) {
       console.Add({key::F2});
@@ -189,7 +189,7 @@ TEST(LoadDialog, AFileThatCannotBeLoadedIsNamedWithItsReasonAndLosesNothing) {
 
     const std::string shown = ErrorBoxText(console.ScreenAtKey(console.KeysUsed() - 1));
     EXPECT_EQ(shown.substr(0, 32), "Cannot load the scenario file | ");
-    EXPECT_NE(shown.find(dir / c.file), std::string::npos) << shown;
+    EXPECT_NE(shown.find(test::In(dir, c.file)), std::string::npos) << shown;
     EXPECT_NE(shown.find(c.reason + " | Nothing was changed."), std::string::npos) << shown;
     EXPECT_TRUE(earlier.Unchanged(app));
     EXPECT_TRUE(app.screen.SameView(before));
@@ -198,12 +198,12 @@ TEST(LoadDialog, AFileThatCannotBeLoadedIsNamedWithItsReasonAndLosesNothing) {
 
 TEST(LoadDialog, AFileWithoutReadPermissionIsRefused) {
   test::TempDir dir;
-  ::chmod(dir.Path().c_str(), 0755);
-  test::WriteBytes(dir / "locked.scn", sample::DemoScenario());
-  ::chmod((dir / "locked.scn").c_str(), 0);
+  ::chmod(dir.path().c_str(), 0755);
+  test::WriteFile(test::In(dir, "locked.scn"), sample::DemoScenario());
+  ::chmod((test::In(dir, "locked.scn")).c_str(), 0);
   const std::string result = test::InChild(
       [&] {
-        test::WorkingDirectoryGuard here(dir.Path());
+        test::ScopedCurrentDir here(dir.path());
         ScriptedConsole console{key::Enter, key::Esc};
         App app(console);
         const LoadedEarlier earlier(app);
@@ -219,7 +219,7 @@ TEST(LoadDialog, AFileWithoutReadPermissionIsRefused) {
 
 TEST(ScenarioFile, ADirectoryOrADeviceIsNoScenario) {
   test::TempDir dir;
-  EXPECT_EQ(ReadScenarioFile(dir.Path()).error, "The file cannot be loaded: it is a directory.");
+  EXPECT_EQ(ReadScenarioFile(dir.path().string()).error, "The file cannot be loaded: it is a directory.");
   EXPECT_EQ(ReadScenarioFile("/dev/null").error, "The file cannot be loaded: it is not a regular file.");
 }
 
