@@ -2,6 +2,7 @@
 #include "ui/ncurses_console.h"
 
 #include <curses.h>
+#include <langinfo.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -121,8 +122,18 @@ struct NcursesConsole::Impl {
   KeyCode ReadMouse();
 };
 
-void NcursesConsole::Impl::Start() {
+namespace {
+// The glyphs go out as UTF-8. Under a locale of another code set (or none, as in a bare
+// service environment) curses could not show them, so the character type falls back to UTF-8.
+void UseUtf8Locale() {
   std::setlocale(LC_ALL, "");
+  const std::string codeset = nl_langinfo(CODESET);
+  if (codeset != "UTF-8" && codeset != "utf8") std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+}  // namespace
+
+void NcursesConsole::Impl::Start() {
+  UseUtf8Locale();
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
     throw TerminalError("scnedit runs in a terminal; its input and output must be one");
   const char* type = std::getenv("TERM");
@@ -170,9 +181,9 @@ std::string NcursesConsole::Impl::RestoreSequence() const {
   std::string s = Capability("rmkx");
   if (mouse) s += kMouseOff;
   s += Capability("sgr0");
-  s += Capability("cnorm");
   s += cursor_reset;
   s += Capability("rmcup");
+  s += Capability("cnorm");  // after leaving the alternate screen, which may bring back old modes
   return s;
 }
 
@@ -324,6 +335,7 @@ NcursesConsole::~NcursesConsole() {
   WriteToTerminal(goodbye);
   curs_set(1);
   endwin();
+  WriteToTerminal(Capability("cnorm"));  // leaving the alternate screen may hide it again
   TerminalGuard::Disarm();
   delscreen(impl_->terminal);
 }

@@ -1,0 +1,151 @@
+# Shared helpers for the end-to-end tests: the real binary in tmux, driven by real key sequences.
+# Source it from a test script: `. "$(dirname "$0")/lib.sh"`. Every wait polls; none sleeps blindly.
+#
+#   e2e_init BINARY          Skip (exit 77) when tmux is missing; check the binary; make a scratch
+#                            directory $E2E_DIR (removed at exit) and arrange for the server to be
+#                            killed at exit. Call it first.
+#   e2e_start [DIR]          Start the binary in a private tmux server (80 x 50, escape-time 0,
+#                            TERM tmux-256color, no status line) in DIR (default $E2E_DIR), and wait
+#                            until it shows its first screen. When the program ends, the pane stays
+#                            open with a line "[scnedit ended: CODE, terminal modes kept|changed]".
+#   e2e_pid                  The process id of the running program (for kill -s ...).
+#   e2e_keys KEY...          tmux send-keys: tmux key names (F1, Escape, Up, C-Left, M-d, Enter) or
+#                            text; `e2e_keys -l TEXT` sends TEXT literally.
+#   e2e_wait_for TEXT [SEC]  Wait until TEXT is on the screen (default 5 s); fail with the screen.
+#   e2e_wait_gone TEXT [SEC] Wait until TEXT is no longer on the screen.
+#   e2e_wait_at COL ROW TEXT [SEC]
+#                            Wait until TEXT stands at column COL of row ROW (both from 1).
+#   e2e_screen               The screen as plain text, one line per row.
+#   e2e_screen_colours       The screen with its colours, as tmux's capture-pane -e gives them.
+#   e2e_row N                Row N (from 1) as plain text.
+#   e2e_text_at COL ROW LEN  The LEN characters from column COL of row ROW.
+#   e2e_expect_at COL ROW TEXT
+#                            Fail unless TEXT stands at (COL, ROW) now.
+#   e2e_pane FORMAT          A tmux format of the pane, e.g. '#{alternate_on}', '#{cursor_flag}'.
+#   e2e_wait_exit [SEC]      Wait until the program has ended (default 10 s); prints its exit code
+#                            (128 + N for a death by signal N).
+#   e2e_expect_terminal_back After the end: fail unless the terminal is as it was before the
+#                            program (stty modes, main screen, cursor shown, keypad and mouse off).
+#   e2e_fail MESSAGE         Print MESSAGE and the screen, then exit 1.
+#   e2e_pass                 Print that the test passed and exit 0.
+#
+# Positions count from 1, as everywhere in the program. The scratch directory is private to the
+# test; put generated scenario files there before e2e_start.
+
+set -u
+export LC_ALL=C.UTF-8  # character positions in bash and in tmux's output are Unicode characters
+
+E2E_SERVER="scnedit-e2e-$$"
+E2E_PANE="e2e:0.0"
+E2E_BINARY=""
+E2E_DIR=""
+E2E_TMP=""
+
+e2e_tmux() { tmux -u -L "$E2E_SERVER" -f /dev/null "$@"; }
+
+e2e_cleanup() {
+  e2e_tmux kill-server >/dev/null 2>&1 || true
+  [ -n "$E2E_TMP" ] && rm -rf "$E2E_TMP"
+}
+
+e2e_init() {
+  if ! command -v tmux >/dev/null 2>&1; then
+    echo "SKIP: tmux is not installed; the end-to-end tests need it"
+    exit 77
+  fi
+  E2E_BINARY="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
+  [ -x "$E2E_BINARY" ] || { echo "FAIL: no binary at $1"; exit 1; }
+  E2E_TMP="$(mktemp -d "${TMPDIR:-/tmp}/scnedit-e2e.XXXXXX")"
+  E2E_DIR="$E2E_TMP/work"
+  mkdir "$E2E_DIR"
+  trap e2e_cleanup EXIT
+}
+
+e2e_start() {
+  local dir="${1:-$E2E_DIR}"
+  rm -f "$E2E_TMP/pid"
+  cat >"$E2E_TMP/run.sh" <<RUN
+modes=\$(stty -g)
+sh -c 'echo \$\$ > "\$1"; exec "\$2"' sh '$E2E_TMP/pid' '$E2E_BINARY'
+code=\$?
+if [ "\$(stty -g)" = "\$modes" ]; then modes=kept; else modes=changed; fi
+echo "[scnedit ended: \$code, terminal modes \$modes]"
+exec sleep 86400
+RUN
+  e2e_tmux start-server \; \
+    set-option -g default-terminal tmux-256color \; \
+    set-option -g escape-time 0 \; \
+    set-option -g status off \; \
+    new-session -d -s e2e -x 80 -y 50 -c "$dir" "sh '$E2E_TMP/run.sh'" ||
+    e2e_fail "tmux did not start"
+  e2e_wait_for "Scenario workfile" 5
+}
+
+e2e_pid() { cat "$E2E_TMP/pid"; }
+
+e2e_keys() { e2e_tmux send-keys -t "$E2E_PANE" "$@"; }
+
+e2e_screen() { e2e_tmux capture-pane -p -t "$E2E_PANE"; }
+e2e_screen_colours() { e2e_tmux capture-pane -p -e -t "$E2E_PANE"; }
+e2e_row() { e2e_screen | sed -n "${1}p"; }
+
+e2e_text_at() {
+  local line
+  line="$(e2e_row "$2")"
+  printf '%s' "${line:$(($1 - 1)):$3}"
+}
+
+e2e_pane() { e2e_tmux display-message -p -t "$E2E_PANE" "$1"; }
+
+e2e_fail() {
+  echo "FAIL: $*"
+  echo "---- screen ----"
+  e2e_screen 2>/dev/null || true
+  echo "----------------"
+  exit 1
+}
+
+e2e_pass() {
+  echo "PASS: $(basename "$0")"
+  exit 0
+}
+
+# Polls every 10 ms until the command succeeds or SEC seconds have passed.
+e2e_poll() {
+  local deadline=$(($(date +%s%N) / 1000000 + $1 * 1000))
+  shift
+  until "$@"; do
+    [ $(($(date +%s%N) / 1000000)) -ge $deadline ] && return 1
+    sleep 0.01
+  done
+}
+
+e2e_has_text() { e2e_screen | grep -qF -- "$1"; }
+e2e_lacks_text() { ! e2e_has_text "$1"; }
+e2e_text_is_at() { [ "$(e2e_text_at "$1" "$2" "${#3}")" = "$3" ]; }
+e2e_has_ended() { e2e_has_text "[scnedit ended: "; }
+
+e2e_wait_for() { e2e_poll "${2:-5}" e2e_has_text "$1" || e2e_fail "\"$1\" did not appear"; }
+e2e_wait_gone() { e2e_poll "${2:-5}" e2e_lacks_text "$1" || e2e_fail "\"$1\" did not go away"; }
+e2e_wait_at() {
+  e2e_poll "${4:-5}" e2e_text_is_at "$1" "$2" "$3" ||
+    e2e_fail "\"$3\" is not at column $1, row $2 (found \"$(e2e_text_at "$1" "$2" "${#3}")\")"
+}
+
+e2e_expect_at() {
+  e2e_text_is_at "$1" "$2" "$3" ||
+    e2e_fail "expected \"$3\" at column $1, row $2, found \"$(e2e_text_at "$1" "$2" "${#3}")\""
+}
+
+e2e_wait_exit() {
+  e2e_poll "${1:-10}" e2e_has_ended || e2e_fail "the program did not end"
+  e2e_screen | sed -n 's/.*\[scnedit ended: \([0-9]*\),.*/\1/p'
+}
+
+e2e_expect_terminal_back() {
+  e2e_has_text "terminal modes kept" || e2e_fail "the terminal modes (stty) were not given back"
+  [ "$(e2e_pane '#{alternate_on}')" = 0 ] || e2e_fail "the alternate screen was not left"
+  [ "$(e2e_pane '#{cursor_flag}')" = 1 ] || e2e_fail "the cursor was not shown again"
+  [ "$(e2e_pane '#{keypad_cursor_flag}#{keypad_flag}')" = 00 ] || e2e_fail "keypad mode left on"
+  [ "$(e2e_pane '#{mouse_any_flag}#{mouse_standard_flag}')" = 00 ] || e2e_fail "mouse left on"
+}
