@@ -1,0 +1,236 @@
+#include "ui/file_picker.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "../support/child_process.h"
+#include "../support/file_bytes.h"
+#include "../support/screen_text.h"
+#include "ui/cp437.h"
+#include "ui/directory_entries.h"
+#include "ui/file_mask.h"
+#include "ui/scripted_console.h"
+
+namespace scn {
+namespace {
+
+using test::TextAt;
+
+constexpr PickerLayout kLayout{.left = 33, .top = 6};  // 3 columns of 13 rows: 33..76, 6..20
+const std::uint8_t kHighlight = Attr(0, 3);
+
+// A directory to pick from, with the files and subdirectories named.
+struct PickerDir {
+  PickerDir(std::initializer_list<const char*> files, std::initializer_list<const char*> dirs = {}) {
+    for (const char* f : files) test::WriteFile(test::In(dir, f), {1, 2, 3});
+    for (const char* d : dirs) std::filesystem::create_directories(dir.path() / d);
+  }
+  std::string Path(const std::string& name = {}) const {
+    return name.empty() ? dir.path().string() : test::In(dir, name);
+  }
+  test::TempDir dir;
+};
+
+// The name cell (14 wide) of list slot `slot`, counted down the columns from 0.
+std::string Slot(const TextScreen& s, int slot) {
+  return TextAt(s, 34 + slot / 13 * 14, 7 + slot % 13, 14);
+}
+std::uint8_t SlotAttr(const TextScreen& s, int slot) {
+  return s.ReadAttrAt(34 + slot / 13 * 14, 7 + slot % 13);
+}
+std::string Cell(std::string name) {
+  name = " " + name;
+  name.resize(14, ' ');
+  return name;
+}
+
+struct Journey {
+  explicit Journey(std::vector<KeyCode> keys) : console(std::move(keys)), ui(console) {}
+  PickResult Pick(const std::string& start, std::string_view mask = "*.scn") {
+    return PickFile(ui, kLayout, mask, start);
+  }
+  const TextScreen& At(std::size_t key) const { return console.ScreenAtKey(key); }
+  ScriptedConsole console;
+  UiContext ui;
+};
+
+TEST(FileMask, MatchesIgnoringLetterCase) {
+  struct Case {
+    const char* name;
+    const char* mask;
+    bool matches;
+  };
+  const Case cases[] = {{"MAP01.SCN", "*.scn", true}, {"map01.scn", "*.SCN", true},
+                        {"a.scn.bak", "*.scn", false}, {"scn", "*.scn", false},
+                        {".scn", "*.scn", true},       {"x1.scn", "x?.scn", true},
+                        {"x12.scn", "x?.scn", false},  {"abcabd.scn", "*abd*", true},
+                        {"anything", "*", true},       {"", "*", true}};
+  for (const Case& c : cases) EXPECT_EQ(MatchesMask(c.name, c.mask), c.matches) << c.name << " " << c.mask;
+}
+
+TEST(FilePicker, ListsDirectoriesFirstThenMatchingFilesWithTheHighlightOnTheFirstFile) {
+  PickerDir d({"b.scn", "MAP01.SCN", "a.SCN", "notes.txt", ".hidden.scn"}, {"zeta", "Alpha"});
+  Journey j({key::Enter});
+  const PickResult r = j.Pick(d.Path());
+  const TextScreen& s = j.At(0);
+  const std::vector<std::string> expected = {"..", "Alpha/", "zeta/", "a.SCN", "b.scn", "MAP01.SCN", ""};
+  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(Slot(s, static_cast<int>(i)), Cell(expected[i]));
+  EXPECT_EQ(SlotAttr(s, 3), kHighlight);
+  EXPECT_EQ(SlotAttr(s, 2), Attr(15, 1));
+  EXPECT_EQ(r.status, kPickerChosen);
+  EXPECT_EQ(r.path, d.Path("a.SCN"));
+}
+
+TEST(FilePicker, OpensDirectoriesAndComesBackWithoutChangingTheWorkingDirectory) {
+  PickerDir d({"top.scn", "sub/deep.scn", "sub/other.scn"}, {"sub"});
+  const std::string cwd = WorkingDirectory();
+  // Up to "sub", open it; back up through ".."; down to sub again, open it; choose the 2nd file.
+  Journey j({key::Up, key::Enter, key::Home, key::Enter, key::Enter, key::Down, key::Enter});
+  const PickResult r = j.Pick(d.Path());
+  EXPECT_EQ(Slot(j.At(2), 1), Cell("deep.scn"));
+  EXPECT_EQ(SlotAttr(j.At(2), 1), kHighlight);  // in sub, on its first file
+  EXPECT_EQ(SlotAttr(j.At(4), 1), kHighlight);  // back up, on the directory we came from
+  EXPECT_EQ(r.path, d.Path("sub/other.scn"));
+  EXPECT_EQ(WorkingDirectory(), cwd);
+}
+
+TEST(FilePicker, EscLeavesWithStatusOneAndTheScreenAsItWas) {
+  PickerDir d({"a.scn"});
+  Journey j({key::Down, key::F2, 'x', key::Esc, key::Esc});
+  j.ui.screen.FillArea(1, 1, 80, 25, 7, 0, 176);
+  const TextScreen before = j.ui.screen;
+  const PickResult r = j.Pick(d.Path());
+  EXPECT_EQ(r.status, kPickerEscaped);
+  EXPECT_EQ(r.path, "");
+  EXPECT_TRUE(j.ui.screen.SameView(before));
+}
+
+TEST(FilePicker, TheNamePromptReturnsWhatWasTyped) {
+  struct Case {
+    const char* typed;
+    int status;
+    std::string path;  // "": empty; "@x": x in the picker's directory
+  };
+  const Case cases[] = {{"new.scn", kPickerChosen, "@new.scn"},
+                        {"rel/x.scn", kPickerChosen, "rel/x.scn"},
+                        {"/abs/y.scn", kPickerChosen, "/abs/y.scn"},
+                        {"sub", kPickerChosen, "@sub/in.scn"}};  // a directory opens
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    PickerDir d({"a.scn", "sub/in.scn"}, {"sub"});
+    Journey j({key::F2});
+    j.console.AddText(c.typed);
+    j.console.Add({key::Enter, key::Enter});
+    const PickResult r = j.Pick(d.Path());
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.path, c.path[0] == '@' ? d.Path(c.path.substr(1)) : c.path);
+  }
+}
+
+TEST(FilePicker, EscAtTheNamePromptWhereNoFileMatchesGivesStatusThree) {
+  PickerDir d({"readme.txt"}, {"sub"});
+  Journey j({'n', key::Backspace, key::Esc});
+  const PickResult r = j.Pick(d.Path());
+  EXPECT_EQ(r.status, kPickerNoName);
+  EXPECT_EQ(TextAt(j.At(0), 35, 20, 40).find("No file matches *.scn") != std::string::npos, true);
+  EXPECT_EQ(SlotAttr(j.At(0), 0), kHighlight);  // no file: the highlight is on the first entry
+  EXPECT_NE(TextAt(j.At(1), 34, 20, 42).find("Name: n"), std::string::npos);
+}
+
+TEST(FilePicker, LongNamesAreCutWithAMarkerAndNothingIsDrawnOutsideTheWindow) {
+  PickerDir d({"a_very_long_scenario_name.scn", "short.scn"}, {"a_long_directory_name"});
+  test::TempDir other;
+  const std::string deep = other.path().string() + "/" + std::string(60, 'd');
+  std::filesystem::create_directories(deep);
+  Journey j({key::Enter, key::Esc, key::Esc});
+  j.ui.screen.FillArea(1, 1, 80, 25, 7, 0, 176);
+  const TextScreen before = j.ui.screen;
+  j.Pick(d.Path());
+  const TextScreen& s = j.At(0);
+  EXPECT_EQ(Slot(s, 1), Cell("a_long_dir\xAF/"));
+  EXPECT_EQ(Slot(s, 2), Cell("a_very_long\xAF"));
+  for (int row = 1; row <= 25; ++row)
+    for (int column = 1; column <= 80; ++column)
+      if (row < 6 || row > 20 || column < 33 || column > 76) {
+        ASSERT_EQ(s.At(column, row), before.At(column, row)) << column << "," << row;
+      }
+  // Inside a directory of a long path, the heading keeps the path's end within the frame.
+  Journey k({key::Esc});
+  k.Pick(deep);
+  const std::string top = TextAt(k.At(0), 33, 6, 44);
+  EXPECT_EQ(static_cast<unsigned char>(top[0]), 201);
+  EXPECT_EQ(static_cast<unsigned char>(top[43]), 187);
+  EXPECT_NE(top.find(" ..." + std::string(35, 'd') + " "), std::string::npos) << top;
+}
+
+TEST(FilePicker, ControlBytesInNamesStayBytesInTheCells) {
+  PickerDir d({"\x1b[2Jx.scn", "tab\there.scn"});
+  Journey j({key::Esc});
+  j.Pick(d.Path());
+  EXPECT_EQ(Slot(j.At(0), 1), Cell("\x1b[2Jx.scn"));
+  EXPECT_EQ(Slot(j.At(0), 2), Cell("tab\there.scn"));
+  const std::string shown = Cp437ToUtf8(TextAt(j.At(0), 34, 8, 42) + TextAt(j.At(0), 34, 9, 42));
+  for (unsigned char ch : shown) EXPECT_GE(ch, 0x20) << "a control byte would reach the terminal";
+}
+
+TEST(FilePicker, KeysMoveThroughAListLongerThanTheWindow) {
+  PickerDir d({});
+  for (int i = 0; i < 50; ++i) test::WriteFile(d.Path("f" + std::to_string(100 + i) + ".scn"), {});
+  struct Case {
+    std::vector<KeyCode> keys;
+    std::string chosen;
+  };
+  const Case cases[] = {
+      {{key::Enter}, "f100.scn"},
+      {{key::Down, key::Down, key::Enter}, "f102.scn"},
+      {{key::Right, key::Enter}, "f113.scn"},
+      {{key::PgDn, key::Enter}, "f139.scn"},
+      {{key::PgDn, key::PgUp, key::Enter}, "f100.scn"},
+      {{key::End, key::Enter}, "f149.scn"},
+      {{key::End, key::Home, key::Down, key::Enter}, "f100.scn"},  // Home is ".."
+      {{key::MouseDown, key::MouseLeftButton}, "f101.scn"},
+  };
+  for (const Case& c : cases) {
+    Journey j(c.keys);
+    EXPECT_EQ(j.Pick(d.Path()).path, d.Path(c.chosen));
+    const TextScreen& last = j.At(c.keys.size() - 1);
+    bool highlighted = false;
+    for (int slot = 0; slot < 39; ++slot) highlighted |= SlotAttr(last, slot) == kHighlight;
+    EXPECT_TRUE(highlighted) << c.chosen << ": the highlight stays in view";
+  }
+}
+
+TEST(FilePicker, AWorkingDirectoryWithoutANameGivesStatus99) {
+  test::TempDir dir;
+  const std::string gone = test::In(dir, "gone");
+  const std::string result = test::InChild([&] {
+    std::filesystem::create_directory(gone);
+    std::filesystem::current_path(gone);
+    std::filesystem::remove(gone);
+    ScriptedConsole console;
+    UiContext ui(console);
+    return std::to_string(PickFile(ui, kLayout, "*.scn").status);
+  });
+  EXPECT_EQ(result, "99");
+}
+
+TEST(FilePicker, ADirectoryThatCannotBeOpenedIsSaidAndTheListStays) {
+  PickerDir d({"a.scn"}, {"locked"});
+  ::chmod(d.Path().c_str(), 0755);
+  ::chmod(d.Path("locked").c_str(), 0);
+  const std::string result = test::InChild(
+      [&] {
+        ScriptedConsole console{key::Home, key::Down, key::Enter, key::Esc};
+        UiContext ui(console);
+        PickFile(ui, kLayout, "*.scn", d.Path());
+        return TextAt(console.ScreenAtKey(3), 34, 20, 42) + "|" + Slot(console.ScreenAtKey(3), 2) +
+               "|" + std::to_string(console.Beeps());
+      },
+      /*unprivileged=*/true);
+  EXPECT_NE(result.find("Cannot open: Permission denied"), std::string::npos) << result;
+  EXPECT_NE(result.find(Cell("a.scn") + "|1"), std::string::npos) << result;
+}
+
+}  // namespace
+}  // namespace scn
