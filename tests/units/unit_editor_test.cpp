@@ -2,13 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "../support/map_files.h"
 #include "../support/screen_text.h"
 #include "unit_fixture.h"
 
@@ -133,37 +130,15 @@ TEST(UnitEditor, PanelShowsEveryFieldAtItsOwnOffset) {
   EXPECT_EQ(CountCursorMarks(s), 0);
 }
 
-// Runs a test inside a fresh directory holding the map file T.MAP: all plain terrain (code 0)
-// but one city (code 1) at hex (11, 21).
-class WithMapFile {
- public:
-  WithMapFile() : dir_(std::filesystem::temp_directory_path() / ("units_map_" + std::to_string(getpid()))) {
-    std::filesystem::create_directories(dir_);
-    std::vector<char> bytes(10 + 1800 * 7, 0);
-    bytes[2] = 45;
-    bytes[4] = 40;
-    bytes[10 + 7 * ((21 - 1) * 45 + (11 - 1))] = 1;
-    std::ofstream(dir_ / "T.MAP", std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    old_ = std::filesystem::current_path();
-    std::filesystem::current_path(dir_);
-  }
-  ~WithMapFile() {
-    std::filesystem::current_path(old_);
-    std::filesystem::remove_all(dir_);
-  }
-
- private:
-  std::filesystem::path dir_, old_;
-};
-
 TEST(UnitEditor, UnitMarksKeepTheTerrainCharacterOfThePreview) {
-  WithMapFile map;
+  // Plain terrain (code 0) everywhere but one city (code 1) at hex (11, 21).
+  test::TempDir dir;
+  std::vector<std::uint8_t> terrain(1800, 0);
+  terrain[(21 - 1) * 45 + (11 - 1)] = 1;
+  test::WriteFile(dir.path() / "T.MAP", test::MapFileBytes(45, 40, terrain));
+  test::ScopedCurrentDir here(dir.path());
   UnitJourney j(2, {key::Down, key::Up, key::Esc});
-  j.app.doc.general_map.bytes[0] = 'T';
-  j.app.doc.general_map.bytes[1] = '.';
-  j.app.doc.general_map.bytes[2] = 'M';
-  j.app.doc.general_map.bytes[3] = 'A';
-  j.app.doc.general_map.bytes[4] = 'P';
+  test::SetMapFileName(j.app.doc.general_map.Ptr(generalmap::MapFileName), "T.MAP");
   j.Place(1, 10, 20);
   j.Place(2, 30, 5);
   EditUnitData(j.app);
