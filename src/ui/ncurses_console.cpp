@@ -143,6 +143,11 @@ void NcursesConsole::Impl::Start() {
   if (terminal == nullptr)
     throw TerminalError(std::string("the terminal type \"") + type + "\" is not known here");
   set_term(terminal);
+  if (Capability("cup").empty()) {
+    endwin();
+    delscreen(terminal);
+    throw TerminalError(std::string("the terminal type \"") + type + "\" cannot place the cursor");
+  }
   if (std::getenv("ESCDELAY") == nullptr) set_escdelay(kDefaultEscDelayMs);
   raw();
   noecho();

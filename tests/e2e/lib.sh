@@ -4,6 +4,9 @@
 #   e2e_init BINARY          Skip (exit 77) when tmux is missing; check the binary; make a scratch
 #                            directory $E2E_DIR (removed at exit) and arrange for the server to be
 #                            killed at exit. Call it first.
+#   e2e_use_tool NAME READY  Run the tool NAME (built from tools/NAME.cpp) instead of the binary in
+#                            the next e2e_start, which then waits for the text READY; skips (77)
+#                            when the tool cannot be found.
 #   e2e_start [DIR]          Start the binary in a private tmux server (80 x 50, escape-time 0,
 #                            TERM tmux-256color, no status line) in DIR (default $E2E_DIR), and wait
 #                            until it shows its first screen. When the program ends, the pane stays
@@ -40,6 +43,7 @@ E2E_PANE="e2e:0.0"
 E2E_BINARY=""
 E2E_DIR=""
 E2E_TMP=""
+E2E_READY_TEXT="Scenario workfile"
 
 e2e_tmux() { tmux -u -L "$E2E_SERVER" -f /dev/null "$@"; }
 
@@ -61,6 +65,17 @@ e2e_init() {
   trap e2e_cleanup EXIT
 }
 
+e2e_use_tool() {
+  local tool="${SCNEDIT_TOOL_DIR:-$(dirname "$E2E_BINARY")}/$1"
+  [ -x "$tool" ] || tool="$(dirname "$E2E_BINARY")/release/$1"
+  if [ ! -x "$tool" ]; then
+    echo "SKIP: the tool $1 is not built (set SCNEDIT_TOOL_DIR to the build directory)"
+    exit 77
+  fi
+  E2E_BINARY="$(cd "$(dirname "$tool")" && pwd)/$1"
+  E2E_READY_TEXT="$2"
+}
+
 e2e_start() {
   local dir="${1:-$E2E_DIR}"
   rm -f "$E2E_TMP/pid"
@@ -78,7 +93,7 @@ RUN
     set-option -g status off \; \
     new-session -d -s e2e -x 80 -y 50 -c "$dir" "sh '$E2E_TMP/run.sh'" ||
     e2e_fail "tmux did not start"
-  e2e_wait_for "Scenario workfile" 5
+  e2e_wait_for "$E2E_READY_TEXT" 5
 }
 
 e2e_pid() { cat "$E2E_TMP/pid"; }

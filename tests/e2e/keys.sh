@@ -1,0 +1,48 @@
+# The terminal's own key sequences, as tmux sends them, give the PC key codes.
+. "$(dirname "$0")/lib.sh"
+e2e_init "$1"
+e2e_use_tool key_probe "Key codes"
+e2e_start
+
+# The codes so far, each followed by a space (capture-pane drops the blanks at the end of a row).
+codes() { printf ' %s ' "$(e2e_row 3)"; }
+
+# tmux key name, then the code it must give.
+cases=(
+  F1 187  F2 188  F5 191  F9 195  F10 196  F11 139  F12 140
+  Up 200  Down 208  Left 203  Right 205  Home 199  End 207  PPage 201  NPage 209  IC 210  DC 211
+  BTab 143  C-Left 243  C-Right 244  M-d 160  M-e 146  M-D 160  M-1 248
+  BSpace 8  C-h 8  Enter 13  C-j 13  Tab 9  C-c 3  C-z 26  'C-\' 28  a 97  Z 90
+)
+for ((i = 0; i < ${#cases[@]}; i += 2)); do
+  e2e_keys "${cases[i]}"
+  # one key at a time, so that tmux never sends two in one burst
+  e2e_poll 5 eval '[[ "$(codes)" == *" ${cases[i + 1]} " ]]' ||
+    e2e_fail "key ${cases[i]} did not give ${cases[i + 1]}"
+done
+
+# Keys that give nothing: Alt-Esc, and a lone Esc afterwards still acts as Esc.
+e2e_keys M-Escape
+e2e_keys M-[
+e2e_keys Escape
+e2e_poll 5 eval '[[ "$(codes)" == *" 28 97 90 27 " ]]' || e2e_fail "Alt-Esc or Alt-[ gave a key, or Esc none"
+
+# The mouse, as a terminal reports it in X10 form: left press, release, right press, then moves.
+mouse() { e2e_keys -l "$(printf '\033[M%b%b%b' "$1" "$2" "$3")"; }
+mouse '\040' '\052' '\045'  # left button at column 10, row 5
+mouse '\043' '\052' '\045'  # released
+mouse '\042' '\052' '\045'  # right button
+mouse '\043' '\052' '\045'
+mouse '\103' '\052' '\045'  # a move to the same place: the first report only places the pointer
+mouse '\103' '\052' '\046'  # one row down
+mouse '\103' '\053' '\046'  # one column right: not yet a move
+mouse '\103' '\054' '\046'  # two: right
+mouse '\103' '\054' '\045'  # up
+e2e_poll 5 eval '[[ "$(codes)" == *" 27 133 132 129 131 128 " ]]' ||
+  e2e_fail "the mouse gave $(codes)"
+
+e2e_keys C-d
+status="$(e2e_wait_exit 5)"
+[ "$status" = 0 ] || e2e_fail "key_probe ended with $status"
+e2e_expect_terminal_back
+e2e_pass

@@ -1,0 +1,22 @@
+// Shows the key codes the terminal's keys and mouse give, as the program sees them: the codes
+// so far on row 3, the newest last. Ctrl-D ends it. The end-to-end key test drives it, and it
+// is handy on a terminal whose keys misbehave.
+#include <string>
+
+#include "ui/ncurses_console.h"
+#include "ui/text_screen.h"
+
+int main() {
+  constexpr scn::KeyCode kCtrlD = 4;
+  scn::NcursesConsole console;
+  scn::TextScreen screen;
+  screen.WriteAt(1, 1, 15, 1, "Key codes (Ctrl-D ends):");
+  std::string codes;
+  for (;;) {
+    const scn::KeyCode key = console.GetKey(screen);
+    if (key == kCtrlD) return 0;
+    codes += std::to_string(key) + " ";
+    if (codes.size() > 80) codes.erase(0, codes.find(' ', codes.size() - 80) + 1);
+    screen.WriteAt(1, 3, 14, 0, codes + std::string(80 - codes.size(), ' '));
+  }
+}
