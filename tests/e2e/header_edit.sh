@@ -1,0 +1,48 @@
+# The scenario data form on the demo scenario in a real terminal: walk down to the day, retype
+# it, clear the brilliant-victory turns with Alt-D, keep with F10, save; the file then differs
+# from the one loaded by those two fields only.
+. "$(dirname "$0")/lib.sh"
+e2e_init "$1"
+
+make_demo="$PWD/make_demo"  # ctest runs in the build directory, where the tools are
+[ -x "$make_demo" ] || make_demo="$(dirname "$E2E_BINARY")/release/make_demo"
+[ -x "$make_demo" ] || e2e_fail "no make_demo beside the tests"
+"$make_demo" "$E2E_DIR" || e2e_fail "make_demo failed"
+
+scn="$E2E_DIR/DEMO.SCN"
+patch_bytes() {  # FILE OFFSET BYTES (as printf escapes)
+  printf "$3" | dd of="$1" bs=1 seek="$2" conv=notrunc status=none
+}
+expected="$E2E_DIR/expected.bin"
+cp "$scn" "$expected"
+patch_bytes "$expected" 8 '\x05\x00'  # DateDay 22 -> 5
+patch_bytes "$expected" 14 '\x00'     # BrilliantTurns 18 -> 0
+
+e2e_start
+e2e_keys F8
+e2e_wait_for "F2:Name"
+e2e_keys F2
+e2e_keys -l DEMO.SCN
+e2e_keys Enter
+e2e_wait_for "DEMO.SCN"
+e2e_wait_gone "F2:Name"
+
+e2e_keys F1
+e2e_wait_for " Edit Scenario data "
+e2e_expect_at 3 10 "Date day          : 22"
+e2e_expect_at 23 13 "18·"
+# The full field has its cursor on the last 2: BSpace takes the first, Del the second.
+e2e_keys Down Down Down Down Down Down Down BSpace DC 5
+e2e_wait_at 23 10 "5·"
+e2e_keys Down Down Down M-d
+e2e_wait_at 23 13 "···"
+e2e_keys F10
+e2e_wait_gone " Edit Scenario data "
+
+e2e_keys F9
+e2e_wait_for "Scenario successful saved."
+e2e_keys Escape
+e2e_wait_gone "Scenario successful saved."
+
+cmp "$expected" "$scn" || e2e_fail "the saved file is not the loaded one with the two changes"
+e2e_pass
