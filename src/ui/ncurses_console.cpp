@@ -89,6 +89,25 @@ int FreeKeyCode(int from) {
   }
 }
 
+// Sequences that terminals send although their terminfo entry names another (the cursor keys
+// outside keypad mode, the rxvt and Linux console function keys): bound when still unbound, so
+// such a key never arrives as Esc plus letters.
+struct OtherSequence {
+  const char* sequence;
+  int key;
+};
+constexpr OtherSequence kOtherSequences[] = {
+    {"\x1b[A", KEY_UP},    {"\x1b[B", KEY_DOWN},  {"\x1b[C", KEY_RIGHT},  {"\x1b[D", KEY_LEFT},
+    {"\x1bOA", KEY_UP},    {"\x1bOB", KEY_DOWN},  {"\x1bOC", KEY_RIGHT},  {"\x1bOD", KEY_LEFT},
+    {"\x1b[H", KEY_HOME},  {"\x1b[F", KEY_END},   {"\x1bOH", KEY_HOME},   {"\x1bOF", KEY_END},
+    {"\x1b[1~", KEY_HOME}, {"\x1b[4~", KEY_END},  {"\x1b[7~", KEY_HOME},  {"\x1b[8~", KEY_END},
+    {"\x1b[2~", KEY_IC},   {"\x1b[3~", KEY_DC},   {"\x1b[5~", KEY_PPAGE}, {"\x1b[6~", KEY_NPAGE},
+    {"\x1bOP", KEY_F(1)},  {"\x1bOQ", KEY_F(2)},  {"\x1bOR", KEY_F(3)},   {"\x1bOS", KEY_F(4)},
+    {"\x1b[11~", KEY_F(1)}, {"\x1b[12~", KEY_F(2)}, {"\x1b[13~", KEY_F(3)}, {"\x1b[14~", KEY_F(4)},
+    {"\x1b[15~", KEY_F(5)}, {"\x1b[[A", KEY_F(1)}, {"\x1b[[B", KEY_F(2)},  {"\x1b[[C", KEY_F(3)},
+    {"\x1b[[D", KEY_F(4)},  {"\x1b[[E", KEY_F(5)}, {"\x1b[Z", KEY_BTAB},
+};
+
 }  // namespace
 
 struct NcursesConsole::Impl {
@@ -168,6 +187,8 @@ void NcursesConsole::Impl::Start() {
 }
 
 void NcursesConsole::Impl::BindModifiedKeys() {
+  for (const OtherSequence& o : kOtherSequences)
+    if (key_defined(o.sequence) == 0) define_key(o.sequence, o.key);
   int private_code = KEY_MAX + 1;
   for (const ModifiedKey& m : kModifiedKeys) {
     const std::string sequence = Capability(m.capability);

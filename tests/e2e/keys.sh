@@ -21,11 +21,20 @@ for ((i = 0; i < ${#cases[@]}; i += 2)); do
     e2e_fail "key ${cases[i]} did not give ${cases[i + 1]}"
 done
 
+# Sequences of other terminals than the one TERM names: cursor keys outside keypad mode, the
+# Linux console's and rxvt's function keys.
+others=('\033[A' 200  '\033[D' 203  '\033[H' 199  '\033[4~' 207  '\033[[A' 187  '\033[11~' 187)
+for ((i = 0; i < ${#others[@]}; i += 2)); do
+  e2e_keys -l "$(printf "${others[i]}")"
+  e2e_poll 5 eval '[[ "$(codes)" == *" ${others[i + 1]} " ]]' ||
+    e2e_fail "the sequence ${others[i]} did not give ${others[i + 1]}"
+done
+
 # Keys that give nothing: Alt-Esc, and a lone Esc afterwards still acts as Esc.
 e2e_keys M-Escape
 e2e_keys M-[
 e2e_keys Escape
-e2e_poll 5 eval '[[ "$(codes)" == *" 28 97 90 27 " ]]' || e2e_fail "Alt-Esc or Alt-[ gave a key, or Esc none"
+e2e_poll 5 eval '[[ "$(codes)" == *" 207 187 187 27 " ]]' || e2e_fail "Alt-Esc or Alt-[ gave a key, or Esc none"
 
 # The mouse, as a terminal reports it in X10 form: left press, release, right press, then moves.
 mouse() { e2e_keys -l "$(printf '\033[M%b%b%b' "$1" "$2" "$3")"; }

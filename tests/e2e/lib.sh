@@ -4,6 +4,8 @@
 #   e2e_init BINARY          Skip (exit 77) when tmux is missing; check the binary; make a scratch
 #                            directory $E2E_DIR (removed at exit) and arrange for the server to be
 #                            killed at exit. Call it first.
+#   e2e_tool NAME            The path of the tool NAME (built from tools/NAME.cpp, e.g. make_demo),
+#                            or status 77 when it is not built: `demo="$(e2e_tool make_demo)" || exit 77`.
 #   e2e_use_tool NAME READY  Run the tool NAME (built from tools/NAME.cpp) instead of the binary in
 #                            the next e2e_start, which then waits for the text READY; skips (77)
 #                            when the tool cannot be found.
@@ -29,6 +31,9 @@
 #                            (128 + N for a death by signal N).
 #   e2e_expect_terminal_back After the end: fail unless the terminal is as it was before the
 #                            program (stty modes, main screen, cursor shown, keypad and mouse off).
+#   e2e_poll SEC CMD...      Run CMD every 10 ms until it succeeds (status 0) or SEC seconds pass
+#                            (status 1), e.g. e2e_poll 5 eval '[ "$(e2e_row 3)" = "..." ]'.
+#   e2e_tmux ARGS...         Any tmux command on the private server (resize-window -t e2e ...).
 #   e2e_fail MESSAGE         Print MESSAGE and the screen, then exit 1.
 #   e2e_pass                 Print that the test passed and exit 0.
 #
@@ -65,14 +70,22 @@ e2e_init() {
   trap e2e_cleanup EXIT
 }
 
+# ctest sets SCNEDIT_TOOL_DIR to the build directory; by hand, the tools lie beside the binary
+# or in build/release.
+e2e_tool() {
+  local dir
+  for dir in "${SCNEDIT_TOOL_DIR:-}" "$(dirname "$E2E_BINARY")" "$(dirname "$E2E_BINARY")/release"; do
+    if [ -n "$dir" ] && [ -x "$dir/$1" ]; then
+      printf '%s/%s\n' "$(cd "$dir" && pwd)" "$1"
+      return 0
+    fi
+  done
+  echo "SKIP: the tool $1 is not built (set SCNEDIT_TOOL_DIR to the build directory)" >&2
+  exit 77
+}
+
 e2e_use_tool() {
-  local tool="${SCNEDIT_TOOL_DIR:-$(dirname "$E2E_BINARY")}/$1"
-  [ -x "$tool" ] || tool="$(dirname "$E2E_BINARY")/release/$1"
-  if [ ! -x "$tool" ]; then
-    echo "SKIP: the tool $1 is not built (set SCNEDIT_TOOL_DIR to the build directory)"
-    exit 77
-  fi
-  E2E_BINARY="$(cd "$(dirname "$tool")" && pwd)/$1"
+  E2E_BINARY="$(e2e_tool "$1")" || exit 77
   E2E_READY_TEXT="$2"
 }
 
