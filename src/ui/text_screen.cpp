@@ -86,7 +86,7 @@ void TextScreen::SaveScreen(int slot) {
   if (slot < 1 || slot > kSlotCount) return;
   auto& stored = slots_[static_cast<std::size_t>(slot - 1)];
   if (stored && stored->rows != rows_) stored.reset();  // another row count: empty and refill
-  if (!stored) stored.emplace();
+  if (!stored) stored = Snapshot{};
   stored->rows = rows_;
   stored->cells.assign(cells_.begin(), cells_.begin() + rows_ * kColumns);
   stored->cursor_column = cursor_column_;

@@ -1,0 +1,36 @@
+// Load-from-bytes over any input: it must not crash, and what it accepts must come back out
+// of the document byte for byte.
+#include <cstdint>
+#include <cstdlib>
+#include <span>
+
+#include "scenario/scenario_file.h"
+
+namespace {
+
+void Require(bool condition) {
+  if (!condition) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace scn;
+  const std::span<const std::uint8_t> bytes(data, size);
+  const ParseResult result = ParseScenario(bytes);
+  Require(result.scenario.has_value() == (size >= scnfile::kFixedSize));
+  if (!result.scenario) return 0;
+
+  static ScenarioDocument doc;
+  ApplyScenario(result.scenario->image, doc);
+  const LoadReport& report = result.scenario->report;
+  const int read = doc.unit_count;
+  Require(read >= 0 && read <= kMaxUnits && scnfile::UnitOffset(read + 1) <= size);
+  Require(!report.too_many_total || (*report.too_many_total > 400 && read <= 399));
+  Require(!report.mismatch || report.mismatch->read == read);
+
+  const std::vector<std::uint8_t> blocks = ScenarioBlocks(doc);
+  Require(blocks.size() == scnfile::UnitOffset(read + 1));
+  Require(std::equal(blocks.begin(), blocks.end(), bytes.begin()));
+  return 0;
+}
