@@ -159,8 +159,71 @@ struct Scenario {
   std::function<void(const std::string& directory)> prepare = nullptr;
 };
 
+void WriteBytes(const std::string& path, const std::vector<unsigned char>& bytes) {
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (f == nullptr || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size()) {
+    std::perror(path.c_str());
+    std::exit(2);
+  }
+  std::fclose(f);
+}
+
+// The demo scenario and its map, written by make_demo, which is built beside this program.
+void PrepareDemo(const std::string& directory) {
+  char self[4096];
+  const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+  std::string make_demo = n > 0 ? std::string(self, static_cast<std::size_t>(n)) : std::string();
+  make_demo = make_demo.substr(0, make_demo.rfind('/') + 1) + "make_demo";
+  if (std::system((make_demo + " " + directory + " >/dev/null").c_str()) != 0) {
+    std::fprintf(stderr, "cannot run %s\n", make_demo.c_str());
+    std::exit(2);
+  }
+}
+
+// A scenario whose every hex holds other bytes, so each cursor step changes every value of the
+// hex panel (the dearest step there is), and a map file with terrain on every hex.
+void PrepareEveryHexDifferent(const std::string& directory) {
+  constexpr std::size_t kMapStart = 22 + 4 * 97, kMapBytes = 10800, kScenarioSize = 11350;
+  std::vector<unsigned char> scenario(kScenarioSize, 0);
+  unsigned seed = 12345;
+  for (std::size_t i = 0; i < kMapBytes; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    scenario[kMapStart + i] = static_cast<unsigned char>(seed >> 16);
+  }
+  const char name[] = "HEXMAP.MAP";
+  std::memcpy(&scenario[kMapStart + kMapBytes], name, sizeof name - 1);
+  WriteBytes(directory + "/HEXMAP.SCN", scenario);
+
+  std::vector<unsigned char> map{0, 0, 45, 0, 40, 0, 0, 0, 0, 0};
+  for (int k = 0; k < 1800; ++k) {
+    map.push_back(static_cast<unsigned char>(k % 17));
+    map.insert(map.end(), 6, 0);
+  }
+  WriteBytes(directory + "/HEXMAP.MAP", map);
+}
+
+const std::vector<std::string> kHexWalk{kRight, kRight, kRight, kDown, kDown, kDown,
+                                        kLeft,  kUp,    kRight, kDown, kLeft, kLeft};
+
+std::vector<std::string> Repeated(const std::string& key, int times) {
+  return std::vector<std::string>(static_cast<std::size_t>(times), key);
+}
+
+std::vector<std::string> Joined(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
 const std::vector<Scenario> kScenarios = {
     {"ignored key", {}, {"a", kF10, kUp}},
+    // Over the demo's land, from hex (10,12) on: owned hexes, towns, marks.
+    {"hex map cursor, demo",
+     Joined(Joined({kF8, kEnter, kF3}, Repeated(kRight, 9)), Repeated(kDown, 11)),
+     kHexWalk,
+     false,
+     PrepareDemo},
+    {"hex map cursor, every hex different", {kF8, kEnter}, Joined({kF3}, kHexWalk), false,
+     PrepareEveryHexDifferent},
     {"about box", {}, {kF7, kEsc}},
     {"must-load box", {}, {kF1, kEsc}},
     {"exit", {}, {kEsc}, true},
@@ -245,6 +308,32 @@ int main(int argc, char** argv) {
       Info("  ... as a share of two full repaints", 100.0 * both / two_repaints, "%");
       Report("lone Esc in the About box to the screen's change", r.measured[1].first_ms, "ms",
              "(target < 50)", r.measured[1].first_ms >= 0 && r.measured[1].first_ms < 50);
+    } else if (name.rfind("hex map cursor", 0) == 0) {
+      const bool demo = name == "hex map cursor, demo";
+      const std::size_t first_arrow = demo ? 0 : 1;
+      if (!demo)
+        Info("hex map editor opened (full 80 x 50 repaint)",
+             static_cast<double>(r.measured[0].bytes.size()), "bytes");
+      std::size_t most_bytes = 0, all_bytes = 0;
+      double slowest = 0;
+      bool all_answered = true;
+      for (std::size_t i = first_arrow; i < r.measured.size(); ++i) {
+        most_bytes = std::max(most_bytes, r.measured[i].bytes.size());
+        all_bytes += r.measured[i].bytes.size();
+        slowest = std::max(slowest, r.measured[i].last_ms);
+        all_answered = all_answered && r.measured[i].first_ms >= 0;
+      }
+      const double mean = static_cast<double>(all_bytes) / static_cast<double>(r.measured.size() - first_arrow);
+      Info("bytes per arrow key (mean)", mean, "bytes");
+      if (demo) {
+        Report("bytes per arrow key in the hex map editor (most)", static_cast<double>(most_bytes),
+               "bytes", "(target < 300)", all_answered && most_bytes < 300);
+        Report("arrow key to the settled screen (slowest)", slowest, "ms", "(target < 2)",
+               all_answered && slowest < 2.0);
+      } else {  // every panel value changes at every step: the bound, not the target
+        Info("bytes per arrow key (most)", static_cast<double>(most_bytes), "bytes");
+        Info("arrow key to the settled screen (slowest)", slowest, "ms");
+      }
     } else if (name == "exit") {
       Report("exit code after Esc at the main menu", r.exit_code, "", "(target 0)", r.exit_code == 0);
     }
