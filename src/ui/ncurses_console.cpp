@@ -298,16 +298,54 @@ void NcursesConsole::Impl::Show(const TextScreen& screen) {
   shape_sent = true;
 }
 
+namespace {
+// Reads what is waiting without blocking; false when nothing is.
+bool ReadWaiting(wint_t& input, int& kind) {
+  nodelay(stdscr, TRUE);
+  kind = wget_wch(stdscr, &input);
+  nodelay(stdscr, FALSE);
+  return kind != ERR;
+}
+
+bool IsSequenceFinal(wint_t c) { return c >= 0x40 && c <= 0x7E; }
+}  // namespace
+
 KeyCode NcursesConsole::Impl::AfterEscape() {
   // curses has already waited the escape delay for the rest of a sequence: what follows the Esc
   // now, if anything, came with it in one burst, as an Alt key does.
-  nodelay(stdscr, TRUE);
   wint_t next = 0;
-  const int kind = wget_wch(stdscr, &next);
-  nodelay(stdscr, FALSE);
-  if (kind == ERR) return key::Esc;
-  if (kind == OK) return KeyDecoder::AltCharacter(static_cast<char32_t>(next));
-  return key::None;  // Esc + a function key: no PC key gives that
+  int kind = ERR;
+  if (!ReadWaiting(next, kind)) return key::Esc;
+  if (kind != OK) {
+    // A mouse report or a resize right after the Esc came on its own: the Esc stands.
+    if (next == KEY_MOUSE || next == KEY_RESIZE) {
+      ungetch(static_cast<int>(next));
+      return key::Esc;
+    }
+    return key::None;  // Esc + a function key, the way some terminals send Alt-F1: no PC key
+  }
+  if (next == '[' || next == 'O') {
+    // An escape sequence that terminfo does not know: swallow it whole, so that its letters do
+    // not arrive as keys. Nothing after the '[' or 'O': it was Alt-[ or Alt-O itself.
+    wint_t c = 0;
+    bool swallowed = false;
+    while (ReadWaiting(c, kind)) {
+      // A function key or a control character (another Esc) cannot be part of the sequence:
+      // it is a key of its own, read again next time.
+      if (kind == KEY_CODE_YES) {
+        ungetch(static_cast<int>(c));
+        break;
+      }
+      if (c < 0x20) {
+        unget_wch(static_cast<wchar_t>(c));
+        break;
+      }
+      swallowed = true;
+      if (next == 'O' || IsSequenceFinal(c)) break;
+    }
+    if (swallowed) return key::None;
+  }
+  return KeyDecoder::AltCharacter(static_cast<char32_t>(next));
 }
 
 KeyCode NcursesConsole::Impl::ReadMouse() {

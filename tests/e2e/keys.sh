@@ -30,11 +30,17 @@ for ((i = 0; i < ${#others[@]}; i += 2)); do
     e2e_fail "the sequence ${others[i]} did not give ${others[i + 1]}"
 done
 
+# Sequences no terminal key has are swallowed whole.
+e2e_keys -l "$(printf '\033[99;7~')"
+e2e_keys -l "$(printf '\033O~')"
+e2e_keys b
+e2e_poll 5 eval '[[ "$(codes)" == *" 187 98 " ]]' || e2e_fail "an unknown sequence gave keys"
+
 # Keys that give nothing: Alt-Esc, and a lone Esc afterwards still acts as Esc.
 e2e_keys M-Escape
 e2e_keys M-[
 e2e_keys Escape
-e2e_poll 5 eval '[[ "$(codes)" == *" 207 187 187 27 " ]]' || e2e_fail "Alt-Esc or Alt-[ gave a key, or Esc none"
+e2e_poll 5 eval '[[ "$(codes)" == *" 187 98 27 " ]]' || e2e_fail "Alt-Esc or Alt-[ gave a key, or Esc none"
 
 # The mouse, as a terminal reports it in X10 form: left press, release, right press, then moves.
 mouse() { e2e_keys -l "$(printf '\033[M%b%b%b' "$1" "$2" "$3")"; }
@@ -47,7 +53,9 @@ mouse '\103' '\052' '\046'  # one row down
 mouse '\103' '\053' '\046'  # one column right: not yet a move
 mouse '\103' '\054' '\046'  # two: right
 mouse '\103' '\054' '\045'  # up
-e2e_poll 5 eval '[[ "$(codes)" == *" 27 133 132 129 131 128 " ]]' ||
+# An Esc with a mouse report right behind it is still an Esc.
+e2e_keys -l "$(printf '\033\033[M\043\054\045')"
+e2e_poll 5 eval '[[ "$(codes)" == *" 27 133 132 129 131 128 27 " ]]' ||
   e2e_fail "the mouse gave $(codes)"
 
 e2e_keys C-d
