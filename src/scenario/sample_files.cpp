@@ -25,7 +25,8 @@ constexpr City kCities[] = {{12, 8, 1, 101},  {20, 15, 1, 102}, {8, 22, 12, 103}
 std::uint8_t LandscapeAt(int x, int y) {
   if (x <= 3) return 10;                                      // open sea
   if (x <= 5) return y % 7 == 0 ? 15 : 9;                     // coastal water
-  if ((x + y) % 11 == 0 && y > 4) return 8;                   // a river running south-west
+  if (x + y == 34 && y > 4) return 8;                         // a river running south-west
+  if (x - y == 14 && x < 34 && y > 2) return 8;               // and its tributary
   if (x >= 34 && y <= 9) return (x + y) % 3 == 0 ? 6 : 5;     // hills and mountains
   if (x >= 26 && x <= 29 && y >= 17 && y <= 21) return 13;    // a lake
   if (x >= 14 && x <= 17 && y >= 32) return 7;                // a swamp
@@ -94,16 +95,25 @@ void FillPlayer(PlayerRecord& r, const DemoPlayer& p, int number) {
     r.bytes[i] = static_cast<std::uint8_t>(i * 3 + static_cast<std::size_t>(number));
 }
 
+// The land around a city is owned: the rest of the map is no one's.
+bool NearCity(int x, int y) {
+  for (const City& c : kCities)
+    if (std::abs(c.x - x) <= 2 && std::abs(c.y - y) <= 1) return true;
+  return false;
+}
+
 void FillCell(HexCell& cell, int x, int y) {
   using namespace hexcell;
-  if (IsWater(x, y)) return;
+  if (IsWater(x, y) || y >= kEveryCodeFirstRow) return;
   const int owner = OwnerOf(x, y);
   const DemoPlayer& p = kPlayers[owner - 1];
-  cell.Set(OwnershipCountry, p.main);
-  cell.Set(OwnershipPlayer, static_cast<unsigned>(owner));
+  if (NearCity(x, y)) {
+    cell.Set(OwnershipCountry, p.main);
+    cell.Set(OwnershipPlayer, static_cast<unsigned>(owner));
+  }
   const BitField deployment[] = {DeploymentPlayer1, DeploymentPlayer2, DeploymentPlayer3,
                                  DeploymentPlayer4};
-  if (std::abs(x - p.home_column) <= 1 && y % 2 == 0 && y < kEveryCodeFirstRow)
+  if (std::abs(x - p.home_column) <= 1 && y % 2 == 0 && y >= 4 && y <= 30)
     cell.Set(deployment[owner - 1], 1);
   if (TerrainAt(x, y) == 8) cell.Set(hexcell::NameEntry, 200);  // the river's name
 }
