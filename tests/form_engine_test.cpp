@@ -209,6 +209,16 @@ TEST(FormEngine, MessageLineIsCentredBeepsFirstAndIsRestored) {
   EXPECT_EQ(TextAt(after, 10, 5, 3), "1.5");  // the text stays as typed
 }
 
+TEST(FormEngine, EscAfterARefusedMoveShowsTheStoredValueAgain) {
+  TwoFieldForm f(Keys("<BS>99<Tab><Esc>x<Esc>"));
+  f.record[0] = 5;
+  f.Run(1, "##", 0, 31);
+  // Keys: BS 9 9 Tab -> the message waits for key 4 (Esc); key 5 is read with the field redrawn.
+  EXPECT_EQ(TextAt(f.console.ScreenAtKey(4), 10, 5, 2), "99");
+  EXPECT_EQ(TextAt(f.console.ScreenAtKey(5), 10, 5, 2), "5\xFA");
+  EXPECT_EQ(f.console.ScreenAtKey(5).ReadAttrAt(10, 5), Attr(14, 0));
+}
+
 TEST(FormEngine, NeighbourLinksAndCursorReturnPositions) {
   // Three fields in a ring; field 1 is left with its cursor at the first position.
   ScriptedConsole console(Keys("<Home><Down><Down><Down>9<Esc>"));

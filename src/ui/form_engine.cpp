@@ -165,7 +165,10 @@ struct Form::State {
 
   void MoveTo(int target) {
     if (!ValidId(target)) target = current;
-    if (!ValidateAndStore(Current())) return;
+    if (!ValidateAndStore(Current())) {
+      Draw(Current(), true);  // Esc after the message put the stored value back into the text
+      return;
+    }
     Draw(Current(), false);
     Enter(target);
   }
