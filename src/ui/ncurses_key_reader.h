@@ -1,0 +1,30 @@
+#pragma once
+#include "ui/key_decoder.h"
+#include "ui/ncurses_view.h"
+
+namespace scn {
+
+// Reads the terminal's keys and mouse and gives PC key codes: the terminal's own sequences as
+// curses decodes them, Alt keys as Esc + a character, mouse reports through the MouseReader.
+// Keys without a PC code are dropped and the reader waits on; a resize redraws the view.
+class NcursesKeyReader {
+ public:
+  // With curses up: key sequences bound, the mouse switched on where the terminal has one.
+  void Start();
+  bool HasMouse() const { return mouse_; }
+  // After the first refresh, when curses has switched its own mouse mode on: moves too.
+  void SwitchOnMouseMoves() const;
+  // Shows the screen, then waits for one key.
+  KeyCode Read(NcursesView& view, const TextScreen& screen);
+
+ private:
+  void BindSequences();
+  KeyCode AfterEscape();
+  KeyCode ReadMouse();
+
+  KeyDecoder decoder_;
+  MouseReader mouse_reader_;
+  bool mouse_ = false;
+};
+
+}  // namespace scn
