@@ -252,7 +252,7 @@ struct Form::State {
   }
 };
 
-Form::Form(UiContext& ui) : ui_(ui), state_(std::make_unique<State>(ui)) {}
+Form::Form(UiContext& ui) : state_(std::make_unique<State>(ui)) {}
 Form::~Form() = default;
 
 void Form::Create_Fields(int count) {

@@ -95,7 +95,6 @@ class Form {
 
  private:
   struct State;
-  UiContext& ui_;
   std::unique_ptr<State> state_;
 };
 
