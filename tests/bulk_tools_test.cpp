@@ -40,10 +40,17 @@ class BulkToolJourney : public ::testing::Test {
     u.Set(unit::ExperienceLevel, level);
   }
 
+  // The screen comes back as it was, and the copy it came from is slot 6's, the only one used.
   void ExpectScreenGivenBack() {
     EXPECT_TRUE(app.screen.SameView(screen_before));
     EXPECT_EQ(app.screen.Rows(), 50);
     EXPECT_EQ(app.screen.GetCursorShape(), CursorShape::Hidden);
+    for (int slot = 1; slot <= 10; ++slot)
+      EXPECT_EQ(app.screen.SlotHolds(slot), slot == 6) << "slot " << slot;
+    TextScreen from_slot = app.screen;
+    from_slot.Clear();
+    from_slot.RestoreScreen(6);
+    EXPECT_TRUE(from_slot.SameView(screen_before));
   }
 
   static void ExpectLines(const TextScreen& s, std::span<const Line> lines) {
@@ -257,13 +264,16 @@ TEST_F(GlobalUnitEditingJourney, ShowsItsWindowWithSixteenEmptyFields) {
 
 TEST_F(GlobalUnitEditingJourney, TheFieldsFormOneRingDownEachPlayersColumn) {
   const std::vector<FieldSpot> spots = GlobalFieldSpots();
-  // Down from field 1 through all sixteen and back to 1, then Up back to 16.
+  // Down from field 1 through all sixteen and back to 1, then Up back to 16; Tab and Shift-Tab
+  // cross the same seam between 16 and 1.
   for (int i = 0; i < 16; ++i) console.Add({key::Down});
-  console.Add({key::Up, key::Esc});
+  console.Add({key::Up, key::Tab, key::ShiftTab, key::Esc});
   GlobalUnitEditing(app);
 
   for (int i = 0; i <= 16; ++i) ExpectEmptyFields(console.ScreenAtKey(static_cast<std::size_t>(i)), spots, i % 16);
   ExpectEmptyFields(console.ScreenAtKey(17), spots, 15);
+  ExpectEmptyFields(console.ScreenAtKey(18), spots, 0);
+  ExpectEmptyFields(console.ScreenAtKey(19), spots, 15);
 }
 
 TEST_F(GlobalUnitEditingJourney, F10AppliesEachColumnToItsOwnPlayersUnits) {

@@ -41,9 +41,27 @@ TEST(HelpMenu, ShowsTheSixTopicsAndRestoresTheScreenExactlyOnEsc) {
     EXPECT_EQ(TextAt(menu, 26, 10 + i, length), item);
     EXPECT_TRUE(AttrRun(menu, 26, 10 + i, length, Attr(14, 1)));
   }
+  // The menu window (24,9)-(56,16) with its shadow; the topic window fills the screen.
+  EXPECT_EQ(menu.ReadCharAt(24, 9), 201);
+  EXPECT_EQ(menu.ReadCharAt(56, 16), 188);
+  EXPECT_TRUE(AttrRun(menu, 24, 9, 33, Attr(15, 1)));
+  EXPECT_EQ(menu.ReadAttrAt(57, 10), Attr(0, 0));
+  EXPECT_EQ(menu.ReadAttrAt(26, 17), Attr(0, 0));
+  EXPECT_EQ(menu.ReadAttrAt(25, 17), before.ReadAttrAt(25, 17));
+  const TextScreen& topic = console.ScreenAtKey(1);
+  EXPECT_EQ(topic.ReadCharAt(1, 1), 201);
+  EXPECT_EQ(topic.ReadCharAt(80, 25), 188);
   EXPECT_EQ(SideAt(console, 1), "Side 1 of 1");
   EXPECT_TRUE(console.ScreenAtKey(2).SameView(menu))
       << "the topic's Esc brings the menu back unchanged";
+  EXPECT_TRUE(app.screen.SameView(before));
+
+  // The topic keeps the menu in slot 2, the menu keeps what it covered in slot 3.
+  for (int slot = 1; slot <= 10; ++slot)
+    EXPECT_EQ(app.screen.SlotHolds(slot), slot == 2 || slot == 3) << "slot " << slot;
+  app.screen.RestoreScreen(2);
+  EXPECT_TRUE(app.screen.SameView(menu));
+  app.screen.RestoreScreen(3);
   EXPECT_TRUE(app.screen.SameView(before));
 }
 
