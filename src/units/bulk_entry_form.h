@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "app.h"
+#include "units/bulk_window.h"
 
 namespace scn {
 
@@ -21,5 +22,18 @@ using EntryVariable = std::variant<std::uint8_t*, std::uint16_t*>;
 // Runs the form of the fields, each bound to entry(id), from field 1; true when F10 ended it.
 bool RunEntryForm(App& app, std::span<const EntryField> fields,
                   const std::function<EntryVariable(int id)>& entry);
+
+// A tool whose window holds a form of entries: the entries start at 0 on every opening, F10
+// hands them to apply, and any other end of the form changes nothing.
+template <typename Entries>
+void RunFormTool(App& app, const ToolWindow& window, std::span<const EntryField> fields,
+                 EntryVariable (*entry_of)(Entries& entries, int id),
+                 void (*apply)(ScenarioDocument& doc, const Entries& entries)) {
+  OpenToolWindow(app, window);
+  Entries entries{};
+  if (RunEntryForm(app, fields, [&](int id) { return entry_of(entries, id); }))
+    apply(app.doc, entries);
+  CloseToolWindow(app);
+}
 
 }  // namespace scn

@@ -1,7 +1,6 @@
 #include "units/bulk_entry_form.h"
 #include "units/bulk_rules.h"
 #include "units/bulk_tools.h"
-#include "units/bulk_window.h"
 
 namespace scn {
 
@@ -55,11 +54,7 @@ EntryVariable EntryOf(GlobalSettingsByPlayer& settings, int id) {
 }  // namespace
 
 void GlobalUnitEditing(App& app) {
-  OpenToolWindow(app, kWindow);
-  GlobalSettingsByPlayer settings{};
-  if (RunEntryForm(app, kFields, [&](int id) { return EntryOf(settings, id); }))
-    ApplyGlobalSettings(app.doc, settings);
-  CloseToolWindow(app);
+  RunFormTool(app, kWindow, kFields, EntryOf, ApplyGlobalSettings);
 }
 
 }  // namespace scn

@@ -1,7 +1,6 @@
 #include "units/bulk_entry_form.h"
 #include "units/bulk_rules.h"
 #include "units/bulk_tools.h"
-#include "units/bulk_window.h"
 
 namespace scn {
 
@@ -35,11 +34,7 @@ EntryVariable EntryOf(SwitchUnitRequest& request, int id) {
 }  // namespace
 
 void SwitchUnitCodes(App& app) {
-  OpenToolWindow(app, kWindow);
-  SwitchUnitRequest request;
-  if (RunEntryForm(app, kFields, [&](int id) { return EntryOf(request, id); }))
-    SwitchCodes(app.doc, request);
-  CloseToolWindow(app);
+  RunFormTool(app, kWindow, kFields, EntryOf, SwitchCodes);
 }
 
 }  // namespace scn
