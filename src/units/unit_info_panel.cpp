@@ -81,11 +81,13 @@ void WriteUnitPanelLabels(TextScreen& screen) {
 }
 
 // The trailing blanks wipe the rest of a longer value of the unit shown before. A position far
-// off the map (kept by units never repaired) is cut at the frame rather than run into row 3.
+// off the map (kept by units never repaired) is cut at the frame rather than run into row 3,
+// and the position row is blanked up to the frame, so no part of such a cut value stays behind.
 void ShowUnitInfo(TextScreen& screen, const UnitRecord& unit) {
-  const std::string position = "(" + std::to_string(unit.Get(unit::HexPositionX)) + "," +
-                               std::to_string(unit.Get(unit::HexPositionY)) + ")  ";
-  screen.WriteAt(kValueColumn, kPositionRow, kYellow, kBlue, position.substr(0, kValueWidth));
+  std::string position = "(" + std::to_string(unit.Get(unit::HexPositionX)) + "," +
+                         std::to_string(unit.Get(unit::HexPositionY)) + ")  ";
+  position.resize(kValueWidth, ' ');
+  screen.WriteAt(kValueColumn, kPositionRow, kYellow, kBlue, position);
   for (const PanelRow& r : kRows)
     screen.WriteAt(kValueColumn, r.row, kYellow, kBlue, std::to_string(unit.Get(r.field)) + "    ");
 }

@@ -156,16 +156,18 @@ TEST(UnitEditor, UnitMarksKeepTheTerrainCharacterOfThePreview) {
 }
 
 TEST(UnitEditor, ShorterValuesWipeLongerOnesAndThePositionRowShowsTheHex) {
-  UnitJourney j(2, {key::Down, key::Esc});
+  UnitJourney j(3, {key::Down, key::Down, key::Esc});
   j.Place(1, 12, 7);
-  j.Place(2, 3, 4);
+  j.Place(2, 100, 200, 3);  // never repaired: the position is cut at the frame
+  j.Place(3, 3, 4);
   j.app.doc.Unit(1).Set(unit::NameEntry, 65535);
-  j.app.doc.Unit(2).Set(unit::NameEntry, 7);
+  j.app.doc.Unit(3).Set(unit::NameEntry, 7);
   EditUnitData(j.app);
   EXPECT_EQ(Value(j.console.ScreenAtKey(0), 2), "(12,7)    ");
   EXPECT_EQ(Value(j.console.ScreenAtKey(0), 34), "65535     ");
-  EXPECT_EQ(Value(j.console.ScreenAtKey(1), 2), "(3,4)     ");
-  EXPECT_EQ(Value(j.console.ScreenAtKey(1), 34), "7         ");
+  EXPECT_EQ(Value(j.console.ScreenAtKey(1), 2), "(100,200) ");
+  EXPECT_EQ(Value(j.console.ScreenAtKey(2), 2), "(3,4)     ");
+  EXPECT_EQ(Value(j.console.ScreenAtKey(2), 34), "7         ");
 }
 
 TEST(UnitEditor, UnitHexesAreMarkedAndTheCurrentOneBlinks) {
