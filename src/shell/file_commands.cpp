@@ -5,6 +5,7 @@
 
 #include "scenario/scenario_io.h"
 #include "shell/load_boxes.h"
+#include "ui/file_name_text.h"
 #include "ui/file_picker.h"
 #include "ui/message_box.h"
 #include "ui/text_fit.h"
@@ -32,7 +33,7 @@ constexpr PickerLayout kLoadPicker{.left = 33,
 
 void ShowFileErrorBox(UiContext& ui, const char* what, const std::string& path,
                       const std::string& reason, const char* outcome) {
-  ShowMessageBox(ui, ErrorBox({what, FitKeepingEnd(path, kErrorBoxLineWidth), reason, outcome}));
+  ShowMessageBox(ui, ErrorBox({what, FitKeepingEnd(FileNameText(path), kErrorBoxLineWidth), reason, outcome}));
 }
 
 // Reads and checks the whole file first; the document changes only when all is well, so a

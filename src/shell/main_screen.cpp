@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "ui/file_name_text.h"
+#include "ui/text_fit.h"
 #include "ui/window.h"
 
 namespace scn {
@@ -68,10 +70,9 @@ void ShowNoteBox(TextScreen& screen) {
 void ShowWorkFile(App& app) {
   for (int column = kWorkFileColumn; column < kWorkFileColumn + kWorkFileWidth; ++column)
     app.screen.WriteAt(column, 24, kWhite, kBlue, " ");
-  std::string shown = app.doc.load_status > 0 ? std::string("NONE") : app.doc.file_name;
-  if (shown.size() > static_cast<std::size_t>(kWorkFileWidth))
-    shown = "..." + shown.substr(shown.size() - (kWorkFileWidth - 3));
-  app.screen.WriteAt(kWorkFileColumn, 24, kWhite, kBlue, shown);
+  const std::string shown = app.doc.load_status > 0 ? std::string("NONE")
+                                                     : FileNameText(app.doc.file_name);
+  app.screen.WriteAt(kWorkFileColumn, 24, kWhite, kBlue, FitKeepingEnd(shown, static_cast<std::size_t>(kWorkFileWidth)));
 }
 
 void DrawStartupScreen(TextScreen& screen) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ui/directory_entries.h"
+#include "ui/file_name_text.h"
 #include "ui/text_fit.h"
 
 namespace scn {
@@ -65,7 +66,7 @@ class Picker {
               layout_.text_background, layout_.frame_style);
     KeepCursorInView();
     for (int slot = 0; slot < PageSize(); ++slot) DrawSlot(slot);
-    const std::string title = " " + FitKeepingEnd(dir_, static_cast<std::size_t>(Inner() - 4)) + " ";
+    const std::string title = " " + FitKeepingEnd(FileNameText(dir_), static_cast<std::size_t>(Inner() - 4)) + " ";
     WriteFrameText(layout_.top, title);
     WriteFrameText(layout_.Bottom(), " " + FitKeepingEnd(BottomText(),
                                                          static_cast<std::size_t>(Inner() - 2)) + " ");
@@ -104,8 +105,9 @@ class Picker {
   std::string ShownName(const DirectoryEntry& e) const {
     const auto width = static_cast<std::size_t>(layout_.column_width - 2);
     if (e.name == "..") return e.name;
-    if (e.directory) return FitKeepingStart(e.name, width - 1, kCutMarker) + "/";
-    return FitKeepingStart(e.name, width, kCutMarker);
+    const std::string name = FileNameText(e.name);
+    if (e.directory) return FitKeepingStart(name, width - 1, kCutMarker) + "/";
+    return FitKeepingStart(name, width, kCutMarker);
   }
 
   void Move(int delta) { cursor_ = std::clamp(cursor_ + delta, 0, std::max(LastIndex(), 0)); }

@@ -174,6 +174,28 @@ TEST(FilePicker, ControlBytesInNamesStayBytesInTheCells) {
   for (unsigned char ch : shown) EXPECT_GE(ch, 0x20) << "a control byte would reach the terminal";
 }
 
+TEST(FilePicker, UnicodeNamesShowTheirOwnLettersAndAreCutByCharacters) {
+  // "Épée.scn", fourteen "É" and a name that is not UTF-8, in a directory named "café".
+  const std::string epee = "\xC3\x89p\xC3\xA9" "e.scn", long_name = [] {
+    std::string s;
+    for (int i = 0; i < 14; ++i) s += "\xC3\x89";
+    return s + ".scn";
+  }();
+  PickerDir d({});
+  const std::string cafe = d.Path("caf\xC3\xA9");
+  std::filesystem::create_directory(cafe);
+  for (const std::string& name : {epee, long_name, std::string("\xE9t\xE9.scn")})
+    test::WriteFile(cafe + "/" + name, {1});
+  Journey j({key::Down, key::Enter});
+  const PickResult r = j.Pick(cafe);
+  const TextScreen& s = j.At(0);
+  EXPECT_EQ(Slot(s, 1), Cell("\x90p\x82" "e.scn"));
+  EXPECT_EQ(Slot(s, 2), Cell(std::string(11, '\x90') + "\xAF"));
+  EXPECT_EQ(Slot(s, 3), Cell("\xE9t\xE9.scn"));
+  EXPECT_NE(TextAt(s, 33, 6, 44).find("caf\x82 "), std::string::npos);
+  EXPECT_EQ(r.path, cafe + "/" + long_name) << "the chosen path keeps its own bytes";
+}
+
 TEST(FilePicker, KeysMoveThroughAListLongerThanTheWindow) {
   PickerDir d({});
   for (int i = 0; i < 50; ++i) test::WriteFile(d.Path("f" + std::to_string(100 + i) + ".scn"), {});

@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace scn {
+
+// A file name or path as the screen shows it, one code page 437 cell per character. Each part
+// between "/" that is valid UTF-8 shows its own letters where the code page has them ("é" is
+// one cell); every other character, and every byte of a part that is not UTF-8 (an old DOS or
+// Latin-1 name), shows as the glyph of each of its bytes. Nothing of the name is lost from view
+// and no byte reaches the terminal raw.
+std::string FileNameText(std::string_view name);
+
+}  // namespace scn
