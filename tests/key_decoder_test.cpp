@@ -45,7 +45,7 @@ TEST(KeyDecoder, RunTimeBindingsAddCtrlArrows) {
   EXPECT_EQ(decoder.Function(KEY_MAX + 7), key::Home);
 }
 
-TEST(KeyDecoder, CharactersGiveTheirCodePageCode) {
+TEST(KeyDecoder, AsciiCharactersGiveTheirCodeAndOthersAreDropped) {
   struct Case {
     char32_t c;
     KeyCode expected;
@@ -54,8 +54,12 @@ TEST(KeyDecoder, CharactersGiveTheirCodePageCode) {
       {'a', 'a'},     {'Z', 'Z'},       {'7', '7'},        {' ', ' '},
       {27, key::Esc}, {13, key::Enter}, {10, key::Enter},  {9, key::Tab},
       {8, 8},         {127, 8},         {3, 3},            {26, 26},
-      {28, 28},       {0, key::None},   {U'\u00E9', 0x82}, {U'\u00C4', 0x8E},
-      {U'\u00A0', 255}, {U'\u2591', 176}, {U'\u20AC', key::None}, {U'\u4E00', key::None},
+      {28, 28},       {0, key::None},   {126, '~'},
+      // Non-ASCII characters never become their code page 437 codes, which are the mouse and
+      // extended keys: "\u00E4" would be the right button, "\u00E9" a mouse move, "\u2557" F1.
+      {U'\u00C7', key::None}, {U'\u00E9', key::None}, {U'\u00E4', key::None},
+      {U'\u00C5', key::None}, {U'\u2557', key::None}, {U'\u00A0', key::None},
+      {U'\u2591', key::None}, {U'\u20AC', key::None}, {U'\u4E00', key::None},
   };
   for (const Case& c : cases)
     EXPECT_EQ(KeyDecoder::Character(c.c), c.expected) << "U+" << std::hex << static_cast<int>(c.c);

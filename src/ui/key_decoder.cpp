@@ -5,7 +5,6 @@
 
 #include <stdexcept>
 
-#include "ui/cp437.h"
 
 namespace scn {
 
@@ -84,14 +83,13 @@ KeyCode KeyDecoder::Function(int function_key) const {
   return key::None;
 }
 
-// The terminal speaks Unicode; the program, code page 437. A character the code page lacks is
-// dropped, so no key can put a byte on the screen that the glyph table would not show.
+// Only ASCII characters are typed keys. The codes 128 to 255 are the mouse and the extended keys:
+// a typed "\u00E4" (code page 437 code 132) would act as the right mouse button and a "\u2557"
+// (187) as F1, and no field takes such a character anyway, so every other character is dropped.
 KeyCode KeyDecoder::Character(char32_t c) {
   if (c == kDelete) return key::Backspace;
   if (c == kLineFeed) return key::Enter;
   if (c > 0 && c < 128) return static_cast<KeyCode>(c);
-  for (int code = 128; code < 256; ++code)
-    if (Cp437ToUnicode(static_cast<std::uint8_t>(code)) == c) return static_cast<KeyCode>(code);
   return key::None;
 }
 

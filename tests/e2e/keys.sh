@@ -30,11 +30,14 @@ for ((i = 0; i < ${#others[@]}; i += 2)); do
     e2e_fail "the sequence ${others[i]} did not give ${others[i + 1]}"
 done
 
-# Sequences no terminal key has are swallowed whole.
+# Sequences no terminal key has are swallowed whole; letters beyond ASCII give nothing (their
+# code page codes are the mouse's and the extended keys').
 e2e_keys -l "$(printf '\033[99;7~')"
 e2e_keys -l "$(printf '\033O~')"
+e2e_keys -l "ä"
+e2e_keys -l "╗"
 e2e_keys b
-e2e_poll 5 eval '[[ "$(codes)" == *" 187 98 " ]]' || e2e_fail "an unknown sequence gave keys"
+e2e_poll 5 eval '[[ "$(codes)" == *" 187 98 " ]]' || e2e_fail "an unknown sequence or a non-ASCII letter gave keys"
 
 # Keys that give nothing: Alt-Esc, and a lone Esc afterwards still acts as Esc.
 e2e_keys M-Escape
