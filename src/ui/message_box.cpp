@@ -3,13 +3,11 @@
 #include <algorithm>
 
 #include "ui/text_fit.h"
-#include "ui/window.h"
 
 namespace scn {
 
 namespace {
 constexpr int kWhite = 15, kYellow = 14, kRed = 4, kBlue = 1;
-constexpr int kBoxSlot = 2;
 
 MessageBox RedBox(const char* second, const char* third) {
   return {20, 8, 59, 11, kYellow, kRed,
@@ -20,15 +18,20 @@ MessageBox RedBox(const char* second, const char* third) {
 }
 }  // namespace
 
-void ShowMessageBox(UiContext& ui, const MessageBox& box) {
-  ui.screen.SaveScreen(kBoxSlot);
-  ShadowedWindow(ui.screen, box.left, box.top, box.right, box.bottom, box.foreground,
+void DrawMessageBox(TextScreen& screen, const MessageBox& box) {
+  ShadowedWindow(screen, box.left, box.top, box.right, box.bottom, box.foreground,
                  box.background);
   for (const auto& line : box.lines)
-    ui.screen.WriteCentred(line.row, line.foreground, line.background, line.text);
+    screen.WriteCentred(line.row, line.foreground, line.background, line.text);
+  WriteTexts(screen, box.texts);
+}
+
+void ShowMessageBox(UiContext& ui, const MessageBox& box) {
+  ui.screen.SaveScreen(box.slot);
+  DrawMessageBox(ui.screen, box);
   while (ui.GetKey() != key::Esc) {
   }
-  ui.screen.RestoreScreen(kBoxSlot);
+  ui.screen.RestoreScreen(box.slot);
 }
 
 MessageBox ErrorBox(const std::vector<std::string>& lines) {

@@ -1,13 +1,20 @@
 #pragma once
 #include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "ui/console.h"
+#include "ui/window.h"
 
 namespace scn {
 
-// A small modal window of centred lines that waits for Esc: every box of the program.
+// The slot of the message boxes and the About box.
+inline constexpr int kMessageBoxSlot = 2;
+
+// A small modal window that waits for Esc: every box of the program. Its lines are centred on
+// the 80-column row (the title on the top frame row, the keys on the bottom one); a list of keys
+// or a table keeps its own columns in `texts`.
 struct MessageBox {
   struct Line {
     int row, foreground, background;
@@ -15,8 +22,15 @@ struct MessageBox {
   };
   int left, top, right, bottom, foreground, background;
   std::vector<Line> lines;
+  std::span<const ScreenText> texts = {};
+  int slot = kMessageBoxSlot;
 };
 
+// The window and its lines, drawn over the screen as it stands; for a window that reads keys of
+// its own (a menu) between its SaveScreen and RestoreScreen.
+void DrawMessageBox(TextScreen& screen, const MessageBox& box);
+// SaveScreen into the box's slot, draw, read keys until Esc (all others are ignored without a
+// sound), RestoreScreen.
 void ShowMessageBox(UiContext& ui, const MessageBox& box);
 
 // A red box in the form of the load boxes: " ERROR ! " on its top frame row, the lines below in
