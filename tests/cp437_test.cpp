@@ -1,6 +1,7 @@
 #include "ui/cp437.h"
 
 #include <gtest/gtest.h>
+#include <iconv.h>
 
 #include <string>
 
@@ -19,6 +20,24 @@ TEST(Cp437, UpperHalfMatchesTheStandardCodePage) {
                         Case{0xEC, 0x221E}, Case{0xF8, 0x00B0}, Case{0xFA, 0x00B7},
                         Case{0xFE, 0x25A0}, Case{0xFF, 0x00A0}})
     EXPECT_EQ(Cp437ToUnicode(c.code), c.glyph) << int(c.code);
+}
+
+// The C library's own code page 437 converter is the reference for the printable codes.
+TEST(Cp437, PrintableCodesMatchTheSystemConverter) {
+  iconv_t converter = iconv_open("UTF-32LE", "CP437");
+  if (converter == reinterpret_cast<iconv_t>(-1)) GTEST_SKIP() << "no CP437 converter here";
+  for (int code = 0x20; code < 0x100; ++code) {
+    if (code == 0x7F) continue;  // a control code there, the house glyph here
+    char in = static_cast<char>(code);
+    unsigned char out[4] = {};
+    char* in_ptr = &in;
+    char* out_ptr = reinterpret_cast<char*>(out);
+    std::size_t in_left = 1, out_left = sizeof out;
+    ASSERT_NE(iconv(converter, &in_ptr, &in_left, &out_ptr, &out_left), static_cast<std::size_t>(-1));
+    const char32_t expected = out[0] | out[1] << 8 | out[2] << 16 | static_cast<char32_t>(out[3]) << 24;
+    EXPECT_EQ(Cp437ToUnicode(static_cast<std::uint8_t>(code)), expected) << "code " << code;
+  }
+  iconv_close(converter);
 }
 
 TEST(Cp437, ControlCodesArePictureGlyphsNeverControls) {
