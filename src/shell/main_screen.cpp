@@ -53,8 +53,8 @@ void ShowBanner(TextScreen& screen, std::string_view title, std::string_view dat
   screen.WriteAt(66, 2, kWhite, kBlue, std::string("Dato ") + std::string(date));
   screen.WriteCentred(2, kWhite, kBlue, title);
   screen.WriteCentred(3, kWhite, kBlue,
-                      std::string("scnedit rebuild (c) ") + std::string(year) +
-                          " and later, the scnedit developers");
+                      std::string("The scenario editor of ") + std::string(year) +
+                          ", rebuilt by the scnedit developers");
 }
 
 void DrawMainMenu(TextScreen& screen) {
