@@ -28,7 +28,7 @@ demo: build
 	@if [ -x $(BUILD)/make_demo ]; then $(BUILD)/make_demo $(DEMO); fi
 	@cd $(DEMO) && ../scnedit
 
-bench:
+bench: build
 	@cmake -S . -B $(BENCH) -DCMAKE_BUILD_TYPE=Release -DSCNEDIT_BENCH=ON >/dev/null
 	@cmake --build $(BENCH) -j $(JOBS)
 	@$(BENCH)/scnedit_bench
