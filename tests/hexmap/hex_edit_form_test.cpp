@@ -46,6 +46,50 @@ TEST_F(HexEditFormTest, F10PacksCountryAndPlayerIntoTheOwnershipByte) {
   EXPECT_EQ(after.GetCursorShape(), CursorShape::Hidden);
 }
 
+// On a hex of zeros every field shows its picture as dots on its panel value cell; the cell
+// after it keeps the panel's blank.
+TEST_F(HexEditFormTest, TheSeventeenFieldsLieOnThePanelsValueCells) {
+  struct Field {
+    int column, row, width;
+  };
+  const Field fields[] = {{63, 8, 2},  {63, 9, 1},  {63, 13, 1}, {63, 14, 1}, {63, 15, 1}, {63, 16, 1},
+                          {63, 20, 1}, {63, 21, 1}, {63, 22, 1}, {63, 25, 1}, {63, 26, 1}, {63, 27, 1},
+                          {63, 31, 1}, {63, 32, 1}, {63, 33, 1}, {63, 34, 1}, {63, 41, 5}};
+  EditAt(1, 1, {key::Esc});
+  const TextScreen& form = At(form_start_);
+  for (const Field& f : fields) {
+    EXPECT_EQ(TextAt(form, f.column, f.row, f.width), std::string(static_cast<std::size_t>(f.width), '\xFA')) << f.row;
+    EXPECT_TRUE(test::AttrRun(form, f.column, f.row, f.width, f.row == 8 ? Attr(14, 0) : Attr(14, 1))) << f.row;
+    EXPECT_EQ(form.ReadCharAt(f.column + f.width, f.row), ' ') << f.row;
+  }
+}
+
+// A value past a field's range: the range message names the field's own bounds.
+TEST_F(HexEditFormTest, EachFieldRefusesWhatItsBitsCannotHold) {
+  struct Case {
+    int downs;  // from field 1
+    std::vector<KeyCode> typed;
+    const char* range;
+  };
+  const Case cases[] = {{0, {'3', '2'}, "0 to 31"},   {1, {'8'}, "0 to 7"},   {2, {'2'}, "0 to 1"},
+                        {6, {'2'}, "0 to 1"},        {9, {'2'}, "0 to 1"},   {15, {'2'}, "0 to 1"},
+                        {16, {'6', '5', '5', '3', '6'}, "0 to 65535"}};
+  for (const Case& c : cases) {
+    ScriptedConsole console;
+    App app(console);
+    app.doc = app_.doc;
+    console.Add({key::F1});
+    for (int i = 0; i < c.downs; ++i) console.Add({key::Down});
+    for (const KeyCode k : c.typed) console.Add({k});
+    const std::size_t message_key = console.KeysLeft();
+    console.Add({key::F10, key::Esc, key::Esc, key::Esc});
+    EditHexMap(app);
+    const std::string expected = std::string("Error value must be in the range ") + c.range + " - press any key & correct";
+    EXPECT_NE(test::RowText(console.ScreenAtKey(message_key + 1), 24).find(expected), std::string::npos) << c.range;
+    EXPECT_EQ(app.doc.map.At(1, 1).bytes, (Bytes{})) << c.range;
+  }
+}
+
 TEST_F(HexEditFormTest, F10WritesOnlyTheBitsTheFormShows) {
   struct Case {
     Bytes before;

@@ -50,6 +50,80 @@ TEST_F(HexMapEditorTest, F3OpensTheFiftyLineScreenAndEscBringsBackTheMenuScreen)
   EXPECT_EQ(console_.KeysLeft(), 0u);
 }
 
+// The panel as the user reads it on entry: every box with its single frame and every label
+// in its colours, the section titles as bars from column 50 to 79.
+TEST_F(HexMapEditorTest, ThePanelShowsEveryBoxAndLabel) {
+  struct Box {
+    int left, top, right, bottom;
+  };
+  const Box boxes[] = {{51, 7, 66, 10},  {68, 7, 76, 9},   {51, 12, 66, 17}, {68, 12, 79, 14},
+                       {51, 19, 66, 23}, {68, 19, 73, 21}, {51, 24, 66, 28}, {68, 24, 75, 26},
+                       {51, 30, 66, 35}, {51, 40, 69, 42}};
+  struct Label {
+    int column, row;
+    std::uint8_t attr;
+    const char* text;
+  };
+  const std::uint8_t plain = kFill, bar = Attr(15, 0), grey_bar = Attr(15, 7);
+  const Label labels[] = {
+      {52, 4, plain, "Position : "},
+      {50, 6, bar, "          Ownership"},
+      {52, 8, plain, "Country  : "},
+      {52, 9, plain, "Player   : "},
+      {69, 8, plain, "F2:list"},
+      {50, 11, bar, "           Supply"},
+      {52, 13, plain, "Player 1 : "},
+      {52, 14, plain, "Player 2 : "},
+      {52, 15, plain, "Player 3 : "},
+      {52, 16, plain, "Player 4 : "},
+      {69, 13, plain, "Zone : "},
+      {50, 18, bar, "           Victory"},
+      {52, 20, plain, "Brilliant: "},
+      {52, 21, plain, "Victory  : "},
+      {52, 22, plain, "Tactical : "},
+      {69, 20, plain, "Axis"},
+      {52, 25, plain, "Brilliant: "},
+      {52, 26, plain, "Victory  : "},
+      {52, 27, plain, "Tactical : "},
+      {69, 25, plain, "Allied"},
+      {50, 29, grey_bar, "          Deployment"},
+      {52, 31, plain, "Player 1 : "},
+      {52, 32, plain, "Player 2 : "},
+      {52, 33, plain, "Player 3 : "},
+      {52, 34, plain, "Player 4 : "},
+      {52, 41, plain, "Name     : "},
+  };
+  Keys({key::Esc});
+  EditHexMap(app_);
+  const TextScreen& s = At(0);
+  for (const Box& b : boxes) {
+    EXPECT_EQ(s.At(b.left, b.top), (Cell{218, kFill})) << b.left << "," << b.top;
+    EXPECT_EQ(s.At(b.right, b.top), (Cell{191, kFill})) << b.left << "," << b.top;
+    EXPECT_EQ(s.At(b.left, b.bottom), (Cell{192, kFill})) << b.left << "," << b.top;
+    EXPECT_EQ(s.At(b.right, b.bottom), (Cell{217, kFill})) << b.left << "," << b.top;
+    EXPECT_EQ(s.ReadCharAt(b.left + 1, b.top), 196);
+    EXPECT_EQ(s.ReadCharAt(b.left, b.top + 1), 179);
+  }
+  for (const Label& l : labels) {
+    const int length = static_cast<int>(std::strlen(l.text));
+    EXPECT_EQ(TextAt(s, l.column, l.row, length), l.text) << l.row;
+    EXPECT_TRUE(test::AttrRun(s, l.column, l.row, length, l.attr)) << l.text;
+  }
+  for (const int row : {6, 11, 18, 29}) {
+    EXPECT_EQ(s.ReadAttrAt(79, row) & 0xF0, s.ReadAttrAt(50, row) & 0xF0) << "bar to column 79, row " << row;
+    EXPECT_EQ(s.ReadAttrAt(80, row), kFill) << "the window frame stays, row " << row;
+  }
+}
+
+// F1 ends with the mark pass, so what the form set shows on the map at once.
+TEST_F(HexMapEditorTest, AMarkSetInTheFormShowsAsSoonAsTheFormCloses) {
+  Keys({key::F1, key::Down, key::Down, '1', key::F10, key::Right, key::Esc});
+  EditHexMap(app_);
+  EXPECT_EQ(app_.doc.map.At(1, 1).bytes[1], 1);
+  EXPECT_EQ(Hex(At(6), 1, 1), (Cell{0xFE, Attr(4, 0)})) << "the new supply mark, under the cursor no more";
+  EXPECT_EQ(Hex(At(5), 1, 1), (Cell{0xB2, 0x8E})) << "the cursor back on the hex after the form";
+}
+
 TEST_F(HexMapEditorTest, WithoutAScenarioOnlyTheMustLoadBoxShows) {
   app_.doc.load_status = 1;
   const TextScreen menu = app_.screen;
@@ -198,6 +272,8 @@ TEST_F(HexMapEditorTest, TheCursorLeavesEveryCellAsItFoundIt) {
 }
 
 TEST_F(HexMapEditorTest, TheCountryListShowsTheCodesAndEscReturnsToTheSameScreen) {
+  app_.screen.WriteAt(1, 1, 14, 4, "menu");
+  const TextScreen menu = app_.screen;
   Keys({key::Right, key::F2, 'a', key::F10, key::Esc, key::Esc});
   EditHexMap(app_);
   const TextScreen& list = At(2);
@@ -210,6 +286,7 @@ TEST_F(HexMapEditorTest, TheCountryListShowsTheCodesAndEscReturnsToTheSameScreen
   EXPECT_EQ(list.ReadAttrAt(63, 43), Attr(0, 0)) << "shadow";
   EXPECT_TRUE(At(5).SameView(At(1)));
   EXPECT_EQ(console_.KeysLeft(), 0u);
+  EXPECT_TRUE(app_.screen.SameView(menu)) << "the list keeps out of the editor's own slot";
 }
 
 }  // namespace
