@@ -1,13 +1,10 @@
 // The hex map editor's drawing on the virtual screen: the terrain preview read from a map file
 // and the mark pass over the 1,800 hexes, as on every entry and after every hex form.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <vector>
 
+#include "../tests/support/map_files.h"
 #include "app.h"
 #include "hexmap/hex_info_panel.h"
 #include "hexmap/hex_marks.h"
@@ -16,41 +13,25 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// A map file in a temp directory that becomes the current directory, and a scenario naming it.
+// A map file under SCENARIO/ of a temp directory that becomes the current directory, and a
+// scenario naming it in other letter case, with marks of every kind.
 class MapWorld {
  public:
-  MapWorld() {
-    std::string pattern = (fs::temp_directory_path() / "scnedit-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    dir_ = pattern;
-    std::vector<char> bytes(10, 0);
-    bytes[2] = 45;
-    bytes[4] = 40;
-    for (int k = 0; k < 1800; ++k) {
-      bytes.push_back(static_cast<char>(k % 20));
-      bytes.insert(bytes.end(), 6, 0);
-    }
-    fs::create_directories(dir_ / "SCENARIO");
-    std::ofstream(dir_ / "SCENARIO" / "BENCH.MAP", std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    saved_ = fs::current_path();
-    fs::current_path(dir_);
-  }
-  ~MapWorld() {
-    fs::current_path(saved_);
-    fs::remove_all(dir_);
+  MapWorld() : cwd_(dir_.path()) {
+    std::vector<std::uint8_t> terrain(1800);
+    for (std::size_t k = 0; k < terrain.size(); ++k) terrain[k] = static_cast<std::uint8_t>(k % 20);
+    scn::test::WriteFile(dir_.path() / "SCENARIO" / "BENCH.MAP", scn::test::MapFileBytes(45, 40, terrain));
   }
   static void Prepare(scn::App& app) {
     app.doc.load_status = 0;
-    const char name[] = "bench.map";
-    std::copy(name, name + sizeof name - 1, app.doc.general_map.bytes.begin());
+    scn::test::SetMapFileName(app.doc.general_map.Ptr(scn::generalmap::MapFileName), "bench.map");
     for (int k = 0; k < 1800; k += 3) app.doc.map.cells[static_cast<std::size_t>(k)].bytes = {8, 1, static_cast<std::uint8_t>(k % 4 * 2), 4, 0, 0};
     app.screen.SetLines50();
   }
 
  private:
-  fs::path dir_, saved_;
+  scn::test::TempDir dir_;
+  scn::test::ScopedCurrentDir cwd_;
 };
 
 void BM_MapPreviewAndMarks(benchmark::State& state) {
@@ -64,6 +45,7 @@ void BM_MapPreviewAndMarks(benchmark::State& state) {
     scn::DrawHexMarks(app);
     benchmark::DoNotOptimize(app.screen.ReadCharAt(4, 4));
   }
+  if (app.screen.ReadCharAt(3, 2) != 'P') state.SkipWithError("the map file was not found");
 }
 BENCHMARK(BM_MapPreviewAndMarks);
 
