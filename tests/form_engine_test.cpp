@@ -98,6 +98,11 @@ const NumberCase kNumberCases[] = {
     // A stored number longer than the picture keeps every digit in its edit text.
     {"an overlong value in range is stored unchanged", 1, 200, "##", 0, 255, "<Tab><Esc>", 200, "", 0},
     {"an overlong value out of range is refused", 1, 12, "#", 0, 6, "<Tab><Esc><Esc>", 12, "Error value must be in the range 0 to 6 - press any key & correct", 1},
+    // Once the user edits such a text, the edit works on the digits shown, the hidden ones go.
+    {"overwriting an overlong value edits what is shown", 1, 200, "##", 0, 65, "<Ins>5<Tab><Esc>", 25, "", 0},
+    {"del in an overlong value deletes the digit shown", 1, 200, "##", 0, 255, "<Del><Tab><Esc>", 2, "", 0},
+    {"backspace in an overlong value keeps the digit shown", 1, 120, "##", 0, 255, "<BS><Tab><Esc>", 2, "", 0},
+    {"a refused key leaves an overlong value whole", 1, 200, "##", 0, 255, "<Home>1<Tab><Esc>", 200, "", 1},
 };
 
 TEST(FormEngine, NumberFieldKeysValidationAndStoring) {
@@ -239,6 +244,33 @@ TEST(FormEngine, NeighbourLinksAndCursorReturnPositions) {
   EXPECT_EQ(v[0], 12);  // "9" typed into field 1 but left with Esc
 }
 
+TEST(FormEngine, EachMovementKeyGoesToItsNeighbourAndStores) {
+  // Field 1 on row 3 leads up to field 2 (row 4), down to 3, left to 4 and right to 5.
+  struct Case {
+    const char* key;
+    int row;
+  };
+  const Case cases[] = {{"<Up>", 4},        {"<MouseUp>", 4},    {"<Down>", 5},
+                        {"<MouseDown>", 5}, {"<ShiftTab>", 6},   {"<CtrlLeft>", 6},
+                        {"<MouseLeft>", 6}, {"<Tab>", 7},        {"<Enter>", 7},
+                        {"<CtrlRight>", 7}, {"<MouseRight>", 7}, {"<MouseLB>", 7}};
+  for (const Case& c : cases) {
+    ScriptedConsole console(Keys(std::string("9") + c.key + "<Esc>"));
+    UiContext ui(console);
+    std::array<std::uint8_t, 5> v{};
+    Form form(ui);
+    form.Create_Fields(5);
+    form.Add_Field(1, 2, 3, 4, 5, 10, 3);
+    for (int id = 2; id <= 5; ++id) form.Add_Field(id, 1, 1, 1, 1, 10, id + 2);
+    for (int id = 1; id <= 5; ++id)
+      form.Bind_Byte(id, v[static_cast<std::size_t>(id - 1)], "###", 0, 255);
+    form.Process_Input(1);
+    EXPECT_EQ(console.ScreenAtKey(2).CursorRow(), c.row) << c.key;
+    EXPECT_EQ(v[0], 9) << c.key;
+    EXPECT_EQ(console.Beeps(), 0) << c.key;
+  }
+}
+
 TEST(FormEngine, StartIdOutsideTheFormStartsAtFieldOne) {
   ScriptedConsole console(Keys("<Esc>"));
   UiContext ui(console);
@@ -314,6 +346,8 @@ TEST(FormEngine, StringFieldTypingAndStoring) {
       {"12345", "<BS>9<Tab><Esc>", "12395", 0},   // the cursor stood on the 5
       {"12345", "<AltD>q<Esc>", "", 0},              // Alt-D stores the empty string at once
       {"abc", "zz<Esc>", "abc", 0},
+      // Codes above 127 are extended keys (Alt-3 is 250), never typed characters.
+      {"ab", "\xFA\xE9<Tab><Esc>", "ab", 2},
   };
   for (const Case& c : cases) {
     ScriptedConsole console(Keys(c.keys));
@@ -393,6 +427,39 @@ TEST(FormEngine, HookRefreshRedrawsFromTheVariable) {
   EXPECT_EQ(TextAt(console.ScreenAtKey(2), 10, 3, 3), "77\xFA");
   EXPECT_EQ(v, 77);
   EXPECT_EQ(form.LastFormKey(), key::F10);
+}
+
+TEST(FormEngine, HookRefreshAllAndAHookMoveThatIsRefused) {
+  // F1: the hook changes both variables and asks for every field to be redrawn, dropping the
+  // edit in field 1. F2 asks to move to field 2 while field 1 holds 99, above its max.
+  ScriptedConsole console(Keys("5<F1><Home><Del><Del>99<F2>x<Esc>"));
+  UiContext ui(console);
+  std::uint8_t a = 1, b = 2;
+  Form form(ui);
+  form.Create_Fields(2);
+  form.Set_Colors(14, 0, 14, 1, 14, 4);
+  form.Add_Field(1, 2, 2, 2, 2, 10, 3);
+  form.Add_Field(2, 1, 1, 1, 1, 10, 4);
+  form.Bind_Byte(1, a, "##", 0, 50);
+  form.Bind_Byte(2, b, "###", 0, 255);
+  form.Set_Key_Hook([&](KeyCode& key, int& field_id, int& refresh) {
+    if (key == key::F1) {
+      a = 30;
+      b = 40;
+      refresh = kRefreshAll;
+    }
+    if (key == key::F2) field_id = 2;
+    if (key == key::F1 || key == key::F2) key = 0;
+  });
+  form.Process_Input(1);
+  const TextScreen& redrawn = console.ScreenAtKey(2);
+  EXPECT_EQ(TextAt(redrawn, 10, 3, 2), "30");
+  EXPECT_EQ(TextAt(redrawn, 10, 4, 3), "40\xFA");
+  EXPECT_EQ(MessagesShown(console),
+            std::vector<std::string>{"Error value must be in the range 0 to 50 - press any key & correct"});
+  EXPECT_EQ(console.ScreenAtKey(9).CursorRow(), 3);  // the move did not happen
+  EXPECT_EQ(a, 30);
+  EXPECT_EQ(console.Beeps(), 1);
 }
 
 TEST(FormEngine, LastFormKeyTellsHowTheFormEnded) {

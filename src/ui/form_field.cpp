@@ -15,6 +15,14 @@ char MarkAt(const FormField& field, int position) {
 }
 
 std::string FormatNumber(unsigned value) { return value == 0 ? std::string() : std::to_string(value); }
+
+// A stored value longer than the field keeps its hidden characters only while the user leaves
+// the text alone: an edit works on the characters shown, so what the field shows is what it
+// stores ("25" typed over the "20" shown of 200 is 25, not 250).
+void CutToShown(FormField& field) {
+  const auto positions = static_cast<std::size_t>(field.InputPositions());
+  if (field.text.size() > positions) field.text.resize(positions);
+}
 }  // namespace
 
 int FormField::InputPositions() const {
@@ -89,13 +97,14 @@ bool TypeCharacter(FormField& field, std::uint8_t ch, bool insert_mode) {
   if (positions == 0 || !field.Accepts(field.cursor, ch)) return false;
   const auto cursor = static_cast<std::size_t>(field.cursor);
   const char c = static_cast<char>(ch);
+  const bool full = static_cast<int>(field.text.size()) >= positions;
+  if (insert_mode && full && positions > 1) return false;
+  CutToShown(field);
+  if (insert_mode && full) {
+    field.text.assign(1, c);  // a single position is replaced
+    return true;
+  }
   if (insert_mode) {
-    const bool full = static_cast<int>(field.text.size()) >= positions;
-    if (full && positions == 1) {
-      field.text.assign(1, c);
-      return true;
-    }
-    if (full) return false;
     field.text.insert(cursor, 1, c);
   } else if (cursor < field.text.size()) {
     field.text[cursor] = c;
@@ -108,12 +117,14 @@ bool TypeCharacter(FormField& field, std::uint8_t ch, bool insert_mode) {
 
 void DeleteBeforeCursor(FormField& field) {
   if (field.cursor == 0) return;
+  CutToShown(field);
   const auto at = static_cast<std::size_t>(field.cursor - 1);
   if (at < field.text.size()) field.text.erase(at, 1);
   --field.cursor;
 }
 
 void DeleteUnderCursor(FormField& field) {
+  CutToShown(field);
   const auto at = static_cast<std::size_t>(field.cursor);
   if (at < field.text.size()) field.text.erase(at, 1);
 }

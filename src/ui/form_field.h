@@ -14,7 +14,8 @@ enum class FieldKind { Unbound, Byte, Word, String };
 
 // One input field of a form: where it sits, what it is bound to, and its edit text. The edit
 // text of a number may hold more digits than the picture has input positions; only the display
-// is cut, so the stored value never changes unless the user changes its text.
+// is cut, so the stored value never changes unless the user changes its text. The first edit
+// (typing, Backspace, Del) cuts the text to what is shown and works on that.
 struct FormField {
   int id = 0;
   int up = 0, down = 0, left = 0, right = 0;
