@@ -1,6 +1,7 @@
 #include "editors/editor_screen.h"
 
 #include <string>
+#include <utility>
 
 namespace scn {
 
@@ -27,6 +28,21 @@ std::vector<FieldLayout> ColumnRing(std::span<const RingField> fields, int colum
                       f.max, f.field.offset, f.field.width});
   }
   return layout;
+}
+
+void RunRecordForm(App& app, const EditorScreen& layout, std::span<const RingField> fields,
+                   int column, std::uint8_t* record, KeyHook hook) {
+  app.screen.SaveScreen(kEditorSlot);
+  DrawEditorScreen(app.screen, layout);
+  const std::vector<FieldLayout> table = ColumnRing(fields, column, 3);
+  Form form(app);
+  form.Create_Fields(static_cast<int>(table.size()));
+  SetEditorColors(form);
+  form.Add_Record_Fields(table, record);
+  if (hook) form.Set_Key_Hook(std::move(hook));
+  form.Process_Input(1);
+  form.Dispose_fields();
+  app.screen.RestoreScreen(kEditorSlot);
 }
 
 }  // namespace scn

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app.h"
 #include "scenario/record_field.h"
 #include "ui/form_engine.h"
 #include "ui/window.h"
@@ -34,5 +35,10 @@ struct RingField {
   int min, max;
 };
 std::vector<FieldLayout> ColumnRing(std::span<const RingField> fields, int column, int first_row);
+
+// The whole life of a record editor whose fields all lie in one record: saves the screen in
+// slot 3, draws the window, runs the form of the ring from (column, 3) down, puts the screen back.
+void RunRecordForm(App& app, const EditorScreen& layout, std::span<const RingField> fields,
+                   int column, std::uint8_t* record, KeyHook hook = nullptr);
 
 }  // namespace scn

@@ -71,19 +71,10 @@ void SelectPlayer(App& app) {
 }
 
 void EditPlayerData(App& app, int player) {
-  app.screen.SaveScreen(kEditorSlot);
-  DrawEditorScreen(app.screen, kFormScreen);
-  const std::vector<FieldLayout> layout = ColumnRing(kFields, 23, 3);
-  Form form(app);
-  form.Create_Fields(static_cast<int>(layout.size()));
-  SetEditorColors(form);
-  form.Add_Record_Fields(layout, app.doc.Player(player).bytes.data());
-  form.Set_Key_Hook([&app](KeyCode& key, int& field_id, int& refresh) {
-    CountryListHook(app, key, field_id, refresh);
-  });
-  form.Process_Input(1);
-  form.Dispose_fields();
-  app.screen.RestoreScreen(kEditorSlot);
+  RunRecordForm(app, kFormScreen, kFields, 23, app.doc.Player(player).bytes.data(),
+                [&app](KeyCode& key, int& field_id, int& refresh) {
+                  CountryListHook(app, key, field_id, refresh);
+                });
 }
 
 }  // namespace scn

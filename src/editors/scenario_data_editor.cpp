@@ -61,16 +61,7 @@ void EditScenarioData(App& app) {
     ShowMustLoadBox(app);
     return;
   }
-  app.screen.SaveScreen(kEditorSlot);
-  DrawEditorScreen(app.screen, kScreen);
-  const std::vector<FieldLayout> layout = ColumnRing(kFields, 23, 3);
-  Form form(app);
-  form.Create_Fields(static_cast<int>(layout.size()));
-  SetEditorColors(form);
-  form.Add_Record_Fields(layout, app.doc.header.bytes.data());
-  form.Process_Input(1);
-  form.Dispose_fields();
-  app.screen.RestoreScreen(kEditorSlot);
+  RunRecordForm(app, kScreen, kFields, 23, app.doc.header.bytes.data());
 }
 
 }  // namespace scn
