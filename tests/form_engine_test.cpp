@@ -510,7 +510,9 @@ class FormSetupErrors : public ::testing::Test {
 };
 
 TEST_F(FormSetupErrors, MoreThanSixtyFields) {
-  ExpectSetupError([](Form& f) { f.Create_Fields(61); }, "Error 1 : Too many fields");
+  ExpectSetupError([](Form& f) { f.Create_Fields(61); },
+                   "Error 1 : Too many fields. Available 60. Required 61");
+  ExpectSetupError([](Form& f) { f.Create_Fields(0); }, "Error 1 : A form needs 1 to 60 fields");
 }
 
 TEST_F(FormSetupErrors, SixtyFieldsAreFine) {

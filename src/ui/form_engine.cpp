@@ -260,9 +260,12 @@ Form::Form(UiContext& ui) : state_(std::make_unique<State>(ui)) {}
 Form::~Form() = default;
 
 void Form::Create_Fields(int count) {
-  if (count < 1 || count > kMaxInputFields)
+  if (count > kMaxInputFields)
     state_->SetupError("Error 1 : Too many fields. Available " + std::to_string(kMaxInputFields) +
                        ". Required " + std::to_string(count));
+  if (count < 1)
+    state_->SetupError("Error 1 : A form needs 1 to " + std::to_string(kMaxInputFields) +
+                       " fields. Required " + std::to_string(count));
   state_->fields.assign(static_cast<std::size_t>(count), FormField{});
   for (int id = 1; id <= count; ++id) state_->fields[static_cast<std::size_t>(id - 1)].id = id;
   state_->created = true;
