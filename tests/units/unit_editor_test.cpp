@@ -281,6 +281,38 @@ TEST(UnitEditor, HelpNoteAndKeyListCloseOnEscOnlyAndRestoreTheScreen) {
   }
 }
 
+// Each window keeps the screen it covers in its own slot (the editor itself in 4), so the
+// windows nest and the main menu comes back on Esc.
+TEST(UnitEditor, WindowsKeepTheirScreensInTheirOwnSlots) {
+  struct Case {
+    std::vector<KeyCode> keys;  // open the window and close it again
+    std::size_t shown_before;   // the key read just before the window opened
+    int slot;
+  };
+  const Case cases[] = {
+      {{key::F2, key::Esc}, 0, 2},                    // the help note
+      {{key::F9, key::Esc}, 0, 6},                    // the key list
+      {{key::F1, key::F2, key::Esc, key::Esc}, 1, 2},  // a field's help page
+  };
+  for (const Case& c : cases) {
+    UnitJourney j(1);
+    for (KeyCode k : c.keys) j.console.Add({k});
+    j.console.Add({key::Esc});
+    j.app.screen.WriteAt(3, 5, 14, 1, "main menu");
+    const TextScreen menu = j.app.screen;
+    EditUnitData(j.app);
+    for (int slot = 1; slot <= 10; ++slot)
+      EXPECT_EQ(j.app.screen.SlotHolds(slot), slot == 4 || slot == c.slot) << "slot " << slot;
+    EXPECT_TRUE(j.app.screen.SameView(menu));
+    TextScreen want = j.console.ScreenAtKey(c.shown_before);
+    if (c.shown_before == 0) want.SetCell(4, 4, Cell{' ', kUnitLook});  // the blink is off again
+    TextScreen from_slot = j.app.screen;
+    from_slot.SetLines50();
+    from_slot.RestoreScreen(c.slot);
+    EXPECT_TRUE(from_slot.SameView(want)) << "slot " << c.slot;
+  }
+}
+
 TEST(UnitEditor, HelpNoteAndKeyListLayout) {
   UnitJourney j(1, {key::F2, key::Esc, key::F9, key::Esc, key::Esc});
   EditUnitData(j.app);
