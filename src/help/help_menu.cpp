@@ -1,7 +1,7 @@
 #include "help/help_menu.h"
 
 #include "help/help_topic.h"
-#include "ui/window.h"
+#include "ui/message_box.h"
 
 namespace scn {
 
@@ -18,11 +18,11 @@ constexpr ScreenText kMenuLines[] = {
     {26, 15, kYellow, kBlue, "F6 : Program history."},
 };
 
-void DrawMenu(TextScreen& screen) {
-  ShadowedWindow(screen, 24, 9, 56, 16, kWhite, kBlue);
-  screen.WriteCentred(9, kWhite, kBlue, " Help ");
-  screen.WriteCentred(16, kWhite, kBlue, " ESC : Quit ");
-  WriteTexts(screen, kMenuLines);
+// The menu's window is a message box's, but the menu reads its own keys.
+MessageBox MenuBox() {
+  return {24, 9, 56, 16, kWhite, kBlue,
+          {{9, kWhite, kBlue, " Help "}, {16, kWhite, kBlue, " ESC : Quit "}},
+          kMenuLines, kMenuSlot};
 }
 
 const HelpTopic* TopicOfKey(KeyCode key) {
@@ -33,11 +33,12 @@ const HelpTopic* TopicOfKey(KeyCode key) {
 }  // namespace
 
 void ShowHelpMenu(App& app) {
-  app.screen.SaveScreen(kMenuSlot);
-  DrawMenu(app.screen);
+  const MessageBox menu = MenuBox();
+  app.screen.SaveScreen(menu.slot);
+  DrawMessageBox(app.screen, menu);
   for (KeyCode key = app.GetKey(); key != key::Esc; key = app.GetKey())
     if (const HelpTopic* topic = TopicOfKey(key)) ShowHelpTopic(app, *topic);
-  app.screen.RestoreScreen(kMenuSlot);
+  app.screen.RestoreScreen(menu.slot);
 }
 
 }  // namespace scn
