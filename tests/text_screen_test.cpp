@@ -31,6 +31,14 @@ TEST(TextScreen, WriteAtNeverLeavesTheScreen) {
   TextScreen expected = before;
   expected.WriteAt(79, 25, 15, 1, "ab");
   EXPECT_TRUE(s.SameView(expected));
+
+  // Left of column 1 there is nothing either: no character wraps back into the row above.
+  s.WriteAt(-1, 6, 15, 1, "abcd");
+  EXPECT_EQ(TextAt(s, 1, 6, 3), "cd ");
+  s.WriteCentred(8, 15, 1, std::string(80, 'w'));  // would start at column 0
+  EXPECT_EQ(TextAt(s, 1, 8, 80), std::string(79, 'w') + " ");
+  EXPECT_EQ(s.ReadCharAt(80, 5), ' ');
+  EXPECT_EQ(s.ReadCharAt(80, 7), ' ');
 }
 
 TEST(TextScreen, WriteCentredStartsAtFortyMinusHalfTheLength) {

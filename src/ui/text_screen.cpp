@@ -29,12 +29,13 @@ void TextScreen::WriteAt(int column, int row, int foreground, int background,
   WriteRawAt(column, row, Attr(foreground, background), text);
 }
 
-// The text runs on past column 80 into the next row as one sequence of cells.
+// The text runs on past column 80 into the next row as one sequence of cells. Characters that
+// fall left of column 1 are not on the screen: they never wrap back into the row above.
 void TextScreen::WriteRawAt(int column, int row, std::uint8_t attribute, std::string_view text) {
   const std::size_t length = std::min<std::size_t>(text.size(), kColumns);
   int index = (row - 1) * kColumns + (column - 1);
   for (std::size_t i = 0; i < length; ++i, ++index) {
-    if (index < 0) continue;
+    if (index < 0 || column + static_cast<int>(i) < 1) continue;
     if (index >= rows_ * kColumns) break;
     cells_[static_cast<std::size_t>(index)] = Cell{static_cast<std::uint8_t>(text[i]), attribute};
   }
