@@ -114,6 +114,53 @@ TEST(UnitForm, NeighboursFormOneRing) {
   for (const Step& s : steps) EXPECT_EQ(ActiveRow(j.AtFormKey(s.form_key)), s.row) << s.form_key;
 }
 
+// The number of cells of the field that holds the cursor: its picture's width.
+int ActiveWidth(const TextScreen& s, int row) {
+  int width = 0;
+  while (s.ReadAttrAt(70 + width, row) == kActiveField) ++width;
+  return width;
+}
+
+TEST(UnitForm, EveryFieldHasItsRowAndPictureWidthInRingOrder) {
+  const int rows[] = {33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48,
+                      49, 3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17,
+                      18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32};
+  const int widths[] = {3, 5, 2, 5, 3, 3, 3, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3, 5, 5, 1, 2, 1, 5, 5,
+                        3, 3, 5, 5, 3, 3, 1, 2, 5, 5, 5, 5, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3};
+  FormJourney j(Keys({Repeat(key::Down, 46), {key::Esc}}));
+  j.Run();
+  for (std::size_t id = 0; id < std::size(rows); ++id) {
+    const TextScreen& s = j.AtFormKey(id);
+    EXPECT_EQ(ActiveRow(s), rows[id]) << "field " << id + 1;
+    EXPECT_EQ(ActiveWidth(s, rows[id]), widths[id]) << "field " << id + 1;
+  }
+}
+
+TEST(UnitForm, NarrowRangesRefuseTheValueAboveTheirTop) {
+  struct Case {
+    int id;
+    std::string too_big, top;
+    const RecordField& field;
+  };
+  const Case cases[] = {
+      {20, "7", "6", unit::Player},          {21, "32", "31", unit::Country},
+      {31, "3", "2", unit::UnitDeployed},    {32, "16", "15", unit::UnitDirection},
+  };
+  for (const Case& c : cases) {
+    // The value above the top is refused; Esc puts the stored 0 back; the top itself is kept.
+    FormJourney j(Keys({Repeat(key::Down, c.id - 1), Text(c.too_big), {key::Down, key::Esc},
+                        Text(c.top), {key::Down, key::Esc}}));
+    j.Run();
+    const std::size_t message_key = static_cast<std::size_t>(c.id) + c.too_big.size();
+    EXPECT_NE(test::RowText(j.AtFormKey(message_key), 24)
+                  .find("Error value must be in the range 0 to " + c.top + " - press any key"),
+              std::string::npos)
+        << c.field.name;
+    EXPECT_EQ(j.console.Beeps(), 1) << c.field.name;
+    EXPECT_EQ(j.Unit().Get(c.field), static_cast<unsigned>(std::stoi(c.top))) << c.field.name;
+  }
+}
+
 TEST(UnitForm, LeaderIndexAcceptsSixtyFiveAndRefusesSixtySix) {
   FormJourney j(Keys({Repeat(key::Down, 2), Text("66"), {key::Down, key::Esc}, Text("65"),
                       {key::Down, key::Esc}}));
