@@ -43,8 +43,10 @@ bool ResolveTarget(const std::string& path, std::string& target, int& error) {
 class TempFile {
  public:
   explicit TempFile(const std::string& target) {
+    // Named after the work file, cut so that the longest name a disk allows still has room.
+    constexpr std::size_t kNameRoom = 255 - std::char_traits<char>::length("..XXXXXX");
     const std::size_t slash = target.rfind('/');
-    name_ = target.substr(0, slash + 1) + "." + target.substr(slash + 1) + ".XXXXXX";
+    name_ = target.substr(0, slash + 1) + "." + target.substr(slash + 1, kNameRoom) + ".XXXXXX";
     fd_ = ::mkstemp(name_.data());
     error_ = fd_ < 0 ? errno : 0;
     created_ = fd_ >= 0;

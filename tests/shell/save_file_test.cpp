@@ -131,6 +131,18 @@ TEST(SaveScenarioFile, ALinkedFileIsSavedIntoItsTargetAndKeepsItsPermissions) {
   EXPECT_EQ(test::NamesIn(work.dir), (std::set<std::string>{"link.scn", "target.scn"}));
 }
 
+TEST(SaveScenarioFile, AFileWithTheLongestNameTheDiskAllowsIsSaved) {
+  ScriptedConsole console{key::Esc};
+  App app(console);
+  const std::string name = std::string(251, 'n') + ".scn";  // 255 bytes: no room for a suffix
+  LoadedFile work(app, sample::DemoScenario(), name);
+  app.doc.header.Set(header::TurnsPerDay, 7);
+  SaveScenarioFile(app);
+  EXPECT_EQ(SavedBoxText(console.ScreenAtKey(0)), "Scenario saved. | Scenario successful saved.");
+  EXPECT_EQ(test::ReadBytes(work.path)[20], 7);
+  EXPECT_EQ(test::NamesIn(work.dir), (std::set<std::string>{name}));
+}
+
 // What the user reads after a save that fails, run where `prepare` limits the process.
 struct FailedSave {
   const char* name;
