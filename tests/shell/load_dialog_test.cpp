@@ -48,6 +48,7 @@ std::vector<CountCase> CountCases() {
       {"500 announced, 300 present", sample::RandomScenario(6, 500, 300), 300,
        {too_many + " | The header says : 500 | I will only read 399 of them.",
         mismatch + " | Header says : 399 | Counted units : 300 | I will read 300 of them."}},
+      {"a total that wraps past 0 again", Announcing({65535, 0, 0, 0, 0, 0, 0, 11}, 12), 10, {}},
       {"a total that wraps below 0", Announcing({40000, 0, 0, 0, 0, 0, 0, 1}, 5), 0,
        {mismatch + " | Header says : 40001 | Counted units : 0 | I will read 0 of them."}},
       {"a partial last record", sample::RandomScenario(8, 10, 8, 40), 8,
