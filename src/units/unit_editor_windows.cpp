@@ -1,5 +1,4 @@
 #include "ui/message_box.h"
-#include "ui/window.h"
 #include "units/unit_editor.h"
 
 namespace scn {
@@ -32,15 +31,9 @@ void ShowUnitEditorHelp(App& app) {
 }
 
 void ShowUnitEditorKeys(App& app) {
-  TextScreen& s = app.screen;
-  s.SaveScreen(kKeysSlot);
-  ShadowedWindow(s, 25, 10, 55, 18, kWhite, kBlue);
-  s.WriteCentred(10, kWhite, kBlue, " Keys ");
-  s.WriteCentred(18, kWhite, kBlue, " ESC:Return ");
-  WriteTexts(s, kKeyLines);
-  while (app.GetKey() != key::Esc) {
-  }
-  s.RestoreScreen(kKeysSlot);
+  ShowMessageBox(app, {25, 10, 55, 18, kWhite, kBlue,
+                       {{10, kWhite, kBlue, " Keys "}, {18, kWhite, kBlue, " ESC:Return "}},
+                       kKeyLines, kKeysSlot});
 }
 
 }  // namespace scn

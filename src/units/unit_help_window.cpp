@@ -2,7 +2,7 @@
 #include <string>
 
 #include "scenario/scenario_document.h"
-#include "ui/window.h"
+#include "ui/message_box.h"
 #include "units/unit_help_pages.h"
 
 namespace scn {
@@ -26,9 +26,9 @@ void WriteCountryList(TextScreen& screen) {
 
 void OpenUnitHelpWindow(UiContext& ui, int top, int bottom, std::string_view title) {
   ui.screen.SaveScreen(kHelpSlot);
-  ShadowedWindow(ui.screen, kLeft, top, kRight, bottom, kWhite, kBlue);
-  ui.screen.WriteCentred(top, kWhite, kBlue, title);
-  ui.screen.WriteCentred(bottom, kWhite, kBlue, " ESC:Return ");
+  DrawMessageBox(ui.screen, {kLeft, top, kRight, bottom, kWhite, kBlue,
+                             {{top, kWhite, kBlue, std::string(title)},
+                              {bottom, kWhite, kBlue, " ESC:Return "}}});
 }
 
 void CloseUnitHelpWindow(UiContext& ui) {
