@@ -304,7 +304,7 @@ int main(int argc, char** argv) {
     } else if (name == "about box") {
       const double both = static_cast<double>(r.measured[0].bytes.size() + r.measured[1].bytes.size());
       const double two_repaints = 2.0 * static_cast<double>(r.first_screen_bytes);
-      Report("About box open + close", both, "bytes", "(< 2/3 full)", both < two_repaints / 3.0);
+      Report("About box open + close", both, "bytes", "(< 1/3 of two)", both < two_repaints / 3.0);
       Info("  ... as a share of two full repaints", 100.0 * both / two_repaints, "%");
       Report("lone Esc in the About box to the screen's change", r.measured[1].first_ms, "ms",
              "(target < 50)", r.measured[1].first_ms >= 0 && r.measured[1].first_ms < 50);

@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "shell/main_screen.h"
 #include "support/screen_text.h"
 #include "support/shell_run.h"
+#include "ui/message_box.h"
 
 namespace scn {
 namespace {
@@ -96,6 +98,22 @@ TEST(MainMenuBoxes, OpenIgnoreOtherKeysAndEscRestoresTheScreen) {
     EXPECT_TRUE(console.ScreenAtKey(keys).SameView(main_screen)) << "Esc gives the screen back";
     EXPECT_EQ(console.Beeps(), 0);
   }
+}
+
+TEST(MainMenuBoxes, TheSavedBoxHasAWhiteFrameAndYellowLines) {
+  const BoxCase saved{"saved", 0, 20, 8, 59, 11, 0x1F,
+                      {{8, 0x1F, " OK "},
+                       {9, 0x1E, "Scenario saved."},
+                       {10, 0x1E, "Scenario successful saved."},
+                       {11, 0x1F, " ESC : Return "}}};
+  ScriptedConsole console{key::Enter, key::MouseRightButton, key::Esc};
+  App app(console);
+  DrawStartupScreen(app.screen);
+  const TextScreen before = app.screen;
+  ShowSavedBox(app);
+  ExpectBoxDrawn(console.ScreenAtKey(0), saved);
+  EXPECT_EQ(console.KeysLeft(), 0u);
+  EXPECT_TRUE(app.screen.SameView(before));
 }
 
 TEST(MainMenuBoxes, TheAboutBoxOpensAgainAndAgain) {
