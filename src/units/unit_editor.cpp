@@ -66,6 +66,13 @@ void RunUnitKey(App& app, KeyCode key, int& current) {
     if (k.key == key) k.run(app, current);
 }
 
+// The unit shown: within 1 to UnitCount, and never below 1 (entry 1 is shown with no units).
+int ClampCurrentUnit(int current, int unit_count) {
+  if (current > unit_count) current = unit_count;
+  if (current > kMaxUnits) current = kMaxUnits;
+  return current < 1 ? 1 : current;
+}
+
 void BrowseUnits(App& app) {
   int current = 1;
   for (;;) {
@@ -77,12 +84,6 @@ void BrowseUnits(App& app) {
   }
 }
 }  // namespace
-
-int ClampCurrentUnit(int current, int unit_count) {
-  if (current > unit_count) current = unit_count;
-  if (current > kMaxUnits) current = kMaxUnits;
-  return current < 1 ? 1 : current;
-}
 
 void EditUnitData(App& app) {
   if (!app.doc.Loaded()) {

@@ -7,9 +7,6 @@ namespace scn {
 // the unit's form, F2 a help note, F3 to F5 the bulk tools, F9 the key list, Esc leaves.
 void EditUnitData(App& app);
 
-// The unit shown: within 1 to UnitCount, and never below 1 (entry 1 is shown with no units).
-int ClampCurrentUnit(int current, int unit_count);
-
 // The F2 note and the F9 key list of the unit editor.
 void ShowUnitEditorHelp(App& app);
 void ShowUnitEditorKeys(App& app);

@@ -16,6 +16,12 @@ void RepairCoordinate(UnitRecord& unit, const RecordField& field, unsigned last)
   if (unit.Get(field) <= last || deployed > kDeployed) return;
   unit.Set(field, deployed == kDeployed ? last : 0);
 }
+
+// Writes the character now at the cell back in the white-on-black look of a unit's hex.
+void MarkUnitCell(TextScreen& screen, MapCell cell) {
+  const char ch = static_cast<char>(screen.ReadCharAt(cell.column, cell.row));
+  screen.WriteRawAt(cell.column, cell.row, kUnitLook, std::string_view(&ch, 1));
+}
 }  // namespace
 
 std::optional<MapCell> UnitMapCell(const UnitRecord& unit) {
@@ -27,11 +33,6 @@ std::optional<MapCell> UnitMapCell(const UnitRecord& unit) {
 void RepairUnitPosition(UnitRecord& unit) {
   RepairCoordinate(unit, unit::HexPositionX, kLastColumn);
   RepairCoordinate(unit, unit::HexPositionY, kLastRow);
-}
-
-void MarkUnitCell(TextScreen& screen, MapCell cell) {
-  const char ch = static_cast<char>(screen.ReadCharAt(cell.column, cell.row));
-  screen.WriteRawAt(cell.column, cell.row, kUnitLook, std::string_view(&ch, 1));
 }
 
 void ClampUnitPositions(ScenarioDocument& doc, TextScreen& screen) {

@@ -22,7 +22,4 @@ void RepairUnitPosition(UnitRecord& unit);
 // Repairs units 1 to UnitCount and marks each unit's hex: its character white on black.
 void ClampUnitPositions(ScenarioDocument& doc, TextScreen& screen);
 
-// Writes the character now at the cell back in the white-on-black look of a unit's hex.
-void MarkUnitCell(TextScreen& screen, MapCell cell);
-
 }  // namespace scn
