@@ -57,6 +57,7 @@ TEST(GeneralMapEditor, EditsNamesAndMadeBy) {
   expected.bytes[40] = 1;
   EXPECT_EQ(j.app.doc.general_map, expected);
   EXPECT_EQ(j.console.Beeps(), 1);
+  EXPECT_EQ(j.console.ScreenAtKey(17).CursorRow(), 3);  // the wrap from Made back to Map file
 }
 
 TEST(GeneralMapEditor, EscInANameFieldKeepsTheOldName) {

@@ -47,6 +47,9 @@ TEST(PlayerEditor, EditsTheChosenPlayerWithTheShipAirSwap) {
   expected.bytes[6] = 3;  // air
   EXPECT_EQ(j.app.doc.Player(2), expected);
   for (int p : {1, 3, 4}) EXPECT_EQ(j.app.doc.Player(p), SmallPlayer()) << p;
+  // After the form, the select window is back exactly as it was before F2 chose the player.
+  const std::size_t f5 = j.console.KeysUsed() - 3;
+  EXPECT_TRUE(j.console.ScreenAtKey(f5).SameView(j.console.ScreenAtKey(1)));
 }
 
 TEST(PlayerEditor, EscDropsOnlyTheCurrentFieldsEdit) {
