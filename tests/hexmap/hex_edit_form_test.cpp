@@ -25,6 +25,19 @@ class HexEditFormTest : public test::HexMapJourney {
     EditHexMap(app_);
     EXPECT_EQ(console_.KeysLeft(), 0u);
   }
+  // The same on a fresh run over a copy of the document, for tables of cases: the hex's bytes
+  // afterwards; `console` keeps the screens.
+  Bytes EditCopyAt(ScriptedConsole& console, int x, int y, const std::vector<KeyCode>& form_keys) {
+    App app(console);
+    app.doc = app_.doc;
+    for (int i = 1; i < x; ++i) console.Add({key::Right});
+    for (int i = 1; i < y; ++i) console.Add({key::Down});
+    console.Add({key::F1});
+    for (const KeyCode k : form_keys) console.Add({k});
+    console.Add({key::Esc});
+    EditHexMap(app);
+    return app.doc.map.At(x, y).bytes;
+  }
   const Bytes& Cell(int x, int y) const { return app_.doc.map.At(x, y).bytes; }
   std::size_t form_start_ = 0;  // index of the form's first key
 };
@@ -75,18 +88,14 @@ TEST_F(HexEditFormTest, EachFieldRefusesWhatItsBitsCannotHold) {
                         {6, {'2'}, "0 to 1"},        {9, {'2'}, "0 to 1"},   {15, {'2'}, "0 to 1"},
                         {16, {'6', '5', '5', '3', '6'}, "0 to 65535"}};
   for (const Case& c : cases) {
+    std::vector<KeyCode> keys(static_cast<std::size_t>(c.downs), key::Down);
+    keys.insert(keys.end(), c.typed.begin(), c.typed.end());
+    const std::size_t message_key = 1 + keys.size() + 1;  // after F1, the keys and F10
+    keys.insert(keys.end(), {key::F10, key::Esc, key::Esc});
     ScriptedConsole console;
-    App app(console);
-    app.doc = app_.doc;
-    console.Add({key::F1});
-    for (int i = 0; i < c.downs; ++i) console.Add({key::Down});
-    for (const KeyCode k : c.typed) console.Add({k});
-    const std::size_t message_key = console.KeysLeft();
-    console.Add({key::F10, key::Esc, key::Esc, key::Esc});
-    EditHexMap(app);
+    EXPECT_EQ(EditCopyAt(console, 1, 1, keys), (Bytes{})) << c.range;
     const std::string expected = std::string("Error value must be in the range ") + c.range + " - press any key & correct";
-    EXPECT_NE(test::RowText(console.ScreenAtKey(message_key + 1), 24).find(expected), std::string::npos) << c.range;
-    EXPECT_EQ(app.doc.map.At(1, 1).bytes, (Bytes{})) << c.range;
+    EXPECT_NE(test::RowText(console.ScreenAtKey(message_key), 24).find(expected), std::string::npos) << c.range;
   }
 }
 
@@ -110,14 +119,7 @@ TEST_F(HexEditFormTest, F10WritesOnlyTheBitsTheFormShows) {
   for (const Case& c : cases) {
     app_.doc.map.At(5, 5).bytes = c.before;
     ScriptedConsole console;
-    App app(console);
-    app.doc = app_.doc;
-    for (int i = 0; i < 4; ++i) console.Add({key::Right, key::Down});
-    console.Add({key::F1});
-    for (KeyCode k : c.keys) console.Add({k});
-    console.Add({key::Esc});
-    EditHexMap(app);
-    EXPECT_EQ(app.doc.map.At(5, 5).bytes, c.after) << c.what;
+    EXPECT_EQ(EditCopyAt(console, 5, 5, c.keys), c.after) << c.what;
   }
 }
 
@@ -149,10 +151,13 @@ TEST_F(HexEditFormTest, ASupplyOfTwoGivesTheRangeMessageAndKeepsTheCursor) {
   EXPECT_EQ(Cell(1, 1), (Bytes{}));
 }
 
+// Left round the whole ring from field 1: 17, 16, ... 2, 1, each getting a value on the way.
 TEST_F(HexEditFormTest, TheLeftKeysGoToThePreviousFieldEverywhere) {
-  EditAt(1, 1, {key::Up, key::ShiftTab, key::ShiftTab, '1', key::CtrlLeft, key::CtrlLeft, '1', key::F10});
-  // 17 -> 16 -> 15 gets a 1, -> 14 -> 13 gets a 1
-  EXPECT_EQ(Cell(1, 1), (Bytes{0, 0, 0, 0x14, 0, 0}));
+  std::vector<KeyCode> keys{key::ShiftTab, '5'};
+  for (int field = 16; field >= 3; --field) keys.insert(keys.end(), {field % 2 ? key::ShiftTab : key::CtrlLeft, '1'});
+  keys.insert(keys.end(), {key::ShiftTab, '7', key::ShiftTab, '9', key::F10});
+  ScriptedConsole console;
+  EXPECT_EQ(EditCopyAt(console, 1, 1, keys), (Bytes{9 + 32 * 7, 0x0F, 0x7E, 0x3C, 5, 0}));
 }
 
 TEST_F(HexEditFormTest, AHexWhoseLastMarkIsClearedKeepsItsColoursWhileThePanelShowsTheChange) {

@@ -234,6 +234,35 @@ TEST_F(HexMapEditorTest, ThePanelDecodesTheCornerHexesAndClearsWhatWasLonger) {
   EXPECT_EQ(Hex(At(1 + 50 + 45), 45, 40), (Cell{0xB2, 0x8E})) << "stopped at the edge";
 }
 
+// From a hex whose values are as long as they get to a hex of zeros: each place is cleared
+// first, in its clearing colours, so nothing of the longer value is left.
+TEST_F(HexMapEditorTest, AShortValueLeavesNothingOfTheLongerOneBeforeIt) {
+  SetCell(45, 40, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
+  Repeat(key::Right, 44);
+  Repeat(key::Down, 39);
+  Keys({key::Left, key::Esc});
+  EditHexMap(app_);
+  ASSERT_EQ(TextAt(At(44 + 39), 63, 41, 5), "65535");
+  const TextScreen& s = At(44 + 39 + 1);  // on (44,40), all zeros
+  struct Place {
+    int column, row;
+    const char* text;  // as wide as the place cleared
+    std::uint8_t value_attr, clear_attr;
+  };
+  const Place places[] = {
+      {63, 8, "0 ", Attr(14, 1), Attr(15, 1)},         {70, 6, "(0)       ", Attr(14, 0), Attr(15, 0)},
+      {68, 11, "(0)       ", Attr(14, 0), Attr(14, 0)}, {69, 18, "(0)       ", Attr(14, 0), Attr(14, 0)},
+      {71, 29, "(0)    ", Attr(14, 7), Attr(14, 7)},    {63, 41, "0    ", Attr(14, 1), Attr(14, 1)},
+  };
+  for (const Place& p : places) {
+    const int length = static_cast<int>(std::strlen(p.text));
+    const int value_length = static_cast<int>(std::string(p.text).find(' '));
+    EXPECT_EQ(TextAt(s, p.column, p.row, length), p.text) << p.row;
+    EXPECT_TRUE(test::AttrRun(s, p.column, p.row, value_length, p.value_attr)) << p.row;
+    EXPECT_TRUE(test::AttrRun(s, p.column + value_length, p.row, length - value_length, p.clear_attr)) << p.row;
+  }
+}
+
 TEST_F(HexMapEditorTest, ASupplyByteOf16IsZoneOnly) {
   SetCell(1, 1, {0, 16, 0, 0, 0, 0});
   Keys({key::Esc});
