@@ -4,9 +4,7 @@
 . "$(dirname "$0")/lib.sh"
 e2e_init "$1"
 
-make_demo="$PWD/make_demo"  # ctest runs in the build directory, where the tools are
-[ -x "$make_demo" ] || make_demo="$(dirname "$E2E_BINARY")/release/make_demo"
-[ -x "$make_demo" ] || e2e_fail "no make_demo beside the tests"
+make_demo="$(e2e_tool make_demo)" || exit 77
 "$make_demo" "$E2E_DIR" || e2e_fail "make_demo failed"
 
 scn="$E2E_DIR/DEMO.SCN"
