@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <utility>
 
 #include "support/form_probe.h"
 #include "support/key_script.h"
@@ -148,27 +149,34 @@ TEST(FormEngine, ShowsTextDotsLiteralsAndColours) {
   EXPECT_EQ(s.ReadAttrAt(26, 4), Attr(7, 0));
 }
 
+// A form of one byte field at (column, row), 0..255, that is its own neighbour.
+struct OneByteField {
+  OneByteField(const char* keys, std::uint8_t start)
+      : console(Keys(keys)), ui(console), value(start) {}
+  void Run(const char* picture, int column, int row, KeyHook hook = nullptr) {
+    Form form(ui);
+    form.Create_Fields(1);
+    form.Add_Field(1, 1, 1, 1, 1, column, row);
+    form.Bind_Byte(1, value, picture, 0, 255);
+    if (hook) form.Set_Key_Hook(std::move(hook));
+    form.Process_Input(1);
+    last_key = form.LastFormKey();
+  }
+  ScriptedConsole console;
+  UiContext ui;
+  std::uint8_t value;
+  KeyCode last_key = 0;
+};
+
 TEST(FormEngine, OverlongNumberShowsOnlyItsFirstDigits) {
-  ScriptedConsole console(Keys("<Esc>"));
-  UiContext ui(console);
-  std::uint8_t leader = 200;
-  Form form(ui);
-  form.Create_Fields(1);
-  form.Add_Field(1, 1, 1, 1, 1, 5, 5);
-  form.Bind_Byte(1, leader, "##", 0, 255);
-  form.Process_Input(1);
-  EXPECT_EQ(TextAt(console.ScreenAtKey(0), 5, 5, 3), "20 ");
+  OneByteField f("<Esc>", 200);
+  f.Run("##", 5, 5);
+  EXPECT_EQ(TextAt(f.console.ScreenAtKey(0), 5, 5, 3), "20 ");
 }
 
 TEST(FormEngine, CursorShapeAndPlace) {
-  ScriptedConsole console(Keys("<Ins><Home><Ins><Esc>"));
-  UiContext ui(console);
-  std::uint8_t v = 12;
-  Form form(ui);
-  form.Create_Fields(1);
-  form.Add_Field(1, 1, 1, 1, 1, 30, 7);
-  form.Bind_Byte(1, v, "###", 0, 255);
-  form.Process_Input(1);
+  OneByteField f("<Ins><Home><Ins><Esc>", 12);
+  f.Run("###", 30, 7);
   struct Expect {
     CursorShape shape;
     int column;
@@ -176,7 +184,7 @@ TEST(FormEngine, CursorShapeAndPlace) {
   const Expect expected[] = {{CursorShape::Underline, 32}, {CursorShape::Block, 32},
                              {CursorShape::Block, 30}, {CursorShape::Underline, 30}};
   for (std::size_t i = 0; i < std::size(expected); ++i) {
-    const TextScreen& s = console.ScreenAtKey(i);
+    const TextScreen& s = f.console.ScreenAtKey(i);
     EXPECT_EQ(s.GetCursorShape(), expected[i].shape) << i;
     EXPECT_EQ(s.CursorColumn(), expected[i].column) << i;
     EXPECT_EQ(s.CursorRow(), 7) << i;
@@ -184,15 +192,9 @@ TEST(FormEngine, CursorShapeAndPlace) {
 }
 
 TEST(FormEngine, FullFieldPutsTheCursorOnTheLastPosition) {
-  ScriptedConsole console(Keys("<Esc>"));
-  UiContext ui(console);
-  std::uint8_t v = 123;
-  Form form(ui);
-  form.Create_Fields(1);
-  form.Add_Field(1, 1, 1, 1, 1, 30, 7);
-  form.Bind_Byte(1, v, "### ", 0, 255);
-  form.Process_Input(1);
-  EXPECT_EQ(console.ScreenAtKey(0).CursorColumn(), 32);
+  OneByteField f("<Esc>", 123);
+  f.Run("### ", 30, 7);
+  EXPECT_EQ(f.console.ScreenAtKey(0).CursorColumn(), 32);
 }
 
 TEST(FormEngine, MessageLineIsCentredBeepsFirstAndIsRestored) {
@@ -410,23 +412,16 @@ TEST(FormEngine, KeyHookConsumesMovesAndEnds) {
 }
 
 TEST(FormEngine, HookRefreshRedrawsFromTheVariable) {
-  ScriptedConsole console(Keys("9<F1><F10>"));
-  UiContext ui(console);
-  std::uint8_t v = 4;
-  Form form(ui);
-  form.Create_Fields(1);
-  form.Add_Field(1, 1, 1, 1, 1, 10, 3);
-  form.Bind_Byte(1, v, "###", 0, 255);
-  form.Set_Key_Hook([&](KeyCode& key, int&, int& refresh) {
+  OneByteField f("9<F1><F10>", 4);
+  f.Run("###", 10, 3, [&f](KeyCode& key, int&, int& refresh) {
     if (key != key::F1) return;
     key = 0;
-    v = 77;
+    f.value = 77;
     refresh = kRefreshField;
   });
-  form.Process_Input(1);
-  EXPECT_EQ(TextAt(console.ScreenAtKey(2), 10, 3, 3), "77\xFA");
-  EXPECT_EQ(v, 77);
-  EXPECT_EQ(form.LastFormKey(), key::F10);
+  EXPECT_EQ(TextAt(f.console.ScreenAtKey(2), 10, 3, 3), "77\xFA");
+  EXPECT_EQ(f.value, 77);
+  EXPECT_EQ(f.last_key, key::F10);
 }
 
 TEST(FormEngine, HookRefreshAllAndAHookMoveThatIsRefused) {
