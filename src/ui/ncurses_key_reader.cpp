@@ -26,8 +26,9 @@ constexpr ModifiedKey kModifiedKeys[] = {
 };
 
 // Sequences that terminals send although their terminfo entry names another (the cursor keys
-// outside keypad mode, the rxvt and Linux console function keys): bound when still unbound, so
-// such a key never arrives as Esc plus letters.
+// outside keypad mode, the rxvt and Linux console function keys, F6-F12 of every emulator under
+// a TERM such as vt100 whose entry gives the keypad's sequences): bound when still unbound, so
+// such a key never arrives as Esc plus letters or is swallowed.
 struct OtherSequence {
   const char* sequence;
   int key;
@@ -40,7 +41,9 @@ constexpr OtherSequence kOtherSequences[] = {
     {"\x1b[2~", KEY_IC},   {"\x1b[3~", KEY_DC},   {"\x1b[5~", KEY_PPAGE}, {"\x1b[6~", KEY_NPAGE},
     {"\x1bOP", KEY_F(1)},  {"\x1bOQ", KEY_F(2)},  {"\x1bOR", KEY_F(3)},   {"\x1bOS", KEY_F(4)},
     {"\x1b[11~", KEY_F(1)}, {"\x1b[12~", KEY_F(2)}, {"\x1b[13~", KEY_F(3)}, {"\x1b[14~", KEY_F(4)},
-    {"\x1b[15~", KEY_F(5)}, {"\x1b[[A", KEY_F(1)}, {"\x1b[[B", KEY_F(2)},  {"\x1b[[C", KEY_F(3)},
+    {"\x1b[15~", KEY_F(5)}, {"\x1b[17~", KEY_F(6)}, {"\x1b[18~", KEY_F(7)}, {"\x1b[19~", KEY_F(8)},
+    {"\x1b[20~", KEY_F(9)}, {"\x1b[21~", KEY_F(10)}, {"\x1b[23~", KEY_F(11)}, {"\x1b[24~", KEY_F(12)},
+    {"\x1b[[A", KEY_F(1)}, {"\x1b[[B", KEY_F(2)},  {"\x1b[[C", KEY_F(3)},
     {"\x1b[[D", KEY_F(4)},  {"\x1b[[E", KEY_F(5)}, {"\x1b[Z", KEY_BTAB},
 };
 
