@@ -17,12 +17,15 @@ namespace scn {
 namespace {
 
 // Ctrl-arrows and their kind come as extended terminfo keys; curses numbers them at run time.
+// An entry without them (screen, linux, vt100) gets the sequences every emulator sends.
 struct ModifiedKey {
   const char* capability;
+  const char* usual_sequence;
   int scan_code;
 };
 constexpr ModifiedKey kModifiedKeys[] = {
-    {"kLFT5", 115}, {"kRIT5", 116}, {"kEND5", 117}, {"kNXT5", 118}, {"kHOM5", 119}, {"kPRV5", 132},
+    {"kLFT5", "\x1b[1;5D", 115}, {"kRIT5", "\x1b[1;5C", 116}, {"kEND5", "\x1b[1;5F", 117},
+    {"kNXT5", "\x1b[6;5~", 118}, {"kHOM5", "\x1b[1;5H", 119}, {"kPRV5", "\x1b[5;5~", 132},
 };
 
 // Sequences that terminals send although their terminfo entry names another (the cursor keys
@@ -87,9 +90,10 @@ void NcursesKeyReader::BindSequences() {
     if (key_defined(o.sequence) == 0) define_key(o.sequence, o.key);
   int private_code = KEY_MAX + 1;
   for (const ModifiedKey& m : kModifiedKeys) {
-    const std::string sequence = Capability(m.capability);
-    if (sequence.empty()) continue;
+    const std::string own = Capability(m.capability);
+    const std::string sequence = own.empty() ? std::string(m.usual_sequence) : own;
     int code = key_defined(sequence.c_str());
+    if (code > 0 && own.empty()) continue;  // here the usual sequence is another key's
     if (code <= 0) {
       code = FreeKeyCode(private_code);
       private_code = code + 1;

@@ -66,14 +66,15 @@ status="$(e2e_wait_exit 5)"
 [ "$status" = 0 ] || e2e_fail "key_probe ended with $status"
 e2e_expect_terminal_back
 
-# Under TERM=vt100, whose entry gives F5-F10 as keypad sequences, the function keys the terminal
-# really sends still count.
+# Under TERM=vt100, whose entry gives F5-F10 as keypad sequences and has no Ctrl-arrows, the keys
+# the terminal really sends still count.
 e2e_tmux kill-server
 printf '#!/bin/sh\nTERM=vt100 exec "%s"\n' "$E2E_BINARY" >"$E2E_TMP/probe_vt100"
 chmod +x "$E2E_TMP/probe_vt100"
 E2E_BINARY="$E2E_TMP/probe_vt100"
 e2e_start
-vt100=(F1 187  F5 191  F6 192  F7 193  F9 195  F10 196  F11 139  F12 140)
+vt100=(F1 187  F5 191  F6 192  F7 193  F9 195  F10 196  F11 139  F12 140  C-Left 243  C-Right 244
+       C-Home 247  C-End 245  C-PPage 138  C-NPage 246)
 for ((i = 0; i < ${#vt100[@]}; i += 2)); do
   e2e_keys "${vt100[i]}"
   e2e_poll 5 eval '[[ "$(codes)" == *" ${vt100[i + 1]} " ]]' ||
