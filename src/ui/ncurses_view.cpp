@@ -99,17 +99,21 @@ CursorShape NcursesView::ShownShape(const TextScreen& screen, int visible_rows,
   return screen.GetCursorShape();
 }
 
-bool NcursesView::PlaceCursor(const TextScreen& screen, CursorShape shape) {
+// Drawing cells moves curses' own cursor, so after any drawing a visible cursor is put back.
+bool NcursesView::PlaceCursor(const TextScreen& screen, CursorShape shape, bool cells_drawn) {
   const int column = screen.CursorColumn(), row = screen.CursorRow();
   const bool same_place = column == shown_cursor_column_ && row == shown_cursor_row_;
-  if (cursor_known_ && shape == shown_shape_ && (shape == CursorShape::Hidden || same_place))
-    return false;
-  curs_set(shape == CursorShape::Hidden ? 0 : 1);
-  leaveok(stdscr, shape == CursorShape::Hidden ? TRUE : FALSE);
+  const bool unchanged =
+      cursor_known_ && shape == shown_shape_ && (shape == CursorShape::Hidden || same_place);
+  if (unchanged && (!cells_drawn || shape == CursorShape::Hidden)) return false;
+  if (!unchanged) {
+    curs_set(shape == CursorShape::Hidden ? 0 : 1);
+    leaveok(stdscr, shape == CursorShape::Hidden ? TRUE : FALSE);
+  }
   if (shape != CursorShape::Hidden) move(row - 1, column - 1);
   shown_cursor_column_ = column;
   shown_cursor_row_ = row;
-  return true;
+  return !unchanged;
 }
 
 void NcursesView::SendCursorStyle(CursorShape shape) {
@@ -138,7 +142,7 @@ void NcursesView::Show(const TextScreen& screen) {
   if (too_small && !shown_valid_ && LINES > 0) DrawSizeNotice(rows);
   shown_valid_ = true;
   const CursorShape shape = ShownShape(screen, visible_rows, visible_columns);
-  changed = PlaceCursor(screen, shape) || changed;
+  changed = PlaceCursor(screen, shape, changed) || changed;
   if (!changed) return;  // nothing to send: not a byte goes out
   wnoutrefresh(stdscr);
   doupdate();

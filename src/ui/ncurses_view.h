@@ -26,7 +26,7 @@ class NcursesView {
   bool DrawChangedCells(const TextScreen& screen, int visible_rows, int visible_columns);
   void DrawSizeNotice(int rows_needed);
   static CursorShape ShownShape(const TextScreen& screen, int visible_rows, int visible_columns);
-  bool PlaceCursor(const TextScreen& screen, CursorShape shape);
+  bool PlaceCursor(const TextScreen& screen, CursorShape shape, bool cells_drawn);
   void SendCursorStyle(CursorShape shape);
 
   ColourDepth colours_ = ColourDepth::kNone;
