@@ -8,27 +8,20 @@
 #include "hexmap/hex_info_panel.h"
 #include "hexmap/hex_marks.h"
 #include "hexmap/map_preview.h"
-#include "ui/message_box.h"
-#include "ui/window.h"
+#include "hexmap/map_screen.h"
 
 namespace scn {
 
 namespace {
-constexpr int kWhite = 15, kBlue = 1;
-constexpr int kEditorSlot = 4;
 
 struct Position {
   int x = 1, y = 1;
 };
 
 void DrawEditorScreen(App& app) {
-  TextScreen& s = app.screen;
-  ShadowedWindow(s, 1, 1, 80, 50, kWhite, kBlue);
-  s.WriteCentred(1, kWhite, kBlue, " Edit Hex map data ");
-  s.WriteCentred(50, kWhite, kBlue, " ESC:Exit  F1:Change  F10:Use ");
-  s.DrawBox(3, 3, 49, 44, kWhite, kBlue, 1);
+  DrawMapEditorFrame(app.screen, " Edit Hex map data ", " ESC:Exit  F1:Change  F10:Use ");
   DrawMapPreview(app, true);
-  DrawHexPanel(s);
+  DrawHexPanel(app.screen);
   DrawHexMarks(app);
 }
 
@@ -69,17 +62,10 @@ void CursorLoop(App& app) {
 }  // namespace
 
 void EditHexMap(App& app) {
-  if (!app.doc.Loaded()) {
-    ShowMustLoadBox(app);
-    return;
-  }
-  app.screen.SaveScreen(kEditorSlot);
-  app.screen.SetLines50();
-  app.screen.HideCursor();
-  DrawEditorScreen(app);
-  CursorLoop(app);
-  app.screen.SetLines25();
-  app.screen.RestoreScreen(kEditorSlot);
+  RunOnMapScreen(app, [&app] {
+    DrawEditorScreen(app);
+    CursorLoop(app);
+  });
 }
 
 }  // namespace scn

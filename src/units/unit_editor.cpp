@@ -1,7 +1,7 @@
 #include "units/unit_editor.h"
 
 #include "hexmap/map_preview.h"
-#include "ui/message_box.h"
+#include "hexmap/map_screen.h"
 #include "ui/window.h"
 #include "units/bulk_tools.h"
 #include "units/unit_form.h"
@@ -12,7 +12,6 @@ namespace scn {
 
 namespace {
 constexpr int kWhite = 15, kYellow = 14, kGrey = 7, kGreen = 2, kBlue = 1;
-constexpr int kEditorSlot = 4;
 constexpr std::uint8_t kCursorMark = 178;  // the dark shade block
 constexpr std::uint8_t kCursorLook = Attr(128 | 14, 0);  // blinking yellow on black
 
@@ -25,10 +24,7 @@ constexpr ScreenText kLegend[] = {
 
 void DrawEditorScreen(App& app) {
   TextScreen& s = app.screen;
-  ShadowedWindow(s, 1, 1, 80, 50, kWhite, kBlue);
-  s.WriteCentred(1, kWhite, kBlue, " Edit Unit data ");
-  s.WriteCentred(50, kWhite, kBlue, " ESC:Exit F9:Keys ");
-  s.DrawBox(3, 3, 49, 44, kWhite, kBlue, 1);
+  DrawMapEditorFrame(s, " Edit Unit data ", " ESC:Exit F9:Keys ");
   WriteTexts(s, kLegend);
   DrawMapPreview(app, false);
   WriteUnitPanelLabels(s);
@@ -86,18 +82,11 @@ void BrowseUnits(App& app) {
 }  // namespace
 
 void EditUnitData(App& app) {
-  if (!app.doc.Loaded()) {
-    ShowMustLoadBox(app);
-    return;
-  }
-  app.screen.SaveScreen(kEditorSlot);
-  app.screen.SetLines50();
-  app.screen.HideCursor();
-  DrawEditorScreen(app);
-  ClampUnitPositions(app.doc, app.screen);
-  BrowseUnits(app);
-  app.screen.SetLines25();
-  app.screen.RestoreScreen(kEditorSlot);
+  RunOnMapScreen(app, [&app] {
+    DrawEditorScreen(app);
+    ClampUnitPositions(app.doc, app.screen);
+    BrowseUnits(app);
+  });
 }
 
 }  // namespace scn
