@@ -78,7 +78,7 @@ void SaveScenarioFile(App& app) {
   const std::string error = WriteScenarioFile(app.doc, app.doc.file_name);
   if (!error.empty()) {
     ShowFileErrorBox(app, "Cannot save the scenario file", app.doc.file_name, error,
-                     "The file on disk was not changed.");
+                     "No file on disk was changed.");
     return;
   }
   ShowSavedBox(app);

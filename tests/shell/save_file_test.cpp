@@ -199,7 +199,7 @@ TEST(SaveScenarioFile, AFailedSaveSaysWhyAndLeavesTheFileAsItWas) {
 
     ::chmod(work.dir.path().c_str(), 0755);
     EXPECT_EQ(Unwrapped(shown), "Cannot save the scenario file " + work.path + " " + c.reason +
-                                    " The file on disk was not changed.");
+                                    " No file on disk was changed.");
     EXPECT_EQ(test::NamesIn(work.dir), names) << "no temporary file is left";
     if (existed) {
       EXPECT_EQ(test::ReadBytes(work.path), before);
