@@ -38,9 +38,10 @@ fuzz:
 	@cmake -S . -B $(FUZZ) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DSCNEDIT_FUZZ=ON -DSCNEDIT_WERROR=OFF >/dev/null
 	@cmake --build $(FUZZ) -j $(JOBS) --target $(notdir $(basename $(wildcard fuzz/*_fuzz.cpp)))
 	@# Each target grows its own scratch corpus in the build tree from the seeds kept in fuzz/corpus.
-	@for f in $(FUZZ)/*_fuzz; do [ -x $$f ] || continue; \
+	@for f in $(FUZZ)/*_fuzz; do [ -f $$f ] && [ -x $$f ] || continue; \
 	  mkdir -p $(FUZZ)/corpus-$$(basename $$f); \
-	  $$f -max_total_time=60 -max_len=65536 $(FUZZ)/corpus-$$(basename $$f) fuzz/corpus || exit 1; \
+	  dict=fuzz/$$(basename $$f).dict; [ -f $$dict ] && dict=-dict=$$dict || dict=; \
+	  $$f -max_total_time=60 -max_len=65536 $$dict $(FUZZ)/corpus-$$(basename $$f) fuzz/corpus || exit 1; \
 	done
 
 install: build
