@@ -37,11 +37,12 @@ bench: build
 fuzz:
 	@cmake -S . -B $(FUZZ) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DSCNEDIT_FUZZ=ON -DSCNEDIT_WERROR=OFF >/dev/null
 	@cmake --build $(FUZZ) -j $(JOBS) --target $(notdir $(basename $(wildcard fuzz/*_fuzz.cpp)))
-	@# Each target grows its own scratch corpus in the build tree from the seeds kept in fuzz/corpus.
+	@# Each target grows its own scratch corpus in the build tree from its seeds: fuzz/<target>.seeds, else fuzz/corpus.
 	@for f in $(FUZZ)/*_fuzz; do [ -f $$f ] && [ -x $$f ] || continue; \
 	  mkdir -p $(FUZZ)/corpus-$$(basename $$f); \
 	  dict=fuzz/$$(basename $$f).dict; [ -f $$dict ] && dict=-dict=$$dict || dict=; \
-	  $$f -max_total_time=60 -max_len=65536 $$dict $(FUZZ)/corpus-$$(basename $$f) fuzz/corpus || exit 1; \
+	  seeds=fuzz/$$(basename $$f).seeds; [ -d $$seeds ] || seeds=fuzz/corpus; \
+	  $$f -max_total_time=60 -max_len=65536 $$dict $(FUZZ)/corpus-$$(basename $$f) $$seeds || exit 1; \
 	done
 
 install: build

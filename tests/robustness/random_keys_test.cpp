@@ -1,0 +1,94 @@
+// Seeded random key scripts through the whole main menu over the demo scenario: no script may
+// crash the editor, leave the screen, or change the unit count; a script of navigation keys only
+// leaves every byte of the scenario as it was.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "../support/key_journey.h"
+#include "../support/key_script.h"
+
+namespace scn::test {
+namespace {
+
+struct WeightedKey {
+  KeyCode key;
+  int weight;
+};
+
+// Keys that open editors, windows and pages come often, so that scripts get deep.
+constexpr WeightedKey kAnyKeys[] = {
+    {key::F1, 6},        {key::F2, 6},        {key::F3, 6},        {key::F4, 6},
+    {key::F5, 8},        {key::F6, 5},        {key::F7, 2},        {key::F8, 2},
+    {key::F9, 2},        {key::F10, 3},       {key::Enter, 6},     {key::Esc, 4},
+    {key::Tab, 4},       {key::ShiftTab, 2},  {key::Up, 4},        {key::Down, 4},
+    {key::Left, 4},      {key::Right, 4},     {key::PgUp, 3},      {key::PgDn, 3},
+    {key::Home, 1},      {key::End, 1},       {key::Ins, 1},       {key::Del, 1},
+    {key::Backspace, 1}, {key::CtrlLeft, 1},  {key::CtrlRight, 1}, {key::AltD, 2},
+    {key::AltE, 2},      {key::MouseUp, 1},   {key::MouseDown, 1}, {key::MouseLeft, 1},
+    {key::MouseRight, 1}, {key::MouseLeftButton, 1}, {key::MouseRightButton, 1},
+    {'y', 2},            {'n', 1},            {'0', 1},            {'1', 2},
+    {'5', 1},            {'9', 2},            {'-', 1},            {' ', 1},
+    {'a', 1},
+};
+
+// Moving about, opening and closing, paging: nothing here edits a value.
+constexpr WeightedKey kNavigationKeys[] = {
+    {key::F1, 3},   {key::F2, 4},   {key::F3, 3},   {key::F4, 3},   {key::F5, 4},
+    {key::F6, 3},   {key::F7, 1},   {key::Esc, 3},  {key::Up, 4},   {key::Down, 4},
+    {key::Left, 4}, {key::Right, 4}, {key::PgUp, 3}, {key::PgDn, 3},
+};
+
+template <std::size_t N>
+std::vector<KeyCode> RandomScript(const WeightedKey (&pool)[N], std::uint32_t seed, int length) {
+  std::vector<KeyCode> bag;
+  for (const WeightedKey& k : pool) bag.insert(bag.end(), static_cast<std::size_t>(k.weight), k.key);
+  std::mt19937 random(seed);
+  std::vector<KeyCode> keys;
+  for (int i = 0; i < length; ++i) keys.push_back(bag[random() % bag.size()]);
+  return keys;
+}
+
+// The script as the tests write key scripts, to replay a failure by hand.
+std::string ScriptText(const std::vector<KeyCode>& keys) {
+  std::string text;
+  for (KeyCode k : keys) {
+    if (k >= 32 && k < 127 && k != '<') text += static_cast<char>(k);
+    else text += "<" + std::to_string(k) + ">";
+  }
+  return text;
+}
+
+class RandomKeys : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { workspace_ = new DemoWorkspace; }
+  static void TearDownTestSuite() { delete workspace_; }
+  static const DemoWorkspace& Workspace() { return *workspace_; }
+
+ private:
+  static DemoWorkspace* workspace_;
+};
+DemoWorkspace* RandomKeys::workspace_ = nullptr;
+
+TEST_F(RandomKeys, NoScriptBreaksTheEditor) {
+  for (std::uint32_t seed = 1; seed <= 200; ++seed) {
+    const std::vector<KeyCode> keys = RandomScript(kAnyKeys, seed, 300);
+    const JourneyOutcome outcome = RunKeyJourney(Workspace(), keys);
+    EXPECT_EQ(outcome.fault, "") << "seed " << seed << ", after " << outcome.keys_used
+                                 << " keys of " << ScriptText(keys);
+  }
+}
+
+TEST_F(RandomKeys, NavigationChangesNoByte) {
+  for (std::uint32_t seed = 1; seed <= 100; ++seed) {
+    const std::vector<KeyCode> keys = RandomScript(kNavigationKeys, 1000 + seed, 300);
+    const JourneyOutcome outcome = RunKeyJourney(Workspace(), keys);
+    EXPECT_EQ(outcome.fault, "") << "seed " << seed << ": " << ScriptText(keys);
+    EXPECT_TRUE(outcome.blocks == Workspace().Pristine()) << "seed " << seed << ": " << ScriptText(keys);
+  }
+}
+
+}  // namespace
+}  // namespace scn::test

@@ -1,0 +1,163 @@
+#pragma once
+// The whole main menu driven by any key script over the demo scenario, with the checks every
+// journey must pass: no exception but the script's end, the screen 25 or 50 rows with the cursor
+// on it at every key, the unit count kept. Shared by the random-key tests and the fuzzer.
+#include <unistd.h>
+
+#include <cstdint>
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app.h"
+#include "map_files.h"
+#include "scenario/sample_files.h"
+#include "scenario/scenario_file.h"
+#include "scenario/scenario_io.h"
+#include "shell/command_loop.h"
+#include "shell/main_screen.h"
+#include "ui/form_engine.h"
+#include "ui/scripted_console.h"
+
+namespace scn::test {
+
+// A directory holding the demo scenario as the work file, its map file beside it and under
+// SCENARIO/, so that every editor finds what it draws.
+class DemoWorkspace {
+ public:
+  DemoWorkspace()
+      : pristine_(sample::DemoScenario()),
+        dir_(std::filesystem::weakly_canonical(temp_.path())),
+        work_file_((dir_ / sample::kDemoScenarioName).string()) {
+    const std::vector<std::uint8_t> map = sample::DemoMap();
+    WriteFile(dir_ / sample::kDemoMapName, map);
+    WriteFile(dir_ / sample::kMapDirectory / sample::kDemoMapName, map);
+    WriteFile(work_file_, pristine_);
+  }
+
+  const std::filesystem::path& Dir() const { return dir_; }
+  const std::string& WorkFile() const { return work_file_; }
+  const std::vector<std::uint8_t>& Pristine() const { return pristine_; }
+
+  // The work file back to its first bytes, and read into `doc` as the load command does.
+  void LoadFresh(ScenarioDocument& doc) const {
+    WriteFile(work_file_, pristine_);
+    ParseResult result = ReadScenarioFile(work_file_);
+    if (!result.scenario) throw std::runtime_error("the demo scenario does not load: " + result.error);
+    ApplyScenario(result.scenario->image, doc);
+    doc.load_status = 0;
+    doc.file_name = work_file_;
+  }
+
+  // True when the path lies inside the workspace: a save may write only there.
+  bool Holds(const std::string& path) const {
+    std::error_code ec;
+    const std::filesystem::path real = std::filesystem::weakly_canonical(path, ec);
+    if (ec) return false;
+    const std::string inside = real.string(), root = dir_.string() + "/";
+    return inside.compare(0, root.size(), root) == 0;
+  }
+
+ private:
+  TempDir temp_;
+  std::vector<std::uint8_t> pristine_;
+  std::filesystem::path dir_;
+  std::string work_file_;
+};
+
+// Raised by the console when a journey breaks a rule; carries what broke.
+struct JourneyFault : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// A scripted console that checks the screen each time a key is asked for. It keeps no copies
+// of the screen (a test's ScriptedConsole keeps one a key), so thousands of keys stay quick. When
+// the picker has loaded a scenario from outside the workspace the journey ends there, before a
+// save could write to it.
+class CheckedConsole : public Console {
+ public:
+  CheckedConsole(std::vector<KeyCode> keys, const DemoWorkspace& workspace)
+      : keys_(std::move(keys)), workspace_(workspace) {}
+  void Watch(const ScenarioDocument& doc) { doc_ = &doc; }
+  bool LeftWorkspace() const { return left_workspace_; }
+  std::size_t KeysUsed() const { return next_; }
+
+  void Present(const TextScreen&) override {}
+  void Pause(const TextScreen&, int) override {}
+  void Beep() override {}
+  KeyCode GetKey(const TextScreen& screen) override {
+    CheckScreen(screen);
+    if (doc_ != nullptr && doc_->Loaded() && !InWorkspace(doc_->file_name)) {
+      left_workspace_ = true;
+      throw ScriptExhausted("a scenario outside the workspace was loaded");
+    }
+    if (next_ >= keys_.size()) throw ScriptExhausted("the key script ran out");
+    return keys_[next_++];
+  }
+
+  bool InWorkspace(const std::string& path) {
+    if (path != checked_path_) checked_path_ = path, checked_inside_ = workspace_.Holds(path);
+    return checked_inside_;
+  }
+
+  static void CheckScreen(const TextScreen& screen) {
+    if (screen.Rows() != 25 && screen.Rows() != 50)
+      throw JourneyFault("the screen has " + std::to_string(screen.Rows()) + " rows");
+    if (!screen.Contains(screen.CursorColumn(), screen.CursorRow()))
+      throw JourneyFault("the cursor stands at " + std::to_string(screen.CursorColumn()) + "," +
+                         std::to_string(screen.CursorRow()) + ", off the screen");
+  }
+
+ private:
+  std::vector<KeyCode> keys_;
+  std::size_t next_ = 0;
+  const DemoWorkspace& workspace_;
+  const ScenarioDocument* doc_ = nullptr;
+  bool left_workspace_ = false;
+  std::string checked_path_;
+  bool checked_inside_ = false;
+};
+
+struct JourneyOutcome {
+  std::string fault;  // empty when every check held
+  std::size_t keys_used = 0;
+  std::vector<std::uint8_t> blocks;  // the document's bytes at the end
+  bool left_by_esc = false;
+};
+
+// Runs the main menu on `keys` over a freshly loaded demo scenario until Esc at the menu or the
+// script's end, inside the workspace, where the load picker starts.
+inline JourneyOutcome RunKeyJourney(const DemoWorkspace& workspace, std::vector<KeyCode> keys) {
+  ScopedCurrentDir in_workspace(workspace.Dir());
+  CheckedConsole console(std::move(keys), workspace);
+  auto app = std::make_unique<App>(console);  // the document is large: keep it off the stack
+  app->random_seed = [] { return 12345u; };
+  workspace.LoadFresh(app->doc);
+  const int units = app->doc.unit_count;
+  console.Watch(app->doc);
+  DrawStartupScreen(app->screen);
+  JourneyOutcome outcome;
+  try {
+    MainCommandLoop(*app);
+    outcome.left_by_esc = true;
+    CheckedConsole::CheckScreen(app->screen);
+  } catch (const ScriptExhausted&) {
+  } catch (const JourneyFault& e) {
+    outcome.fault = e.what();
+  } catch (const FormSetupError& e) {
+    outcome.fault = std::string("form setup error: ") + e.what();
+  } catch (const std::exception& e) {
+    outcome.fault = std::string("exception: ") + e.what();
+  }
+  outcome.keys_used = console.KeysUsed();
+  if (outcome.fault.empty() && !console.LeftWorkspace() && app->doc.unit_count != units)
+    outcome.fault = "the unit count went from " + std::to_string(units) + " to " +
+                    std::to_string(app->doc.unit_count);
+  outcome.blocks = ScenarioBlocks(app->doc);
+  return outcome;
+}
+
+}  // namespace scn::test
