@@ -35,7 +35,7 @@ bench: build
 	@for m in $(BENCH)/pty_*; do [ -x $$m ] && $$m build/scnedit; done; true
 
 fuzz:
-	@cmake -S . -B $(FUZZ) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DSCNEDIT_FUZZ=ON -DSCNEDIT_WERROR=OFF >/dev/null
+	@cmake -S . -B $(FUZZ) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" -DSCNEDIT_FUZZ=ON -DSCNEDIT_WERROR=OFF >/dev/null
 	@cmake --build $(FUZZ) -j $(JOBS) --target $(notdir $(basename $(wildcard fuzz/*_fuzz.cpp)))
 	@# Each target grows its own scratch corpus in the build tree from its seeds: fuzz/<target>.seeds, else fuzz/corpus.
 	@for f in $(FUZZ)/*_fuzz; do [ -f $$f ] && [ -x $$f ] || continue; \

@@ -52,6 +52,16 @@ class DemoWorkspace {
     doc.file_name = work_file_;
   }
 
+  // The workspace holds its three entries and nothing else: no save leaves a file behind.
+  std::string StrayEntry() const {
+    for (const auto& entry : std::filesystem::directory_iterator(dir_)) {
+      const std::string name = entry.path().filename().string();
+      if (name != sample::kDemoScenarioName && name != sample::kDemoMapName && name != sample::kMapDirectory)
+        return name;
+    }
+    return {};
+  }
+
   // True when the path lies inside the workspace: a save may write only there.
   bool Holds(const std::string& path) const {
     std::error_code ec;
@@ -128,6 +138,23 @@ struct JourneyOutcome {
   bool left_by_esc = false;
 };
 
+// The main menu until Esc or the script's end; returns what broke, "" when nothing did.
+inline std::string RunMainMenu(App& app, JourneyOutcome& outcome) {
+  try {
+    MainCommandLoop(app);
+    outcome.left_by_esc = true;
+    if (app.screen.Rows() != 25) return "the main menu is left on 50 rows";
+  } catch (const ScriptExhausted&) {
+  } catch (const JourneyFault& e) {
+    return e.what();
+  } catch (const FormSetupError& e) {
+    return std::string("form setup error: ") + e.what();
+  } catch (const std::exception& e) {
+    return std::string("exception: ") + e.what();
+  }
+  return {};
+}
+
 // Runs the main menu on `keys` over a freshly loaded demo scenario until Esc at the menu or the
 // script's end, inside the workspace, where the load picker starts.
 inline JourneyOutcome RunKeyJourney(const DemoWorkspace& workspace, std::vector<KeyCode> keys) {
@@ -139,24 +166,17 @@ inline JourneyOutcome RunKeyJourney(const DemoWorkspace& workspace, std::vector<
   const int units = app->doc.unit_count;
   console.Watch(app->doc);
   DrawStartupScreen(app->screen);
+
   JourneyOutcome outcome;
-  try {
-    MainCommandLoop(*app);
-    outcome.left_by_esc = true;
-    CheckedConsole::CheckScreen(app->screen);
-  } catch (const ScriptExhausted&) {
-  } catch (const JourneyFault& e) {
-    outcome.fault = e.what();
-  } catch (const FormSetupError& e) {
-    outcome.fault = std::string("form setup error: ") + e.what();
-  } catch (const std::exception& e) {
-    outcome.fault = std::string("exception: ") + e.what();
-  }
+  outcome.fault = RunMainMenu(*app, outcome);
   outcome.keys_used = console.KeysUsed();
-  if (outcome.fault.empty() && !console.LeftWorkspace() && app->doc.unit_count != units)
+  outcome.blocks = ScenarioBlocks(app->doc);
+  if (!outcome.fault.empty()) return outcome;
+  if (!console.LeftWorkspace() && app->doc.unit_count != units)
     outcome.fault = "the unit count went from " + std::to_string(units) + " to " +
                     std::to_string(app->doc.unit_count);
-  outcome.blocks = ScenarioBlocks(app->doc);
+  else if (const std::string stray = workspace.StrayEntry(); !stray.empty())
+    outcome.fault = "the workspace holds a stray entry " + stray;
   return outcome;
 }
 
