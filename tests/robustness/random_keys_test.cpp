@@ -93,5 +93,15 @@ TEST_F(RandomKeys, NavigationChangesNoByte) {
   }
 }
 
+// Scripts the fuzzer found worth keeping: each passes every check of a journey.
+TEST_F(RandomKeys, KeptScriptsPass) {
+  const char* const kScripts[] = {
+      // The map file chosen by name in the load picker reads as a scenario of 19 odd units.
+      "<F8>DEMO.MAP<Enter><Enter><Enter><F5><PgDn><PgDn><Down><F2><Esc><Esc><F3><Right><Esc><F9><Enter>",
+  };
+  for (const char* script : kScripts)
+    EXPECT_EQ(RunKeyJourney(Workspace(), Keys(script)).fault, "") << script;
+}
+
 }  // namespace
 }  // namespace scn::test

@@ -30,21 +30,20 @@ class DemoWorkspace {
  public:
   DemoWorkspace()
       : pristine_(sample::DemoScenario()),
+        map_(sample::DemoMap()),
         dir_(std::filesystem::weakly_canonical(temp_.path())),
         work_file_((dir_ / sample::kDemoScenarioName).string()) {
-    const std::vector<std::uint8_t> map = sample::DemoMap();
-    WriteFile(dir_ / sample::kDemoMapName, map);
-    WriteFile(dir_ / sample::kMapDirectory / sample::kDemoMapName, map);
-    WriteFile(work_file_, pristine_);
+    WriteFiles();
   }
 
   const std::filesystem::path& Dir() const { return dir_; }
   const std::string& WorkFile() const { return work_file_; }
   const std::vector<std::uint8_t>& Pristine() const { return pristine_; }
 
-  // The work file back to its first bytes, and read into `doc` as the load command does.
+  // Every file back to its first bytes (the picker may have chosen a map file and a save written
+  // it), and the work file read into `doc` as the load command does.
   void LoadFresh(ScenarioDocument& doc) const {
-    WriteFile(work_file_, pristine_);
+    WriteFiles();
     ParseResult result = ReadScenarioFile(work_file_);
     if (!result.scenario) throw std::runtime_error("the demo scenario does not load: " + result.error);
     ApplyScenario(result.scenario->image, doc);
@@ -62,18 +61,27 @@ class DemoWorkspace {
     return {};
   }
 
-  // True when the path lies inside the workspace: a save may write only there.
-  bool Holds(const std::string& path) const {
+  enum class Place { WorkFile, Inside, Outside };
+  // Where a path leads: a save may write only inside the workspace.
+  Place Locate(const std::string& path) const {
     std::error_code ec;
     const std::filesystem::path real = std::filesystem::weakly_canonical(path, ec);
-    if (ec) return false;
+    if (ec) return Place::Outside;
+    if (real == std::filesystem::path(work_file_)) return Place::WorkFile;
     const std::string inside = real.string(), root = dir_.string() + "/";
-    return inside.compare(0, root.size(), root) == 0;
+    return inside.compare(0, root.size(), root) == 0 ? Place::Inside : Place::Outside;
   }
 
  private:
+  void WriteFiles() const {
+    WriteFile(dir_ / sample::kDemoMapName, map_);
+    WriteFile(dir_ / sample::kMapDirectory / sample::kDemoMapName, map_);
+    WriteFile(work_file_, pristine_);
+  }
+
   TempDir temp_;
   std::vector<std::uint8_t> pristine_;
+  std::vector<std::uint8_t> map_;
   std::filesystem::path dir_;
   std::string work_file_;
 };
@@ -85,14 +93,15 @@ struct JourneyFault : std::runtime_error {
 
 // A scripted console that checks the screen each time a key is asked for. It keeps no copies
 // of the screen (a test's ScriptedConsole keeps one a key), so thousands of keys stay quick. When
-// the picker has loaded a scenario from outside the workspace the journey ends there, before a
-// save could write to it.
+// the picker has read a file from outside the workspace the journey ends there, before a save
+// could write to it.
 class CheckedConsole : public Console {
  public:
   CheckedConsole(std::vector<KeyCode> keys, const DemoWorkspace& workspace)
       : keys_(std::move(keys)), workspace_(workspace) {}
   void Watch(const ScenarioDocument& doc) { doc_ = &doc; }
-  bool LeftWorkspace() const { return left_workspace_; }
+  // Another file read as the scenario (the picker can choose any name) brings its own units.
+  bool OtherFileLoaded() const { return other_file_loaded_; }
   std::size_t KeysUsed() const { return next_; }
 
   void Present(const TextScreen&) override {}
@@ -100,17 +109,12 @@ class CheckedConsole : public Console {
   void Beep() override {}
   KeyCode GetKey(const TextScreen& screen) override {
     CheckScreen(screen);
-    if (doc_ != nullptr && doc_->Loaded() && !InWorkspace(doc_->file_name)) {
-      left_workspace_ = true;
+    const DemoWorkspace::Place place = LoadedFrom();
+    if (place != DemoWorkspace::Place::WorkFile) other_file_loaded_ = true;
+    if (place == DemoWorkspace::Place::Outside)
       throw ScriptExhausted("a scenario outside the workspace was loaded");
-    }
     if (next_ >= keys_.size()) throw ScriptExhausted("the key script ran out");
     return keys_[next_++];
-  }
-
-  bool InWorkspace(const std::string& path) {
-    if (path != checked_path_) checked_path_ = path, checked_inside_ = workspace_.Holds(path);
-    return checked_inside_;
   }
 
   static void CheckScreen(const TextScreen& screen) {
@@ -122,13 +126,20 @@ class CheckedConsole : public Console {
   }
 
  private:
+  DemoWorkspace::Place LoadedFrom() {
+    if (doc_ == nullptr || !doc_->Loaded()) return DemoWorkspace::Place::WorkFile;
+    if (doc_->file_name != checked_path_)
+      checked_path_ = doc_->file_name, checked_place_ = workspace_.Locate(checked_path_);
+    return checked_place_;
+  }
+
   std::vector<KeyCode> keys_;
   std::size_t next_ = 0;
   const DemoWorkspace& workspace_;
   const ScenarioDocument* doc_ = nullptr;
-  bool left_workspace_ = false;
+  bool other_file_loaded_ = false;
   std::string checked_path_;
-  bool checked_inside_ = false;
+  DemoWorkspace::Place checked_place_ = DemoWorkspace::Place::WorkFile;
 };
 
 struct JourneyOutcome {
@@ -172,7 +183,7 @@ inline JourneyOutcome RunKeyJourney(const DemoWorkspace& workspace, std::vector<
   outcome.keys_used = console.KeysUsed();
   outcome.blocks = ScenarioBlocks(app->doc);
   if (!outcome.fault.empty()) return outcome;
-  if (!console.LeftWorkspace() && app->doc.unit_count != units)
+  if (!console.OtherFileLoaded() && app->doc.unit_count != units)
     outcome.fault = "the unit count went from " + std::to_string(units) + " to " +
                     std::to_string(app->doc.unit_count);
   else if (const std::string stray = workspace.StrayEntry(); !stray.empty())
