@@ -93,14 +93,22 @@ TEST_F(RandomKeys, NavigationChangesNoByte) {
   }
 }
 
-// Scripts the fuzzer found worth keeping: each passes every check of a journey.
-TEST_F(RandomKeys, KeptScriptsPass) {
-  const char* const kScripts[] = {
-      // The map file chosen by name in the load picker reads as a scenario of 19 odd units.
-      "<F8>DEMO.MAP<Enter><Enter><Enter><F5><PgDn><PgDn><Down><F2><Esc><Esc><F3><Right><Esc><F9><Enter>",
+// Journeys into the corners, over the other files the load picker reaches by name.
+TEST_F(RandomKeys, OtherFilesLoadedByNamePass) {
+  const struct {
+    const char* keys;
+    int units_after;
+  } kScripts[] = {
+      // The map file reads as a scenario of 19 odd units.
+      {"<F8>DEMO.MAP<Enter><Enter><Enter><F5><PgDn><PgDn><Down><F2><Esc><Esc><F3><Right><Esc><F9><Enter>", 19},
+      {"<F8>NOUNITS.SCN<Enter><Enter><F5><PgDn><Down><AltD><Esc><F2><Esc><Esc><F3><Right><Enter><Esc><Esc>", 0},
+      {"<F8>FULL.SCN<Enter><Enter><F5><PgUp><PgUp><End><Up><AltE><Esc><Esc><F1><Tab><Esc><F9><Enter>", 400},
   };
-  for (const char* script : kScripts)
-    EXPECT_EQ(RunKeyJourney(Workspace(), Keys(script)).fault, "") << script;
+  for (const auto& script : kScripts) {
+    const JourneyOutcome outcome = RunKeyJourney(Workspace(), Keys(script.keys));
+    EXPECT_EQ(outcome.fault, "") << script.keys;
+    EXPECT_EQ(outcome.unit_count, script.units_after) << script.keys;
+  }
 }
 
 }  // namespace

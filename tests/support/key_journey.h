@@ -4,6 +4,7 @@
 // on it at every key, the unit count kept. Shared by the random-key tests and the fuzzer.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <filesystem>
@@ -25,23 +26,30 @@
 namespace scn::test {
 
 // A directory holding the demo scenario as the work file, its map file beside it and under
-// SCENARIO/, so that every editor finds what it draws.
+// SCENARIO/, so that every editor finds what it draws, and two more scenarios the load picker can
+// reach: one without units and one of 400 units of random bytes.
 class DemoWorkspace {
  public:
   DemoWorkspace()
-      : pristine_(sample::DemoScenario()),
-        map_(sample::DemoMap()),
-        dir_(std::filesystem::weakly_canonical(temp_.path())),
+      : dir_(std::filesystem::weakly_canonical(temp_.path())),
         work_file_((dir_ / sample::kDemoScenarioName).string()) {
+    const std::vector<std::uint8_t> map = sample::DemoMap();
+    std::vector<std::uint8_t> no_units = sample::DemoScenario();
+    no_units.resize(scnfile::kFixedSize);
+    sample::AnnounceUnits(no_units, 0);
+    files_ = {{sample::kDemoScenarioName, sample::DemoScenario()},
+              {sample::kDemoMapName, map},
+              {std::string(sample::kMapDirectory) + "/" + sample::kDemoMapName, map},
+              {"NOUNITS.SCN", no_units},
+              {"FULL.SCN", sample::RandomScenario(7, kMaxUnits, kMaxUnits)}};
     WriteFiles();
   }
 
   const std::filesystem::path& Dir() const { return dir_; }
-  const std::string& WorkFile() const { return work_file_; }
-  const std::vector<std::uint8_t>& Pristine() const { return pristine_; }
+  const std::vector<std::uint8_t>& Pristine() const { return files_.front().bytes; }
 
-  // Every file back to its first bytes (the picker may have chosen a map file and a save written
-  // it), and the work file read into `doc` as the load command does.
+  // Every file back to its first bytes (the picker may have chosen another file and a save
+  // written it), and the work file read into `doc` as the load command does.
   void LoadFresh(ScenarioDocument& doc) const {
     WriteFiles();
     ParseResult result = ReadScenarioFile(work_file_);
@@ -51,12 +59,14 @@ class DemoWorkspace {
     doc.file_name = work_file_;
   }
 
-  // The workspace holds its three entries and nothing else: no save leaves a file behind.
+  // The workspace holds its own entries and nothing else: no save leaves a file behind.
   std::string StrayEntry() const {
     for (const auto& entry : std::filesystem::directory_iterator(dir_)) {
       const std::string name = entry.path().filename().string();
-      if (name != sample::kDemoScenarioName && name != sample::kDemoMapName && name != sample::kMapDirectory)
-        return name;
+      const bool ours = std::any_of(files_.begin(), files_.end(), [&](const File& f) {
+        return f.name.substr(0, f.name.find('/')) == name;
+      });
+      if (!ours) return name;
     }
     return {};
   }
@@ -73,17 +83,19 @@ class DemoWorkspace {
   }
 
  private:
+  struct File {
+    std::string name;  // inside the workspace
+    std::vector<std::uint8_t> bytes;
+  };
+
   void WriteFiles() const {
-    WriteFile(dir_ / sample::kDemoMapName, map_);
-    WriteFile(dir_ / sample::kMapDirectory / sample::kDemoMapName, map_);
-    WriteFile(work_file_, pristine_);
+    for (const File& f : files_) WriteFile(dir_ / f.name, f.bytes);
   }
 
   TempDir temp_;
-  std::vector<std::uint8_t> pristine_;
-  std::vector<std::uint8_t> map_;
   std::filesystem::path dir_;
   std::string work_file_;
+  std::vector<File> files_;
 };
 
 // Raised by the console when a journey breaks a rule; carries what broke.
@@ -146,6 +158,7 @@ struct JourneyOutcome {
   std::string fault;  // empty when every check held
   std::size_t keys_used = 0;
   std::vector<std::uint8_t> blocks;  // the document's bytes at the end
+  int unit_count = 0;                 // and its units
   bool left_by_esc = false;
 };
 
@@ -182,6 +195,7 @@ inline JourneyOutcome RunKeyJourney(const DemoWorkspace& workspace, std::vector<
   outcome.fault = RunMainMenu(*app, outcome);
   outcome.keys_used = console.KeysUsed();
   outcome.blocks = ScenarioBlocks(app->doc);
+  outcome.unit_count = app->doc.unit_count;
   if (!outcome.fault.empty()) return outcome;
   if (!console.OtherFileLoaded() && app->doc.unit_count != units)
     outcome.fault = "the unit count went from " + std::to_string(units) + " to " +
