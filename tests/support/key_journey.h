@@ -71,6 +71,15 @@ class DemoWorkspace {
     return {};
   }
 
+  // The bytes a workspace file had before the run; null for a path that is none of them.
+  const std::vector<std::uint8_t>* Original(const std::string& path) const {
+    std::error_code ec;
+    const std::filesystem::path real = std::filesystem::weakly_canonical(path, ec);
+    for (const File& f : files_)
+      if (!ec && real == dir_ / f.name) return &f.bytes;
+    return nullptr;
+  }
+
   enum class Place { WorkFile, Inside, Outside };
   // Where a path leads: a save may write only inside the workspace.
   Place Locate(const std::string& path) const {
@@ -115,6 +124,8 @@ class CheckedConsole : public Console {
   // Another file read as the scenario (the picker can choose any name) brings its own units.
   bool OtherFileLoaded() const { return other_file_loaded_; }
   std::size_t KeysUsed() const { return next_; }
+  // The file the document last came from, as the menu last saw it.
+  const std::string& LastLoaded() const { return last_loaded_; }
 
   void Present(const TextScreen&) override {}
   void Pause(const TextScreen&, int) override {}
@@ -123,6 +134,7 @@ class CheckedConsole : public Console {
     CheckScreen(screen);
     const DemoWorkspace::Place place = LoadedFrom();
     if (place != DemoWorkspace::Place::WorkFile) other_file_loaded_ = true;
+    if (doc_ != nullptr && doc_->Loaded()) last_loaded_ = doc_->file_name;
     if (place == DemoWorkspace::Place::Outside)
       throw ScriptExhausted("a scenario outside the workspace was loaded");
     if (next_ >= keys_.size()) throw ScriptExhausted("the key script ran out");
@@ -150,9 +162,43 @@ class CheckedConsole : public Console {
   const DemoWorkspace& workspace_;
   const ScenarioDocument* doc_ = nullptr;
   bool other_file_loaded_ = false;
+  std::string last_loaded_;
   std::string checked_path_;
   DemoWorkspace::Place checked_place_ = DemoWorkspace::Place::WorkFile;
 };
+
+// The bytes and bits that no editor shows: whatever the keys, they keep the values of the file
+// the scenario came from. Returns where one changed, "" when none did.
+inline std::string HiddenByteChanged(const ScenarioDocument& from, const ScenarioDocument& now) {
+  auto range_changed = [](const auto& a, const auto& b, const RecordField& f) {
+    return !std::equal(a.Ptr(f), a.Ptr(f) + f.width, b.Ptr(f));
+  };
+  for (int p = 1; p <= kPlayerCount; ++p)
+    if (range_changed(from.Player(p), now.Player(p), player::PlayerReserved))
+      return "the hidden bytes of player " + std::to_string(p);
+  if (range_changed(from.general_map, now.general_map, generalmap::GeneralMapReserved))
+    return "the hidden bytes of the general map record";
+  using namespace hexcell;
+  constexpr BitField kHidden[] = {Zone, VictoryUnknownBit0, VictoryUnknownBit7,
+                                  DeploymentUnknownLowBits, DeploymentUnknownHighBits};
+  for (std::size_t i = 0; i < from.map.cells.size(); ++i)
+    for (const BitField& bits : kHidden)
+      if (from.map.cells[i].Get(bits) != now.map.cells[i].Get(bits))
+        return "the hidden bits of hex " + std::to_string(i);
+  return {};
+}
+
+// The same check against the workspace file the document was last loaded from.
+inline std::string HiddenByteChanged(const DemoWorkspace& workspace, const std::string& loaded_from,
+                                     const ScenarioDocument& now) {
+  const std::vector<std::uint8_t>* original = workspace.Original(loaded_from);
+  if (original == nullptr) return {};
+  const ParseResult parsed = ParseScenario(*original);
+  if (!parsed.scenario) return {};
+  auto from = std::make_unique<ScenarioDocument>();
+  ApplyScenario(parsed.scenario->image, *from);
+  return HiddenByteChanged(*from, now);
+}
 
 struct JourneyOutcome {
   std::string fault;  // empty when every check held
@@ -202,6 +248,9 @@ inline JourneyOutcome RunKeyJourney(const DemoWorkspace& workspace, std::vector<
                     std::to_string(app->doc.unit_count);
   else if (const std::string stray = workspace.StrayEntry(); !stray.empty())
     outcome.fault = "the workspace holds a stray entry " + stray;
+  else if (const std::string hidden = HiddenByteChanged(workspace, console.LastLoaded(), app->doc);
+           !hidden.empty())
+    outcome.fault = hidden + " changed";
   return outcome;
 }
 
