@@ -1,15 +1,13 @@
 #pragma once
 // The whole main menu driven by any key script over the demo scenario, with the checks every
 // journey must pass: no exception but the script's end, the screen 25 or 50 rows with the cursor
-// on it at every key, the unit count kept. Shared by the random-key tests and the fuzzer.
-#include <unistd.h>
-
+// on it at every key, the menu left on 25 rows, the unit count kept, no file left behind, and
+// the bytes no editor shows as they were. Shared by the random-key tests and the fuzzer.
 #include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
