@@ -1,5 +1,6 @@
-// Any key script through the whole main menu over the demo scenario: it must never crash, hang,
-// throw, leave the screen or its cursor off the 80 x 25 / 80 x 50 grid, or change the unit count.
+// Any key script through the whole main menu over the demo scenario, then Esc until the program
+// ends: it must never crash, hang, throw, trap the user, leave the screen or its cursor off the
+// 80 x 25 / 80 x 50 grid, change the unit count or a byte no editor shows, or leave a file behind.
 // The scratch workspace is made once; each run reloads the scenario from its first bytes and
 // stands in the workspace, where the load picker starts.
 #include <cstdint>

@@ -111,17 +111,21 @@ struct JourneyFault : std::runtime_error {
 };
 
 // A scripted console that checks the screen each time a key is asked for. It keeps no copies
-// of the screen (a test's ScriptedConsole keeps one a key), so thousands of keys stay quick. When
-// the picker has read a file from outside the workspace the journey ends there, before a save
-// could write to it.
+// of the screen (a test's ScriptedConsole keeps one a key), so thousands of keys stay quick.
+// After the script come up to kWayOut presses of Esc: from anywhere they must lead out of the
+// program. When the picker has read a file from outside the workspace the journey ends there,
+// before a save could write to it.
 class CheckedConsole : public Console {
  public:
+  static constexpr std::size_t kWayOut = 30;
+
   CheckedConsole(std::vector<KeyCode> keys, const DemoWorkspace& workspace)
       : keys_(std::move(keys)), workspace_(workspace) {}
   void Watch(const ScenarioDocument& doc) { doc_ = &doc; }
   // Another file read as the scenario (the picker can choose any name) brings its own units.
   bool OtherFileLoaded() const { return other_file_loaded_; }
   std::size_t KeysUsed() const { return next_; }
+  bool LeftWorkspace() const { return left_workspace_; }
   // The file the document last came from, as the menu last saw it.
   const std::string& LastLoaded() const { return last_loaded_; }
 
@@ -133,10 +137,13 @@ class CheckedConsole : public Console {
     const DemoWorkspace::Place place = LoadedFrom();
     if (place != DemoWorkspace::Place::WorkFile) other_file_loaded_ = true;
     if (doc_ != nullptr && doc_->Loaded()) last_loaded_ = doc_->file_name;
-    if (place == DemoWorkspace::Place::Outside)
+    if (place == DemoWorkspace::Place::Outside) {
+      left_workspace_ = true;
       throw ScriptExhausted("a scenario outside the workspace was loaded");
-    if (next_ >= keys_.size()) throw ScriptExhausted("the key script ran out");
-    return keys_[next_++];
+    }
+    if (next_ < keys_.size()) return keys_[next_++];
+    if (escapes_ < kWayOut) return ++escapes_, key::Esc;
+    throw JourneyFault(std::to_string(kWayOut) + " presses of Esc after the script do not leave the program");
   }
 
   static void CheckScreen(const TextScreen& screen) {
@@ -159,7 +166,9 @@ class CheckedConsole : public Console {
   std::size_t next_ = 0;
   const DemoWorkspace& workspace_;
   const ScenarioDocument* doc_ = nullptr;
+  std::size_t escapes_ = 0;
   bool other_file_loaded_ = false;
+  bool left_workspace_ = false;
   std::string last_loaded_;
   std::string checked_path_;
   DemoWorkspace::Place checked_place_ = DemoWorkspace::Place::WorkFile;
@@ -203,14 +212,13 @@ struct JourneyOutcome {
   std::size_t keys_used = 0;
   std::vector<std::uint8_t> blocks;  // the document's bytes at the end
   int unit_count = 0;                 // and its units
-  bool left_by_esc = false;
+  bool left_workspace = false;  // ended where the picker read a file from outside
 };
 
-// The main menu until Esc or the script's end; returns what broke, "" when nothing did.
-inline std::string RunMainMenu(App& app, JourneyOutcome& outcome) {
+// The main menu until Esc; returns what broke, "" when nothing did.
+inline std::string RunMainMenu(App& app) {
   try {
     MainCommandLoop(app);
-    outcome.left_by_esc = true;
     if (app.screen.Rows() != 25) return "the main menu is left on 50 rows";
   } catch (const ScriptExhausted&) {
   } catch (const JourneyFault& e) {
@@ -223,8 +231,8 @@ inline std::string RunMainMenu(App& app, JourneyOutcome& outcome) {
   return {};
 }
 
-// Runs the main menu on `keys` over a freshly loaded demo scenario until Esc at the menu or the
-// script's end, inside the workspace, where the load picker starts.
+// Runs the main menu on `keys` and the way out over a freshly loaded demo scenario, inside the
+// workspace, where the load picker starts.
 inline JourneyOutcome RunKeyJourney(const DemoWorkspace& workspace, std::vector<KeyCode> keys) {
   ScopedCurrentDir in_workspace(workspace.Dir());
   CheckedConsole console(std::move(keys), workspace);
@@ -236,8 +244,9 @@ inline JourneyOutcome RunKeyJourney(const DemoWorkspace& workspace, std::vector<
   DrawStartupScreen(app->screen);
 
   JourneyOutcome outcome;
-  outcome.fault = RunMainMenu(*app, outcome);
+  outcome.fault = RunMainMenu(*app);
   outcome.keys_used = console.KeysUsed();
+  outcome.left_workspace = console.LeftWorkspace();
   outcome.blocks = ScenarioBlocks(app->doc);
   outcome.unit_count = app->doc.unit_count;
   if (!outcome.fault.empty()) return outcome;
