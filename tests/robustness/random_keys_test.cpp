@@ -1,6 +1,6 @@
 // Seeded random key scripts through the whole main menu over the demo scenario: no script may
-// crash the editor, leave the screen, or change the unit count; a script of navigation keys only
-// leaves every byte of the scenario as it was.
+// break any rule a journey checks (see key_journey.h); a script of navigation keys only leaves
+// every byte of the scenario as it was.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -75,9 +75,19 @@ class RandomKeys : public ::testing::Test {
 };
 DemoWorkspace* RandomKeys::workspace_ = nullptr;
 
+// Three scripts in eight first load one of the other files, so that the keys also roam over no
+// units, over 400 units of random bytes, and over a map file read as a scenario.
+std::vector<KeyCode> LoadPrefix(std::uint32_t seed) {
+  const char* const kLoads[] = {"", "<F8>FULL.SCN<Enter><Enter>", "", "<F8>NOUNITS.SCN<Enter><Enter>",
+                                "", "<F8>DEMO.MAP<Enter><Enter><Enter>", "", ""};
+  return Keys(kLoads[seed % std::size(kLoads)]);
+}
+
 TEST_F(RandomKeys, NoScriptBreaksTheEditor) {
   for (std::uint32_t seed = 1; seed <= 200; ++seed) {
-    const std::vector<KeyCode> keys = RandomScript(kAnyKeys, seed, 300);
+    std::vector<KeyCode> keys = LoadPrefix(seed);
+    const std::vector<KeyCode> random = RandomScript(kAnyKeys, seed, 300);
+    keys.insert(keys.end(), random.begin(), random.end());
     const JourneyOutcome outcome = RunKeyJourney(Workspace(), keys);
     EXPECT_EQ(outcome.fault, "") << "seed " << seed << ", after " << outcome.keys_used
                                  << " keys of " << ScriptText(keys);
