@@ -113,6 +113,10 @@ TEST_F(RandomKeys, OtherFilesLoadedByNamePass) {
       {"<F8>DEMO.MAP<Enter><Enter><Enter><F5><PgDn><PgDn><Down><F2><Esc><Esc><F3><Right><Esc><F9><Enter>", 19},
       {"<F8>NOUNITS.SCN<Enter><Enter><F5><PgDn><Down><AltD><Esc><F2><Esc><Esc><F3><Right><Enter><Esc><Esc>", 0},
       {"<F8>FULL.SCN<Enter><Enter><F5><PgUp><PgUp><End><Up><AltE><Esc><Esc><F1><Tab><Esc><F9><Enter>", 400},
+      // The odd names, chosen in the list: no UTF-8, the longest, UTF-8 with a sign not in the code page.
+      {"<F8><Enter><F9><Enter><F1><Esc><F8><Esc>", 36},
+      {"<F8><Down><Down><Down><Enter><F9><Enter><F4><Esc>", 36},
+      {"<F8><Down><Down><Down><Down><Down><Enter><F9><Enter><F3><Esc>", 36},
   };
   for (const auto& script : kScripts) {
     const JourneyOutcome outcome = RunKeyJourney(Workspace(), Keys(script.keys));

@@ -24,8 +24,9 @@
 namespace scn::test {
 
 // A directory holding the demo scenario as the work file, its map file beside it and under
-// SCENARIO/, so that every editor finds what it draws, and two more scenarios the load picker can
-// reach: one without units and one of 400 units of random bytes.
+// SCENARIO/, so that every editor finds what it draws, and more files the load picker can reach:
+// a scenario without units, one of 400 units of random bytes, and copies of the demo under odd
+// names.
 class DemoWorkspace {
  public:
   DemoWorkspace()
@@ -39,7 +40,12 @@ class DemoWorkspace {
               {sample::kDemoMapName, map},
               {std::string(sample::kMapDirectory) + "/" + sample::kDemoMapName, map},
               {"NOUNITS.SCN", no_units},
-              {"FULL.SCN", sample::RandomScenario(7, kMaxUnits, kMaxUnits)}};
+              {"FULL.SCN", sample::RandomScenario(7, kMaxUnits, kMaxUnits)},
+              // Names as a disk may hold them: UTF-8, bytes that are no UTF-8 and a control
+              // character, and one near the longest a name can be.
+              {"\xC3\x84RGER \xC3\x9C\xE2\x82\xAC.scn", sample::DemoScenario()},
+              {"BAD\xFF\x01\xC3NAME.scn", sample::DemoScenario()},
+              {std::string(240, 'L') + ".scn", sample::DemoScenario()}};
     WriteFiles();
   }
 
