@@ -103,8 +103,8 @@ TEST_F(RandomKeys, NavigationChangesNoByte) {
   }
 }
 
-// Journeys into the corners, over the other files the load picker reaches by name.
-TEST_F(RandomKeys, OtherFilesLoadedByNamePass) {
+// Journeys into the corners, over the other entries the load picker reaches.
+TEST_F(RandomKeys, OtherEntriesOfTheDirectoryPass) {
   const struct {
     const char* keys;
     int units_after;
@@ -117,6 +117,10 @@ TEST_F(RandomKeys, OtherFilesLoadedByNamePass) {
       {"<F8><Enter><F9><Enter><F1><Esc><F8><Esc>", 36},
       {"<F8><Down><Down><Down><Enter><F9><Enter><F4><Esc>", 36},
       {"<F8><Down><Down><Down><Down><Down><Enter><F9><Enter><F3><Esc>", 36},
+      // Names that read as no scenario: each load fails with its box and keeps the scenario.
+      {"<F8>PIPE.SCN<Enter><Esc><F8>GONE.SCN<Enter><Esc><F8>SHORT.SCN<Enter><Esc><F9><Enter>", 36},
+      // Into a directory and out, then a scenario read and saved through a link.
+      {"<F8>FOLDER.SCN<Enter><Enter><Esc><F9><Enter><F8>LINK.SCN<Enter><F1><Esc><F9><Enter>", 36},
   };
   for (const auto& script : kScripts) {
     const JourneyOutcome outcome = RunKeyJourney(Workspace(), Keys(script.keys));

@@ -3,6 +3,8 @@
 // journey must pass: no exception but the script's end, the screen 25 or 50 rows with the cursor
 // on it at every key, the menu left on 25 rows, the unit count kept, no file left behind, and
 // the bytes no editor shows as they were. Shared by the random-key tests and the fuzzer.
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <exception>
@@ -25,8 +27,8 @@ namespace scn::test {
 
 // A directory holding the demo scenario as the work file, its map file beside it and under
 // SCENARIO/, so that every editor finds what it draws, and more files the load picker can reach:
-// a scenario without units, one of 400 units of random bytes, and copies of the demo under odd
-// names.
+// a scenario without units, one of 400 units of random bytes, copies of the demo under odd
+// names, a file too short to be a scenario, and entries that are no file to read.
 class DemoWorkspace {
  public:
   DemoWorkspace()
@@ -45,8 +47,10 @@ class DemoWorkspace {
               // character, and one near the longest a name can be.
               {"\xC3\x84RGER \xC3\x9C\xE2\x82\xAC.scn", sample::DemoScenario()},
               {"BAD\xFF\x01\xC3NAME.scn", sample::DemoScenario()},
-              {std::string(240, 'L') + ".scn", sample::DemoScenario()}};
+              {std::string(240, 'L') + ".scn", sample::DemoScenario()},
+              {"SHORT.SCN", std::vector<std::uint8_t>(100, 7)}};
     WriteFiles();
+    MakeOddEntries();
   }
 
   const std::filesystem::path& Dir() const { return dir_; }
@@ -69,7 +73,7 @@ class DemoWorkspace {
       const std::string name = entry.path().filename().string();
       const bool ours = std::any_of(files_.begin(), files_.end(), [&](const File& f) {
         return f.name.substr(0, f.name.find('/')) == name;
-      });
+      }) || std::find(std::begin(kOddEntries), std::end(kOddEntries), name) != std::end(kOddEntries);
       if (!ours) return name;
     }
     return {};
@@ -96,13 +100,36 @@ class DemoWorkspace {
   }
 
  private:
+  // Entries the picker lists that are no scenario to read: a pipe, a directory, a link to the
+  // work file and one to nothing.
+  static constexpr const char* kOddEntries[] = {"PIPE.SCN", "FOLDER.SCN", "LINK.SCN", "GONE.SCN"};
+
+  void MakeOddEntries() const {
+    if (::mkfifo((dir_ / kOddEntries[0]).c_str(), 0600) != 0) throw std::runtime_error("mkfifo failed");
+    std::filesystem::create_directory(dir_ / kOddEntries[1]);
+    std::filesystem::create_symlink(sample::kDemoScenarioName, dir_ / kOddEntries[2]);
+    std::filesystem::create_symlink("NOWHERE.SCN", dir_ / kOddEntries[3]);
+  }
+
   struct File {
     std::string name;  // inside the workspace
     std::vector<std::uint8_t> bytes;
+    mutable struct stat written {};  // the file as last written here
   };
 
+  // Writes the files a run may have replaced (a save renames a new file over the old one) or
+  // changed; the others are left, so that a run stays quick.
   void WriteFiles() const {
-    for (const File& f : files_) WriteFile(dir_ / f.name, f.bytes);
+    for (const File& f : files_) {
+      const std::filesystem::path path = dir_ / f.name;
+      struct stat st {};
+      if (::stat(path.c_str(), &st) == 0 && st.st_ino == f.written.st_ino &&
+          st.st_mtim.tv_sec == f.written.st_mtim.tv_sec &&
+          st.st_mtim.tv_nsec == f.written.st_mtim.tv_nsec && st.st_size == f.written.st_size)
+        continue;
+      WriteFile(path, f.bytes);
+      ::stat(path.c_str(), &f.written);
+    }
   }
 
   TempDir temp_;
