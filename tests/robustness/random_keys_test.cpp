@@ -13,11 +13,6 @@
 namespace scn::test {
 namespace {
 
-struct WeightedKey {
-  KeyCode key;
-  int weight;
-};
-
 // Keys that open editors, windows and pages come often, so that scripts get deep.
 constexpr WeightedKey kAnyKeys[] = {
     {key::F1, 6},        {key::F2, 6},        {key::F3, 6},        {key::F4, 6},
@@ -32,16 +27,6 @@ constexpr WeightedKey kAnyKeys[] = {
     {'y', 2},            {'n', 1},            {'0', 1},            {'1', 2},
     {'5', 1},            {'9', 2},            {'-', 1},            {' ', 1},
     {'a', 1},
-};
-
-// Moving about, opening and closing, paging, choosing: nothing here edits a value. (F10 is left
-// out: in the unit editor it carries out the tool that the F-key before it chose.)
-constexpr WeightedKey kNavigationKeys[] = {
-    {key::F1, 3},   {key::F2, 4},   {key::F3, 3},   {key::F4, 3},   {key::F5, 4},
-    {key::F6, 3},   {key::F7, 1},   {key::Esc, 3},  {key::Up, 4},   {key::Down, 4},
-    {key::Left, 4}, {key::Right, 4}, {key::PgUp, 3}, {key::PgDn, 3},
-    {key::Tab, 3}, {key::ShiftTab, 2}, {key::Enter, 3}, {key::Home, 1}, {key::End, 1},
-    {key::MouseUp, 1}, {key::MouseDown, 1}, {key::MouseLeft, 1}, {key::MouseRight, 1},
 };
 
 template <std::size_t N>

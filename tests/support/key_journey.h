@@ -138,6 +138,22 @@ class DemoWorkspace {
   std::vector<File> files_;
 };
 
+struct WeightedKey {
+  KeyCode key;
+  int weight;
+};
+
+// Moving about, opening and closing, paging, choosing: nothing here edits a value. (F10 is left
+// out: in the unit editor it carries out the tool that the F-key before it chose.) A script of
+// these keys alone leaves every byte of the scenario as it was.
+constexpr WeightedKey kNavigationKeys[] = {
+    {key::F1, 3},       {key::F2, 4},       {key::F3, 3},       {key::F4, 3},    {key::F5, 4},
+    {key::F6, 3},       {key::F7, 1},       {key::Esc, 3},      {key::Up, 4},    {key::Down, 4},
+    {key::Left, 4},     {key::Right, 4},    {key::PgUp, 3},     {key::PgDn, 3},  {key::Tab, 3},
+    {key::ShiftTab, 2}, {key::Enter, 3},    {key::Home, 1},     {key::End, 1},   {key::MouseUp, 1},
+    {key::MouseDown, 1}, {key::MouseLeft, 1}, {key::MouseRight, 1},
+};
+
 // Raised by the console when a journey breaks a rule; carries what broke.
 struct JourneyFault : std::runtime_error {
   using std::runtime_error::runtime_error;
