@@ -20,6 +20,7 @@
 #include "scenario/scenario_io.h"
 #include "shell/command_loop.h"
 #include "shell/main_screen.h"
+#include "shell/video_mode.h"
 #include "ui/form_engine.h"
 #include "ui/scripted_console.h"
 
@@ -159,7 +160,7 @@ struct JourneyFault : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// A scripted console that checks the screen each time a key is asked for. It keeps no copies
+// A scripted console that checks the screen each time it is shown or a key is asked for. It keeps no copies
 // of the screen (a test's ScriptedConsole keeps one a key), so thousands of keys stay quick.
 // After the script come up to kWayOut presses of Esc: from anywhere they must lead out of the
 // program. When the picker has read a file from outside the workspace the journey ends there,
@@ -178,8 +179,8 @@ class CheckedConsole : public Console {
   // The file the document last came from, as the menu last saw it.
   const std::string& LastLoaded() const { return last_loaded_; }
 
-  void Present(const TextScreen&) override {}
-  void Pause(const TextScreen&, int) override {}
+  void Present(const TextScreen& screen) override { CheckScreen(screen); }
+  void Pause(const TextScreen& screen, int) override { CheckScreen(screen); }
   void Beep() override {}
   KeyCode GetKey(const TextScreen& screen) override {
     CheckScreen(screen);
@@ -264,11 +265,13 @@ struct JourneyOutcome {
   bool left_workspace = false;  // ended where the picker read a file from outside
 };
 
-// The main menu until Esc; returns what broke, "" when nothing did.
+// The main menu until Esc, and the way out of the program; returns what broke, "" when nothing did.
 inline std::string RunMainMenu(App& app) {
   try {
     MainCommandLoop(app);
     if (app.screen.Rows() != 25) return "the main menu is left on 50 rows";
+    ExitAnimation(app);
+    RestoreVideoMode(app);
   } catch (const ScriptExhausted&) {
   } catch (const JourneyFault& e) {
     return e.what();
