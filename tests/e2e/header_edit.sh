@@ -4,17 +4,13 @@
 . "$(dirname "$0")/lib.sh"
 e2e_init "$1"
 
-make_demo="$(e2e_tool make_demo)" || exit 77
-"$make_demo" "$E2E_DIR" || e2e_fail "make_demo failed"
+e2e_make_demo
 
 scn="$E2E_DIR/DEMO.SCN"
-patch_bytes() {  # FILE OFFSET BYTES (as printf escapes)
-  printf "$3" | dd of="$1" bs=1 seek="$2" conv=notrunc status=none
-}
 expected="$E2E_DIR/expected.bin"
 cp "$scn" "$expected"
-patch_bytes "$expected" 8 '\x05\x00'  # DateDay 22 -> 5
-patch_bytes "$expected" 14 '\x00'     # BrilliantTurns 18 -> 0
+e2e_patch_bytes "$expected" 8 '\x05\x00'  # DateDay 22 -> 5
+e2e_patch_bytes "$expected" 14 '\x00'     # BrilliantTurns 18 -> 0
 
 e2e_start
 e2e_keys F8

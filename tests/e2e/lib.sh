@@ -6,6 +6,9 @@
 #                            killed at exit. Call it first.
 #   e2e_tool NAME            The path of the tool NAME (built from tools/NAME.cpp, e.g. make_demo),
 #                            or status 77 when it is not built: `demo="$(e2e_tool make_demo)" || exit 77`.
+#   e2e_make_demo            Write the demo scenario (DEMO.SCN and its map files) into $E2E_DIR.
+#   e2e_patch_bytes FILE OFFSET BYTES
+#                            Overwrite bytes of FILE at OFFSET with BYTES (printf escapes).
 #   e2e_use_tool NAME READY  Run the tool NAME (built from tools/NAME.cpp) instead of the binary in
 #                            the next e2e_start, which then waits for the text READY; skips (77)
 #                            when the tool cannot be found.
@@ -82,6 +85,16 @@ e2e_tool() {
   done
   echo "SKIP: the tool $1 is not built (set SCNEDIT_TOOL_DIR to the build directory)" >&2
   exit 77
+}
+
+e2e_make_demo() {
+  local make_demo
+  make_demo="$(e2e_tool make_demo)" || exit 77
+  "$make_demo" "$E2E_DIR" || e2e_fail "make_demo failed"
+}
+
+e2e_patch_bytes() {
+  printf "$3" | dd of="$1" bs=1 seek="$2" conv=notrunc status=none
 }
 
 e2e_use_tool() {

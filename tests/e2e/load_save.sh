@@ -4,8 +4,7 @@
 . "$(dirname "$0")/lib.sh"
 e2e_init "$1"
 
-make_demo="$(e2e_tool make_demo)" || exit 77
-"$make_demo" "$E2E_DIR" || e2e_fail "make_demo failed"
+e2e_make_demo
 cp "$E2E_DIR/DEMO.SCN" "$E2E_TMP/original.scn"
 inode_before="$(stat -c %i "$E2E_DIR/DEMO.SCN")"
 

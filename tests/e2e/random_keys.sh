@@ -5,8 +5,7 @@
 . "$(dirname "$0")/lib.sh"
 e2e_init "$1"
 
-make_demo="$(e2e_tool make_demo)" || exit 77
-"$make_demo" "$E2E_DIR" || e2e_fail "make_demo failed"
+e2e_make_demo
 
 e2e_start
 e2e_keys F8

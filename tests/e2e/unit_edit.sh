@@ -4,22 +4,18 @@
 . "$(dirname "$0")/lib.sh"
 e2e_init "$1"
 
-make_demo="$(e2e_tool make_demo)" || exit 77
-"$make_demo" "$E2E_DIR" || e2e_fail "make_demo failed"
+e2e_make_demo
 
 scn="$E2E_DIR/DEMO.SCN"
-patch_bytes() {  # FILE OFFSET BYTES (as printf escapes)
-  printf "$3" | dd of="$1" bs=1 seek="$2" conv=notrunc status=none
-}
 unit_at() { echo $((11350 + 65 * ($1 - 1))); }
 
 # Unit 3 deployed far off the map, at column 60: the editor pulls it back to column 44.
-patch_bytes "$scn" $(($(unit_at 3) + 10)) '\x3c\x00'
-patch_bytes "$scn" $(($(unit_at 3) + 33)) '\x02'
+e2e_patch_bytes "$scn" $(($(unit_at 3) + 10)) '\x3c\x00'
+e2e_patch_bytes "$scn" $(($(unit_at 3) + 33)) '\x02'
 expected="$E2E_DIR/expected.bin"
 cp "$scn" "$expected"
-patch_bytes "$expected" $(($(unit_at 3) + 10)) '\x2c\x00'
-patch_bytes "$expected" $(($(unit_at 2) + 32)) '\x07'  # unit 2's experience bar
+e2e_patch_bytes "$expected" $(($(unit_at 3) + 10)) '\x2c\x00'
+e2e_patch_bytes "$expected" $(($(unit_at 2) + 32)) '\x07'  # unit 2's experience bar
 
 e2e_start
 e2e_keys F8
