@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "hexmap/map_file.h"
+#include "scenario/map_file.h"
 #include "hexmap/terrain_glyphs.h"
 #include "ui/window.h"
 

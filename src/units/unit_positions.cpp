@@ -7,15 +7,8 @@ namespace scn {
 namespace {
 constexpr unsigned kLastColumn = kMapColumns - 1;  // positions count from 0
 constexpr unsigned kLastRow = kMapRows - 1;
-constexpr unsigned kDeployed = 2;
 constexpr int kMapCellOffset = 4;
 constexpr std::uint8_t kUnitLook = Attr(15, 0);
-
-void RepairCoordinate(UnitRecord& unit, const RecordField& field, unsigned last) {
-  const unsigned deployed = unit.Get(unit::UnitDeployed);
-  if (unit.Get(field) <= last || deployed > kDeployed) return;
-  unit.Set(field, deployed == kDeployed ? last : 0);
-}
 
 // Writes the character now at the cell back in the white-on-black look of a unit's hex.
 void MarkUnitCell(TextScreen& screen, MapCell cell) {
@@ -28,11 +21,6 @@ std::optional<MapCell> UnitMapCell(const UnitRecord& unit) {
   const unsigned x = unit.Get(unit::HexPositionX), y = unit.Get(unit::HexPositionY);
   if (x > kLastColumn || y > kLastRow) return std::nullopt;
   return MapCell{static_cast<int>(x) + kMapCellOffset, static_cast<int>(y) + kMapCellOffset};
-}
-
-void RepairUnitPosition(UnitRecord& unit) {
-  RepairCoordinate(unit, unit::HexPositionX, kLastColumn);
-  RepairCoordinate(unit, unit::HexPositionY, kLastRow);
 }
 
 void ClampUnitPositions(ScenarioDocument& doc, TextScreen& screen) {

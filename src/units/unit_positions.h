@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "scenario/scenario_document.h"
+#include "scenario/unit_position_repair.h"
 #include "ui/text_screen.h"
 
 namespace scn {
@@ -14,10 +15,6 @@ struct MapCell {
 // The unit's cell when its position lies on the map; none for a position off the map (units
 // whose deployed value is 3 or more are never repaired), so nothing is drawn outside the map.
 std::optional<MapCell> UnitMapCell(const UnitRecord& unit);
-
-// Brings a position off the map back onto it: a deployed unit (2) to the nearest edge, a unit
-// not deployed (0 or 1) to column or row 0; other deployed values are left alone.
-void RepairUnitPosition(UnitRecord& unit);
 
 // Repairs units 1 to UnitCount and marks each unit's hex: its character white on black.
 void ClampUnitPositions(ScenarioDocument& doc, TextScreen& screen);

@@ -6,7 +6,7 @@
 
 #include "../support/map_files.h"
 #include "../support/screen_text.h"
-#include "hexmap/map_file.h"
+#include "scenario/map_file.h"
 #include "ui/scripted_console.h"
 
 namespace scn {

@@ -1,4 +1,4 @@
-#include "hexmap/map_file.h"
+#include "scenario/map_file.h"
 
 #include <algorithm>
 #include <array>
