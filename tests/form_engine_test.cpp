@@ -348,8 +348,8 @@ TEST(FormEngine, StringFieldTypingAndStoring) {
       {"12345", "<BS>9<Tab><Esc>", "12395", 0},   // the cursor stood on the 5
       {"12345", "<AltD>q<Esc>", "", 0},              // Alt-D stores the empty string at once
       {"abc", "zz<Esc>", "abc", 0},
-      // Codes above 127 are extended keys (Alt-3 is 250), never typed characters.
-      {"ab", "\xFA\xE9<Tab><Esc>", "ab", 2},
+      // Script bytes above 127 are typed characters of those codes, not the keys of the codes.
+      {"ab", "\xFA\xE9<Tab><Esc>", "ab\xFA\xE9", 0},
   };
   for (const Case& c : cases) {
     ScriptedConsole console(Keys(c.keys));

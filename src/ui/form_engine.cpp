@@ -224,14 +224,11 @@ struct Form::State {
     Draw(Current(), true);
   }
 
-  // Characters 32..127 are typed. A key code above 127 is always taken as an extended key (the
-  // mouse is 128..133, Alt-D 160, Alt-3 250), because one byte cannot tell a code page character
-  // 128..255 from the key of the same code; so those characters are never typed. The key reader
-  // drops typed characters above 127 for the same reason (a typed a-acute, code 160, would
-  // otherwise clear the field as Alt-D does).
+  // A typed character goes to the field, which refuses what its position does not take;
+  // control characters are ignored and every other key beeps.
   void TypeOrRefuse(FormField& f, KeyCode key) {
-    if (key < 32) return;
-    if (key >= 128 || !form::TypeCharacter(f, key, insert_mode)) ui.Beep();
+    if (key < 32 || key == 127) return;
+    if (!IsTypedChar(key) || !form::TypeCharacter(f, TypedCharByte(key), insert_mode)) ui.Beep();
   }
 
   void Run(int start_id) {
