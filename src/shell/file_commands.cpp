@@ -75,10 +75,11 @@ void SaveScenarioFile(App& app) {
     ShowSaveWhatBox(app);
     return;
   }
-  const std::string error = WriteScenarioFile(app.doc, app.doc.file_name);
-  if (!error.empty()) {
-    ShowFileErrorBox(app, "Cannot save the scenario file", app.doc.file_name, error,
-                     "No file on disk was changed.");
+  const SaveResult saved = WriteScenarioFile(app.doc, app.doc.file_name);
+  if (!saved.error.empty()) {
+    ShowFileErrorBox(app, "Cannot save the scenario file", app.doc.file_name, saved.error,
+                     saved.file_touched ? "The file may be only partly written; save again."
+                                        : "No file on disk was changed.");
     return;
   }
   ShowSavedBox(app);

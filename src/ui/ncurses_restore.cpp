@@ -8,6 +8,8 @@
 #include <cstring>
 #include <exception>
 
+#include "scenario/safe_write.h"
+
 namespace scn {
 
 namespace {
@@ -41,12 +43,14 @@ void GiveTerminalBack() {
 }
 
 void OnSignal(int signal_number) {
+  RemovePendingTemporary();
   GiveTerminalBack();
   std::signal(signal_number, SIG_DFL);
   std::raise(signal_number);  // delivered with the default action once the handler returns
 }
 
 [[noreturn]] void OnTerminate() {
+  RemovePendingTemporary();
   GiveTerminalBack();
   if (g_previous_terminate != nullptr) g_previous_terminate();
   std::abort();

@@ -5,7 +5,8 @@ namespace scn {
 
 // Gives the user's terminal back on the ways out that curses does not cover: SIGHUP, SIGTERM,
 // SIGINT, SIGQUIT, a crash (SIGSEGV, SIGABRT, SIGBUS, SIGFPE) and std::terminate. A handler may
-// only do what is safe in a signal, so everything it writes is prepared here, at start-up.
+// only do what is safe in a signal, so everything it writes is prepared here, at start-up. A
+// save cut short by a signal leaves no temporary file behind.
 class TerminalGuard {
  public:
   // Before curses takes the terminal: remember the user's terminal modes.
