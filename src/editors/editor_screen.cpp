@@ -24,8 +24,8 @@ std::vector<FieldLayout> ColumnRing(std::span<const RingField> fields, int colum
     const int id = i + 1;
     const int previous = id == 1 ? count : id - 1;
     const int next = id == count ? 1 : id + 1;
-    layout.push_back({id, previous, next, previous, next, column, first_row + i, f.picture, f.min,
-                      f.max, f.field.offset, f.field.width});
+    layout.push_back({id, previous, next, previous, next, column, first_row + i, f.picture,
+                      static_cast<int>(f.field.min), static_cast<int>(f.field.max), f.field.offset, f.field.width});
   }
   return layout;
 }

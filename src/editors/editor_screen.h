@@ -28,11 +28,10 @@ void SetEditorColors(Form& form);
 
 // One field of a form whose fields stand one under the other in a column and form one ring:
 // up and left lead to the previous field, down and right to the next, the last and the first
-// are each other's neighbours.
+// are each other's neighbours. The range is the record field's own.
 struct RingField {
   RecordField field;
   std::string_view picture;
-  int min, max;
 };
 std::vector<FieldLayout> ColumnRing(std::span<const RingField> fields, int column, int first_row);
 

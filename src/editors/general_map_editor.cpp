@@ -23,9 +23,9 @@ constexpr EditorScreen kScreen{" Edit General map data ", " ESC : Exit  F10 : Us
 
 constexpr std::string_view kNamePicture = "********************";
 constexpr RingField kFields[] = {
-    {generalmap::MapFileName, kNamePicture, 0, 0},
-    {generalmap::IntroTextFileName, kNamePicture, 0, 0},
-    {generalmap::MadeBy, "### ", 0, 255},
+    {generalmap::MapFileName, kNamePicture},
+    {generalmap::IntroTextFileName, kNamePicture},
+    {generalmap::MadeBy, "### "},
 };
 
 // All 20 bytes as a text, bytes of value 0 and blanks included.
@@ -61,7 +61,8 @@ void EditGeneralMapData(App& app) {
   std::string intro_file_text = NameText(record, generalmap::IntroTextFileName);
   form.Bind_String(1, map_file_text, kNamePicture);
   form.Bind_String(2, intro_file_text, kNamePicture);
-  form.Bind_Byte(3, *record.Ptr(generalmap::MadeBy), "### ", 0, 255);
+  form.Bind_Byte(3, *record.Ptr(generalmap::MadeBy), kFields[2].picture,
+                 static_cast<int>(generalmap::MadeBy.min), static_cast<int>(generalmap::MadeBy.max));
   form.Process_Input(1);
   form.Dispose_fields();
 
