@@ -81,6 +81,7 @@ void SaveScenarioFile(App& app) {
                      "No file on disk was changed.");
     return;
   }
+  app.doc.MarkSaved();
   ShowSavedBox(app);
 }
 
