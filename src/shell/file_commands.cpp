@@ -82,6 +82,7 @@ void SaveScenarioFile(App& app) {
                                         : "No file on disk was changed.");
     return;
   }
+  app.doc.MarkSaved();
   ShowSavedBox(app);
 }
 
