@@ -368,6 +368,52 @@ TEST(FormEngine, StringFieldTypingAndStoring) {
   }
 }
 
+// Typed characters beyond ASCII: a text position takes those the code page has, a number
+// position refuses them with a beep, and none acts as the key of the same code (160 is Alt-D,
+// 132 the right button, 196 F10, 133 the left button).
+TEST(FormEngine, TypedCharactersBeyondAsciiAreCharactersNeverKeys) {
+  struct Case {
+    const char* what;
+    int field;  // 1: the text field "*****", 2: the number field "###"
+    std::vector<KeyCode> typed;
+    const char* text;
+    int number;
+    int beeps;
+  };
+  const Case cases[] = {
+      {"pound, a-acute", 1, {TypedChar(156), TypedChar(160)}, "ab\x9c\xa0", 7, 0},
+      {"a-umlaut, A-ring", 1, {TypedChar(132), TypedChar(143)}, "ab\x84\x8f", 7, 0},
+      {"the frame glyphs of F10 and the left button", 1, {TypedChar(196), TypedChar(133)},
+       "ab\xc4\x85", 7, 0},
+      {"no-break space, house glyph", 1, {TypedChar(255), TypedChar(127)}, "ab\xff\x7f", 7, 0},
+      {"not in the code page", 1, {key::Untypable}, "ab", 7, 1},
+      {"a picture glyph below 32", 1, {TypedChar(1)}, "ab", 7, 1},
+      {"a number position", 2, {TypedChar(160), TypedChar(253), '5'}, "ab", 75, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<KeyCode> keys;
+    if (c.field == 2) keys.push_back(key::Tab);
+    keys.insert(keys.end(), c.typed.begin(), c.typed.end());
+    keys.insert(keys.end(), {key::Tab, key::Esc});
+    ScriptedConsole console(keys);
+    UiContext ui(console);
+    std::string text = "ab";
+    std::uint8_t number = 7;
+    Form form(ui);
+    form.Create_Fields(2);
+    form.Add_Field(1, 2, 2, 2, 2, 10, 3);
+    form.Add_Field(2, 1, 1, 1, 1, 10, 4);
+    form.Bind_String(1, text, "*****");
+    form.Bind_Byte(2, number, "###", 0, 255);
+    form.Process_Input(1);
+    EXPECT_EQ(text, c.text);
+    EXPECT_EQ(number, c.number);
+    EXPECT_EQ(console.Beeps(), c.beeps);
+    EXPECT_EQ(console.KeysLeft(), 0u);  // no typed character ended the form
+  }
+}
+
 TEST(FormEngine, StringBytesOfValueZeroSurviveAndShowAsTheyAre) {
   ScriptedConsole console(Keys("<Tab><F10>"));
   UiContext ui(console);

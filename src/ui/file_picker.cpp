@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "ui/cp437.h"
 #include "ui/directory_entries.h"
 #include "ui/file_name_text.h"
 #include "ui/text_fit.h"
@@ -15,6 +16,9 @@ namespace {
 constexpr char kCutMarker = '\xAF';  // the last cell of a name too long for its column
 constexpr int kBlack = 0, kCyan = 3;
 constexpr std::string_view kHint = "Enter:Choose  F2:Name  ESC:Exit";
+
+// A typed character a name can hold: printable ASCII or a code page 437 letter or sign.
+bool IsNameCharacter(KeyCode key) { return IsTypedChar(key) && TypedCharByte(key) >= ' '; }
 
 class Picker {
  public:
@@ -127,7 +131,8 @@ class Picker {
       case key::Esc: case key::MouseRightButton: return PickResult{kPickerEscaped, {}};
       case key::F2: return NamePrompt({});
       default:
-        if (key > ' ' && key < 127) return NamePrompt(std::string(1, static_cast<char>(key)));
+        if (IsNameCharacter(key) && key != ' ')
+          return NamePrompt(std::string(1, static_cast<char>(TypedCharByte(key))));
     }
     return std::nullopt;
   }
@@ -166,9 +171,11 @@ class Picker {
         if (!has_files_) return PickResult{kPickerNoName, {}};
         return std::nullopt;
       }
-      if (key == key::Enter) return TypedChoice(typed);
+      // The typed name is code page 437, as shown; the file it names has the UTF-8 of it.
+      if (key == key::Enter) return TypedChoice(Cp437ToUtf8(typed));
       if (key == key::Backspace && !typed.empty()) typed.pop_back();
-      if (key >= ' ' && key < 127) typed += static_cast<char>(key);
+      if (IsNameCharacter(key)) typed += static_cast<char>(TypedCharByte(key));
+      else if (IsTypedChar(key) || key == key::Untypable) ui_.Beep();
     }
   }
 

@@ -128,6 +128,19 @@ TEST(FilePicker, TheNamePromptReturnsWhatWasTyped) {
   }
 }
 
+// Letters beyond ASCII are typed as the code page shows them and find the file whose UTF-8 name
+// has those letters; a letter the code page lacks, or a picture glyph, is refused with a beep.
+TEST(FilePicker, TheNamePromptTakesLettersBeyondAscii) {
+  PickerDir d({"\xc2\xa3ord.scn", "\xc3\xa4u.scn"});  // "£ord.scn", "äu.scn"
+  Journey j({TypedChar(156), key::Untypable, TypedChar(1), 'o', 'r', 'd', '.', 's', 'c', 'n',
+             key::Enter});
+  const PickResult r = j.Pick(d.Path());
+  EXPECT_EQ(r.status, kPickerChosen);
+  EXPECT_EQ(r.path, d.Path("\xc2\xa3ord.scn"));
+  EXPECT_NE(TextAt(j.At(10), 34, 20, 42).find("Name: \x9cord.scn"), std::string::npos);
+  EXPECT_EQ(j.console.Beeps(), 2);
+}
+
 TEST(FilePicker, EscAtTheNamePromptWhereNoFileMatchesGivesStatusThree) {
   PickerDir d({"readme.txt"}, {"sub"});
   Journey j({'n', key::Backspace, key::Esc});
