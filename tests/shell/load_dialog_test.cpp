@@ -204,6 +204,23 @@ TEST(LoadDialog, AFileWithoutReadPermissionIsRefused) {
   EXPECT_EQ(result.find("CHANGED"), std::string::npos);
 }
 
+TEST(LoadDialog, ATypedNameWithAFolderPartLoadsTheFileBesideTheFolderShown) {
+  // The same relative name leads to one file from the start folder and to another from "sub".
+  test::TempDir dir;
+  const Bytes at_start = sample::RandomScenario(13, 3, 3), in_sub = sample::RandomScenario(14, 4, 4);
+  std::filesystem::create_directories(dir.path() / "x");
+  std::filesystem::create_directories(dir.path() / "sub/x");
+  test::WriteFile(test::In(dir, "x/y.scn"), at_start);
+  test::WriteFile(test::In(dir, "sub/x/y.scn"), in_sub);
+  test::WriteFile(test::In(dir, "top.scn"), at_start);
+  test::ScopedCurrentDir here(dir.path());
+  ScriptedConsole console(test::Keys("<Up><Up><Enter><F2>x/y.scn<Enter>"));  // "..", "sub", "x"
+  App app(console);
+  LoadDialog(app);
+  EXPECT_EQ(app.doc.file_name, test::In(dir, "sub/x/y.scn"));
+  EXPECT_EQ(ScenarioBlocks(app.doc), in_sub);
+}
+
 // Every way out of the picker without a file keeps the scenario loaded and its edits, so that
 // F9 still saves them into the file they came from.
 TEST(LoadDialog, LeavingThePickerWithoutAFileKeepsTheEditedScenarioAndF9SavesIt) {
