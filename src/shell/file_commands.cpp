@@ -36,6 +36,11 @@ void ShowFileErrorBox(UiContext& ui, const char* what, const std::string& path,
   ShowMessageBox(ui, ErrorBox({what, FitKeepingEnd(FileNameText(path), kErrorBoxLineWidth), reason, outcome}));
 }
 
+void ShowFolderErrorBox(UiContext& ui, const PickResult& picked) {
+  ShowFileErrorBox(ui, "Cannot list the folder", picked.folder.empty() ? "(its name is unknown)" : picked.folder,
+                   "The folder cannot be read: " + picked.reason + ".", "Nothing was changed.");
+}
+
 // Reads and checks the whole file first; the document changes only when all is well, so a
 // failure leaves an earlier scenario loaded as it was, edits included.
 bool LoadScenarioFile(App& app, const std::string& path) {
@@ -60,13 +65,11 @@ void LoadDialog(App& app) {
   app.screen.SaveScreen(kLoadSlot);
   ShadowedWindow(app.screen, kLoadPicker.left, kLoadPicker.top, kLoadPicker.Right(),
                  kLoadPicker.Bottom(), 15, 1);
-  PickResult picked = PickFile(app, kLoadPicker, "*.scn");
-  if (picked.status == kPickerChosen) {
-    LoadScenarioFile(app, picked.path);
-  } else {  // leaving the picker leaves no scenario loaded, as the menu then shows
-    app.doc.load_status = static_cast<std::int16_t>(picked.status);
-    app.doc.file_name = picked.path;
-  }
+  // Without a file chosen the document stays as it was, a scenario loaded and edited included,
+  // so that F9 can still save it.
+  const PickResult picked = PickFile(app, kLoadPicker, "*.scn");
+  if (picked.status == kPickerChosen) LoadScenarioFile(app, picked.path);
+  if (picked.status == kPickerNoDirectory) ShowFolderErrorBox(app, picked);
   app.screen.RestoreScreen(kLoadSlot);
 }
 

@@ -26,7 +26,9 @@ class Picker {
       : ui_(ui), layout_(layout), mask_(mask) {}
 
   PickResult Run(const std::string& start_dir) {
-    Enter(start_dir, {});
+    DirectoryListing listing = ListDirectory(start_dir, mask_);
+    if (!listing.error.empty()) return PickResult::Unreadable(start_dir, listing.error);
+    Show(start_dir, std::move(listing), {});
     for (;;) {
       Draw();
       const KeyCode key = ui_.GetKey();
@@ -43,11 +45,16 @@ class Picker {
   // Reads `dir` and shows it; false, with the reason shown, when it cannot be read.
   bool Enter(const std::string& dir, std::string_view highlight) {
     DirectoryListing listing = ListDirectory(dir, mask_);
-    if (!listing.error.empty() && !dir_.empty()) {
+    if (!listing.error.empty()) {
       ui_.Beep();
       notice_ = "Cannot open: " + listing.error;
       return false;
     }
+    Show(dir, std::move(listing), highlight);
+    return true;
+  }
+
+  void Show(const std::string& dir, DirectoryListing listing, std::string_view highlight) {
     dir_ = dir;
     entries_ = std::move(listing.entries);
     const auto first_file = std::find_if(entries_.begin(), entries_.end(),
@@ -58,10 +65,7 @@ class Picker {
     const auto start = named != entries_.end() ? named : has_files_ ? first_file : entries_.begin();
     cursor_ = static_cast<int>(start - entries_.begin());
     first_ = 0;
-    message_ = !listing.error.empty() ? "Cannot read: " + listing.error
-               : has_files_           ? std::string()
-                                      : "No file matches " + mask_;
-    return true;
+    message_ = has_files_ ? std::string() : "No file matches " + mask_;
   }
 
   void Draw() {
@@ -76,8 +80,13 @@ class Picker {
                                                          static_cast<std::size_t>(Inner() - 2)) + " ");
   }
 
+  // A notice first, then the highlighted name where its column cuts it, else the hint.
   std::string BottomText() const {
     if (!notice_.empty()) return notice_;
+    if (!entries_.empty()) {
+      const DirectoryEntry& e = entries_[static_cast<std::size_t>(cursor_)];
+      if (ShownName(e) != WholeName(e)) return WholeName(e);
+    }
     return message_.empty() ? std::string(kHint) : message_;
   }
 
@@ -104,6 +113,11 @@ class Picker {
                                   ? Attr(kBlack, kCyan)
                                   : Attr(layout_.text_foreground, layout_.list_background);
     ui_.screen.WriteRawAt(column, row, attr, text);
+  }
+
+  static std::string WholeName(const DirectoryEntry& e) {
+    if (e.name == "..") return e.name;
+    return FileNameText(e.name) + (e.directory ? "/" : "");
   }
 
   std::string ShownName(const DirectoryEntry& e) const {
@@ -179,13 +193,12 @@ class Picker {
     }
   }
 
+  // A name with a folder part is taken from the directory shown, as the list's own names are.
   std::optional<PickResult> TypedChoice(const std::string& typed) {
     if (typed.empty()) return std::nullopt;
-    const bool has_directory_part = typed.find('/') != std::string::npos;
-    const std::string path = has_directory_part ? typed : JoinPath(dir_, typed);
-    const std::string absolute = path.front() == '/' ? path : JoinPath(WorkingDirectory(), path);
-    if (!IsDirectory(absolute)) return PickResult{kPickerChosen, path};
-    Enter(NormalPath(absolute), {});
+    const std::string path = NormalPath(typed.front() == '/' ? typed : JoinPath(dir_, typed));
+    if (!IsDirectory(path)) return PickResult{kPickerChosen, path};
+    Enter(path, {});
     return std::nullopt;
   }
 
@@ -205,8 +218,12 @@ class Picker {
 
 PickResult PickFile(UiContext& ui, const PickerLayout& layout, std::string_view mask,
                     const std::string& start_dir) {
-  const std::string dir = start_dir.empty() ? WorkingDirectory() : start_dir;
-  if (dir.empty()) return {kPickerNoDirectory, {}};
+  std::string dir = start_dir;
+  if (dir.empty()) {
+    const Folder working = WorkingFolder();
+    if (!working.error.empty()) return PickResult::Unreadable(working.path, working.error);
+    dir = working.path;
+  }
   ui.screen.SaveScreen(kPickerSlot);
   PickResult result = Picker(ui, layout, mask).Run(dir);
   ui.screen.RestoreScreen(kPickerSlot);

@@ -105,9 +105,9 @@ TEST_P(SafeWrite, AFailureSaysWhyAndChangesNothing) {
   }
 }
 
-// A child that saves `path` over and over, with the program's own signal handlers armed, until
-// the test stops it; it says when the first save is done. The file holds `first` or `second`.
-pid_t StartSavingChild(const std::string& path, const Bytes& first, const Bytes& second) {
+// A child that saves over and over, with the program's own signal handlers armed, until the
+// test stops it; it says when the first save is done. `save` returns false on a failure.
+pid_t StartSavingChild(const std::function<bool(std::uint64_t round)>& save) {
   int ready[2];
   if (::pipe(ready) != 0) return -1;
   const pid_t pid = ::fork();
@@ -115,8 +115,7 @@ pid_t StartSavingChild(const std::string& path, const Bytes& first, const Bytes&
     ::close(ready[0]);
     TerminalGuard::Arm("");
     for (std::uint64_t round = 0;; ++round) {
-      if (!WriteFileSafely(path, round % 2 == 0 ? second : first, WriteMode::kCreateOrReplace).empty())
-        ::_exit(3);
+      if (!save(round)) ::_exit(3);
       if (round == 0 && ::write(ready[1], "r", 1) != 1) ::_exit(4);
     }
   }
@@ -127,28 +126,60 @@ pid_t StartSavingChild(const std::string& path, const Bytes& first, const Bytes&
   return byte == 'r' ? pid : -1;
 }
 
+// Two versions of a large file and the save that writes the one of a round.
+struct LargeSave {
+  const char* name;
+  Bytes first, second;
+  std::function<bool(const std::string& path, std::uint64_t round)> save;
+};
+
+std::vector<LargeSave> LargeSaves() {
+  // The F9 save: a scenario whose file carries 4 MB past its blocks, saved with its header
+  // changed back and forth.
+  Bytes scenario = sample::RandomScenario(41, 10, 10);
+  scenario.resize(scenario.size() + (4 << 20), 0xC3);
+  Bytes changed = scenario;
+  changed[0] ^= 0xFF;
+  ScenarioDocument doc;
+  ApplyScenario(ParseScenario(scenario).scenario->image, doc);
+  return {
+      {"any file", Filled(4 << 20, 0xA1), Filled(4 << 20, 0xB2),
+       [](const std::string& path, std::uint64_t round) {
+         const Bytes bytes = Filled(4 << 20, round % 2 == 0 ? 0xB2 : 0xA1);
+         return WriteFileSafely(path, bytes, WriteMode::kCreateOrReplace).empty();
+       }},
+      {"the scenario save", scenario, changed,
+       [doc](const std::string& path, std::uint64_t) mutable {
+         doc.header.bytes[0] ^= 0xFF;  // round 0 writes the changed header
+         return WriteScenarioFile(doc, path).error.empty();
+       }},
+  };
+}
+
 TEST_P(SafeWrite, ASignalDuringALargeSaveLeavesOneWholeFileOldOrNew) {
   const std::string path = Path("big.scn");
-  const Bytes first = Filled(8 << 20, 0xA1), second = Filled(8 << 20, 0xB2);
-  test::WriteFile(path, first);
-  for (int delay_ms : {0, 2, 5, 9, 14, 20, 27}) {
-    for (int signal_number : {SIGINT, SIGQUIT, SIGKILL}) {
-      SCOPED_TRACE(std::to_string(delay_ms) + " ms, signal " + std::to_string(signal_number));
-      const pid_t pid = StartSavingChild(path, first, second);
-      ASSERT_GT(pid, 0);
-      std::this_thread::sleep_for(std::chrono::milliseconds(delay_ms));
-      ::kill(pid, signal_number);
-      int status = 0;
-      ::waitpid(pid, &status, 0);
-      ASSERT_TRUE(WIFSIGNALED(status));
-      EXPECT_EQ(WTERMSIG(status), signal_number);
-      const Bytes now = test::ReadBytes(path);
-      EXPECT_TRUE(now == first || now == second) << "a file of " << now.size() << " bytes";
-      if (signal_number == SIGKILL) {
-        // Nothing runs on SIGKILL: a named temporary may stay, and the next save takes it away.
-        ASSERT_EQ(WriteFileSafely(path, first, WriteMode::kCreateOrReplace), "");
+  for (const LargeSave& large : LargeSaves()) {
+    for (int delay_ms : {0, 1, 3, 6, 10}) {
+      for (int signal_number : {SIGINT, SIGQUIT, SIGKILL}) {
+        SCOPED_TRACE(std::string(large.name) + ", " + std::to_string(delay_ms) + " ms, signal " +
+                     std::to_string(signal_number));
+        test::WriteFile(path, large.first);
+        const pid_t pid = StartSavingChild([&](std::uint64_t round) { return large.save(path, round); });
+        ASSERT_GT(pid, 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay_ms));
+        ::kill(pid, signal_number);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        EXPECT_EQ(WTERMSIG(status), signal_number);
+        const Bytes now = test::ReadBytes(path);
+        EXPECT_TRUE(now == large.first || now == large.second) << "a file of " << now.size() << " bytes";
+        if (signal_number == SIGKILL) {
+          // Nothing runs on SIGKILL: a named temporary may stay, and the next save takes it away.
+          ASSERT_EQ(WriteFileSafely(path, large.first, WriteMode::kCreateOrReplace), "");
+        }
+        EXPECT_EQ(test::NamesIn(dir), (std::set<std::string>{"big.scn"}));
       }
-      EXPECT_EQ(test::NamesIn(dir), (std::set<std::string>{"big.scn"}));
     }
   }
 }
