@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "ui/ncurses_key_wait.h"
 #include "ui/ncurses_terminfo.h"
 
 namespace scn {
@@ -74,11 +75,11 @@ bool IsSequenceFinal(wint_t c) { return c >= 0x40 && c <= 0x7E; }
 
 }  // namespace
 
-void NcursesKeyReader::Start() {
+void NcursesKeyReader::Start(bool use_mouse) {
   keypad(stdscr, TRUE);
   BindSequences();
   mouseinterval(0);
-  mouse_ = mousemask(BUTTON1_PRESSED | BUTTON3_PRESSED | REPORT_MOUSE_POSITION, nullptr) != 0;
+  mouse_ = use_mouse && mousemask(BUTTON1_PRESSED | BUTTON3_PRESSED | REPORT_MOUSE_POSITION, nullptr) != 0;
 }
 
 void NcursesKeyReader::SwitchOnMouseMoves() const {
@@ -157,6 +158,7 @@ KeyCode NcursesKeyReader::Read(NcursesView& view, const TextScreen& screen) {
   int failures = 0;
   for (;;) {
     view.Show(screen);
+    WaitForKeyOrStop();
     wint_t input = 0;
     const int kind = wget_wch(stdscr, &input);
     KeyCode code = key::None;

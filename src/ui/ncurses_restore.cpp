@@ -8,6 +8,8 @@
 #include <cstring>
 #include <exception>
 
+#include "ui/stop_request.h"
+
 namespace scn {
 
 namespace {
@@ -41,6 +43,10 @@ void GiveTerminalBack() {
 }
 
 void OnSignal(int signal_number) {
+  // A first hang-up or termination is only recorded: the program keeps a copy of the unsaved
+  // changes and then ends by it. A second one, or any other signal, ends the program here.
+  const bool asks_to_stop = signal_number == SIGHUP || signal_number == SIGTERM;
+  if (asks_to_stop && g_armed && stop_request::Record(signal_number)) return;
   GiveTerminalBack();
   std::signal(signal_number, SIG_DFL);
   std::raise(signal_number);  // delivered with the default action once the handler returns
@@ -59,6 +65,7 @@ void TerminalGuard::SaveModes() {
 }
 
 void TerminalGuard::Arm(const std::string& restore_sequence) {
+  stop_request::Prepare();
   g_sequence_length = std::min(restore_sequence.size(), kMaxSequence);
   std::memcpy(g_sequence, restore_sequence.data(), g_sequence_length);
 
