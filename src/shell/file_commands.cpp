@@ -89,4 +89,6 @@ void SaveScenarioFile(App& app) {
   ShowSavedBox(app);
 }
 
+void LoadNamedFile(App& app, const std::string& path) { LoadScenarioFile(app, path); }
+
 }  // namespace scn

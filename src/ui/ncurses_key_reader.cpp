@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "ui/key_sequences.h"
+#include "ui/ncurses_key_wait.h"
 #include "ui/ncurses_terminfo.h"
 
 namespace scn {
@@ -42,14 +43,14 @@ bool IsSequenceFinal(wint_t c) { return c >= 0x40 && c <= 0x7E; }
 
 }  // namespace
 
-void NcursesKeyReader::Start() {
+void NcursesKeyReader::Start(bool use_mouse) {
   keypad(stdscr, TRUE);
   BindSequences();
   mouseinterval(0);
   // The releases too: the reader waits for one before it takes moves again.
   const mmask_t wanted = BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON3_PRESSED | BUTTON3_RELEASED |
                          REPORT_MOUSE_POSITION;
-  mouse_ = mousemask(wanted, nullptr) != 0;
+  mouse_ = use_mouse && mousemask(wanted, nullptr) != 0;
 }
 
 void NcursesKeyReader::SwitchOnMouseMoves() const {
@@ -145,6 +146,7 @@ KeyCode NcursesKeyReader::Read(NcursesView& view, const TextScreen& screen) {
   int failures = 0;
   for (;;) {
     view.Show(screen);
+    WaitForKeyOrStop();
     const Input input = ReadOnce();
     if (input.failed) {
       // A signal interrupts a read now and then; a terminal that keeps failing has gone away.

@@ -11,8 +11,9 @@ namespace scn {
 // Keys without a PC code are dropped and the reader waits on; a resize redraws the view.
 class NcursesKeyReader {
  public:
-  // With curses up: key sequences bound, the mouse switched on where the terminal has one.
-  void Start();
+  // With curses up: key sequences bound, the mouse switched on where the terminal has one
+  // (unless `use_mouse` is false).
+  void Start(bool use_mouse = true);
   bool HasMouse() const { return mouse_; }
   // After the first refresh, when curses has switched its own mouse mode on: moves too.
   void SwitchOnMouseMoves() const;

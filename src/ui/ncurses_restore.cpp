@@ -9,6 +9,7 @@
 #include <exception>
 
 #include "scenario/safe_write.h"
+#include "ui/stop_request.h"
 
 namespace scn {
 
@@ -43,6 +44,10 @@ void GiveTerminalBack() {
 }
 
 void OnSignal(int signal_number) {
+  // A first hang-up or termination is only recorded: the program keeps a copy of the unsaved
+  // changes and then ends by it. A second one, or any other signal, ends the program here.
+  const bool asks_to_stop = signal_number == SIGHUP || signal_number == SIGTERM;
+  if (asks_to_stop && g_armed && stop_request::Record(signal_number)) return;
   RemovePendingTemporary();
   GiveTerminalBack();
   std::signal(signal_number, SIG_DFL);
@@ -63,6 +68,7 @@ void TerminalGuard::SaveModes() {
 }
 
 void TerminalGuard::Arm(const std::string& restore_sequence) {
+  stop_request::Prepare();
   g_sequence_length = std::min(restore_sequence.size(), kMaxSequence);
   std::memcpy(g_sequence, restore_sequence.data(), g_sequence_length);
 
