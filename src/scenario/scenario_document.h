@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "scenario/edit_history.h"
 #include "scenario/records.h"
 
 namespace scn {
@@ -35,6 +36,7 @@ struct ScenarioDocument {
   std::int16_t unit_count = 0;
   std::int16_t load_status = 1;  // 0: a scenario is loaded
   std::string file_name;         // full path of the work file, however long
+  EditHistory history;           // undo and redo; a load starts it anew
 
   bool Loaded() const { return load_status == 0; }
   PlayerRecord& Player(int p) { return players[static_cast<std::size_t>(p - 1)]; }
