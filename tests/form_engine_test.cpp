@@ -334,6 +334,48 @@ TEST(FormEngine, AltEWithYStoresEveryFieldAtOnceAndGoesToFieldOne) {
   }
 }
 
+// The store hook hears of every value the form stores, once, after it is stored, and of nothing
+// else: a refused value, an Esc and a field never left store nothing.
+TEST(FormEngine, StoreHookHearsOfEachValueStored) {
+  struct Case {
+    const char* keys;
+    std::vector<int> ids;  // in the order told; 0 after Alt-E
+  };
+  const Case cases[] = {
+      {"7<Down><Esc>", {1}},
+      {"<Down><Down><Esc>", {1, 2}},
+      {"<Down><F10>", {1, 2}},
+      {"<AltD><Esc>", {1}},
+      {"<Down><AltE>y<Esc>", {1, 0}},
+      {"<Down><AltE>n<Esc>", {1}},
+      {"3<Esc>", {}},
+      {"<BS>999<Down><Esc><Esc>", {}},
+  };
+  for (const Case& c : cases) {
+    ScriptedConsole console(Keys(c.keys));
+    UiContext ui(console);
+    std::uint8_t a = 5;
+    std::uint16_t b = 1234;
+    std::vector<int> told;
+    std::vector<unsigned> a_when_told;
+    Form form(ui);
+    form.Create_Fields(2);
+    form.Add_Field(1, 2, 2, 2, 2, 10, 3);
+    form.Add_Field(2, 1, 1, 1, 1, 10, 4);
+    form.Bind_Byte(1, a, "###", 0, 255);
+    form.Bind_Word(2, WordRef::Host(b), "#####", 0, 65535);
+    form.Set_Store_Hook([&](int id) {
+      told.push_back(id);
+      a_when_told.push_back(a);
+    });
+    form.Process_Input(1);
+    EXPECT_EQ(told, c.ids) << c.keys;
+    if (!told.empty()) {
+      EXPECT_EQ(a_when_told.back(), a) << c.keys << ": told before the value was stored";
+    }
+  }
+}
+
 TEST(FormEngine, StringFieldTypingAndStoring) {
   struct Case {
     const char* start;

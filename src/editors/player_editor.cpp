@@ -74,7 +74,8 @@ void EditPlayerData(App& app, int player) {
   RunRecordForm(app, kFormScreen, kFields, 23, app.doc.Player(player).bytes.data(),
                 [&app](KeyCode& key, int& field_id, int& refresh) {
                   CountryListHook(app, key, field_id, refresh);
-                });
+                },
+                "Player " + std::to_string(player));
 }
 
 }  // namespace scn

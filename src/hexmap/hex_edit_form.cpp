@@ -1,6 +1,7 @@
 #include "hexmap/hex_edit_form.h"
 
 #include <array>
+#include <string>
 
 #include "ui/form_engine.h"
 
@@ -58,6 +59,11 @@ void PackInto(HexCell& cell, const Copies& copies) {
 void AddField(Form& form, const HexFormField& f) {
   form.Add_Field(f.id, f.up, f.down, f.left, f.right, f.column, f.row);
 }
+
+// "Hex (12,7)", the position as the panel shows it, counted from 0.
+std::string HexStepName(int x, int y) {
+  return "Hex (" + std::to_string(x - 1) + "," + std::to_string(y - 1) + ")";
+}
 }  // namespace
 
 void EditHexCell(App& app, int x, int y) {
@@ -75,11 +81,20 @@ void EditHexCell(App& app, int x, int y) {
   }
   form.Bind_Word(kNameField, WordRef::LittleEndian(cell.Ptr(NameEntry)), kNameEntryField.picture,
                  static_cast<int>(NameEntry.min), static_cast<int>(NameEntry.max));
+  // The name entry reaches the cell when the user leaves its field; what F10 stores is part of
+  // the one step of the F10.
+  form.Set_Store_Hook([&](int) {
+    if (form.LastFormKey() != key::F10)
+      app.doc.history.Record(app.doc, HexStepName(x, y) + ": Name entry");
+  });
   form.Process_Input(1);
   const bool accepted = form.LastFormKey() == key::F10;
   form.Dispose_fields();
 
-  if (accepted) PackInto(cell, copies);
+  if (accepted) {
+    PackInto(cell, copies);
+    app.doc.history.Record(app.doc, HexStepName(x, y));
+  }
   app.screen.HideCursor();
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "scenario/edit_history.h"
 #include "scenario/records.h"
 
 namespace scn {
@@ -38,6 +39,7 @@ struct ScenarioDocument {
   std::string file_name;         // full path of the work file, however long
   // The five blocks as the work file held them when last loaded or saved.
   std::vector<std::uint8_t> saved_blocks;
+  EditHistory history;           // undo and redo; a load starts it anew
 
   bool Loaded() const { return load_status == 0; }
   // A loaded scenario whose blocks differ from those last loaded or saved; a value changed and

@@ -5,14 +5,16 @@
 #include "shell/main_screen.h"
 #include "shell/unsaved_changes.h"
 #include "shell/video_mode.h"
+#include "undo_keys.h"
 
 namespace scn {
 
 void MainCommandLoop(App& app) {
   for (;;) {
     ShowWorkFile(app);
-    const KeyCode key = app.GetKey();
+    const KeyCode key = KeyAfterNote(app);
     if (key == key::Esc && MayLeaveDocument(app, LeaveFor::kExit)) return;
+    if (UndoOrRedo(app, key)) continue;
     for (const MainCommand& command : MainCommands())
       if (command.key == key) command.run(app);
   }

@@ -8,6 +8,7 @@
 #include "app.h"
 #include "scenario/records.h"
 #include "units/bulk_window.h"
+#include "units/unit_steps.h"
 
 namespace scn {
 
@@ -33,7 +34,7 @@ void RunFormTool(App& app, const ToolWindow& window, std::span<const EntryField>
   OpenToolWindow(app, window);
   Entries entries{};
   if (RunEntryForm(app, fields, [&](int id) { return entry_of(entries, id); }))
-    apply(app.doc, entries);
+    RecordUnitsStep(app, window.step, [&] { apply(app.doc, entries); });
   CloseToolWindow(app);
 }
 

@@ -17,7 +17,8 @@ constexpr ScreenText kTexts[] = {
     {17, 22, 14, 1, "global to 200/2/3/12, it will have 100/1/3/12."},
     {17, 23, 14, 1, "One more: 0/0/8/10, set 100/1/3/15 = 100/1/8/15."},
 };
-constexpr ToolWindow kWindow{15, 10, 65, 25, " Global Unit editing ", kTexts};
+constexpr ToolWindow kWindow{15, 10, 65, 25, " Global Unit editing ", kTexts,
+                               "Global unit editing"};
 
 // Down each player's column, then on to the top of the next; one ring from 16 back to 1.
 // clang-format off

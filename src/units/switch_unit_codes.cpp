@@ -16,7 +16,8 @@ constexpr ScreenText kTexts[] = {
     {14, 22, 14, 1, "* Changes ALL units with the entered unit code."},
     {14, 23, 14, 1, "* If \"Name entry\" is 0 it does not get changes."},
 };
-constexpr ToolWindow kWindow{12, 10, 68, 25, " Switch unit ", kTexts};
+constexpr ToolWindow kWindow{12, 10, 68, 25, " Switch unit ", kTexts,
+                               "Switch unit codes"};
 
 constexpr EntryField kFields[] = {
     {1, 5, 2, 5, 2, 43, 16, "#####", unit::UnitCode},

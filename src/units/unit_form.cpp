@@ -7,6 +7,7 @@
 #include "scenario/records.h"
 #include "ui/form_engine.h"
 #include "units/unit_help_pages.h"
+#include "units/unit_info_panel.h"
 
 namespace scn {
 
@@ -114,6 +115,12 @@ std::optional<std::string_view> HelpTitleOfField(int field_id) {
     if (field_id >= h.first_id && field_id <= h.last_id) return h.title;
   return std::nullopt;
 }
+// "Unit 12: Experince level", for the field's panel label; id 0 stands for all fields (Alt-E).
+std::string UnitStepName(int unit_number, int field_id) {
+  const std::string unit = "Unit " + std::to_string(unit_number) + ": ";
+  if (field_id < 1 || field_id > kFieldCount) return unit + "all fields";
+  return unit + std::string(UnitPanelLabel(kFields[field_id - 1].row));
+}
 }  // namespace
 
 void UnitFieldHelpHook(UiContext& ui, KeyCode& key, int field_id) {
@@ -130,6 +137,9 @@ void EditUnitRecord(App& app, int unit_number) {
   form.Set_Colors(14, 0, 14, 1, 14, 4);
   form.Add_Record_Fields(kFields, app.doc.Unit(unit_number).bytes.data());
   form.Set_Key_Hook([&app](KeyCode& key, int& field_id, int&) { UnitFieldHelpHook(app, key, field_id); });
+  form.Set_Store_Hook([&app, unit_number](int field_id) {
+    app.doc.history.Record(app.doc, UnitStepName(unit_number, field_id));
+  });
   form.Process_Input(1);
   form.Dispose_fields();
   app.screen.HideCursor();

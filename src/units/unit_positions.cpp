@@ -1,6 +1,6 @@
 #include "units/unit_positions.h"
 
-#include <algorithm>
+#include "units/bulk_rules.h"
 
 namespace scn {
 
@@ -24,12 +24,13 @@ std::optional<MapCell> UnitMapCell(const UnitRecord& unit) {
 }
 
 void ClampUnitPositions(ScenarioDocument& doc, TextScreen& screen) {
-  const int count = std::clamp<int>(doc.unit_count, 0, kMaxUnits);
-  for (int n = 1; n <= count; ++n) {
-    UnitRecord& unit = doc.Unit(n);
-    RepairUnitPosition(unit);
-    if (const auto cell = UnitMapCell(unit)) MarkUnitCell(screen, *cell);
-  }
+  for (int n = 1; n <= UnitsInUse(doc); ++n) RepairUnitPosition(doc.Unit(n));
+  MarkUnitHexes(doc, screen);
+}
+
+void MarkUnitHexes(const ScenarioDocument& doc, TextScreen& screen) {
+  for (int n = 1; n <= UnitsInUse(doc); ++n)
+    if (const auto cell = UnitMapCell(doc.Unit(n))) MarkUnitCell(screen, *cell);
 }
 
 }  // namespace scn

@@ -19,4 +19,7 @@ std::optional<MapCell> UnitMapCell(const UnitRecord& unit);
 // Repairs units 1 to UnitCount and marks each unit's hex: its character white on black.
 void ClampUnitPositions(ScenarioDocument& doc, TextScreen& screen);
 
+// Marks the hex of each of units 1 to UnitCount where it now stands, repairing nothing.
+void MarkUnitHexes(const ScenarioDocument& doc, TextScreen& screen);
+
 }  // namespace scn

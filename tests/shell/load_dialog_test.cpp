@@ -241,8 +241,9 @@ TEST(LoadDialog, LeavingThePickerWithoutAFileKeepsTheEditedScenarioAndF9SavesIt)
     test::WriteFile(path, original);
     std::filesystem::create_directory(dir.path() / "empty");
     test::ScopedCurrentDir here(dir.path());
-    // Load a.scn, change the header's Selection, leave the picker, save, leave the program.
-    ScriptedConsole console(test::Keys("<F8><Enter><F1>1<F10><F8>" + std::string(c.leave) + "<F9><Esc><Esc>"));
+    // Load a.scn, change the header's Selection, open the picker without saving (Y), leave it,
+    // save, leave the program.
+    ScriptedConsole console(test::Keys("<F8><Enter><F1>1<F10><F8>Y" + std::string(c.leave) + "<F9><Esc><Esc>"));
     App app(console);
 
     ASSERT_TRUE(test::RunScripted(app));
