@@ -1,6 +1,7 @@
 #include "hexmap/hex_marks.h"
 
 #include "hexmap/map_preview.h"
+#include "scenario/hex_mark_rules.h"
 
 namespace scn {
 
@@ -8,16 +9,16 @@ namespace {
 constexpr std::uint8_t kBlank = ' ', kMarkSquare = 0xFE;
 
 struct Mark {
-  bool (*applies)(const HexCell& cell);
+  HexMark kind;
   int foreground, background;
 };
 
 // In drawing order: a later mark paints over an earlier one.
 constexpr Mark kMarks[] = {
-    {[](const HexCell& c) { return c.bytes[3] != 0; }, 15, 7},                          // deployment
-    {[](const HexCell& c) { return c.bytes[0] != 0; }, 15, 0},                          // ownership
-    {[](const HexCell& c) { return (c.bytes[1] & 0x0F) != 0; }, 4, 0},                  // supply
-    {[](const HexCell& c) { return c.bytes[2] >= 2 && c.bytes[2] <= 127; }, 14, 0},   // victory
+    {HexMark::kDeployment, 15, 7},
+    {HexMark::kOwnership, 15, 0},
+    {HexMark::kSupply, 4, 0},
+    {HexMark::kVictory, 14, 0},
 };
 }  // namespace
 
@@ -29,7 +30,7 @@ void DrawHexMarks(App& app) {
       if (ch == kBlank) ch = kMarkSquare;
       const char glyph = static_cast<char>(ch);
       for (const Mark& mark : kMarks)
-        if (mark.applies(app.doc.map.At(x, y)))
+        if (HexHasMark(app.doc.map.At(x, y), mark.kind))
           app.screen.WriteAt(column, row, mark.foreground, mark.background, std::string_view(&glyph, 1));
     }
   }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "scenario/map_file.h"
-#include "hexmap/terrain_glyphs.h"
+#include "scenario/terrain_glyphs.h"
 #include "ui/window.h"
 
 namespace scn {

@@ -1,0 +1,50 @@
+#include "picture/cairo_text.h"
+
+#include <string>
+
+#include "picture/palette.h"
+#include "picture/valid_utf8.h"
+
+namespace scn::picture {
+
+namespace {
+
+double AnchoredX(const cairo_text_extents_t& ext, double x, Anchor anchor) {
+  switch (anchor) {
+    case Anchor::kLeft: return x - ext.x_bearing;
+    case Anchor::kCentre: return x - ext.x_bearing - ext.width / 2;
+    case Anchor::kRight: return x - ext.x_bearing - ext.width;
+  }
+  return x;
+}
+
+}  // namespace
+
+void SetRgb(cairo_t* cr, std::uint32_t rgb) {
+  const Colour c = Rgb(rgb);
+  cairo_set_source_rgb(cr, c.r, c.g, c.b);
+}
+
+void SetFont(cairo_t* cr, double size, bool bold) {
+  cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL,
+                         bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(cr, size);
+}
+
+void DrawText(cairo_t* cr, std::string_view text, Point at, Anchor anchor) {
+  const std::string utf8 = ValidUtf8(text);
+  cairo_text_extents_t ext;
+  cairo_text_extents(cr, utf8.c_str(), &ext);
+  cairo_move_to(cr, AnchoredX(ext, at.x, anchor), at.y - ext.y_bearing - ext.height / 2);
+  cairo_show_text(cr, utf8.c_str());
+}
+
+void DrawTextOnBaseline(cairo_t* cr, std::string_view text, Point at, Anchor anchor) {
+  const std::string utf8 = ValidUtf8(text);
+  cairo_text_extents_t ext;
+  cairo_text_extents(cr, utf8.c_str(), &ext);
+  cairo_move_to(cr, AnchoredX(ext, at.x, anchor), at.y);
+  cairo_show_text(cr, utf8.c_str());
+}
+
+}  // namespace scn::picture

@@ -1,0 +1,37 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "scenario/map_file.h"
+#include "scenario/scenario_file.h"
+
+namespace scn::picture {
+
+// One unit drawn as a counter on its hex (x, y counted from 1).
+struct UnitCounter {
+  int x, y;
+  unsigned player;  // as stored: 0 for player 1 up to 3 for player 4
+  unsigned unit_code;
+};
+
+// Everything the map picture shows, gathered from the scenario and its map file.
+struct MapScene {
+  std::string title;     // the scenario's file name
+  std::string subtitle;  // its date and name entry number
+  HexMap map{};
+  std::vector<std::uint8_t> terrain;  // the tiles the map file covers, row by row; may be short
+  std::vector<std::string> player_names;  // "Player 1 (Germany)", for the legend
+  std::vector<UnitCounter> units;         // the units in use that stand on the map, file order
+  int units_off_map = 0;                  // units in use whose position lies outside the map
+};
+
+// `map` is the map file as read, or nothing when it was not found.
+MapScene SceneOf(const ScenarioImage& scenario, const std::string& file_name,
+                 const std::optional<MapFileContents>& map);
+
+// The terrain code of hex (x, y), or nothing when the map file does not cover it.
+std::optional<std::uint8_t> TerrainAt(const MapScene& scene, int x, int y);
+
+}  // namespace scn::picture

@@ -1,0 +1,72 @@
+#include "picture/picture_file.h"
+
+#include <cairo-svg.h>
+#include <cairo.h>
+
+#include <cmath>
+#include <memory>
+
+#include "picture/map_drawing.h"
+
+namespace scn::picture {
+
+namespace {
+
+bool EndsWithIgnoringCase(std::string_view text, std::string_view ending) {
+  if (text.size() < ending.size()) return false;
+  const std::string_view tail = text.substr(text.size() - ending.size());
+  for (std::size_t i = 0; i < ending.size(); ++i) {
+    const char c = tail[i] >= 'A' && tail[i] <= 'Z' ? static_cast<char>(tail[i] - 'A' + 'a') : tail[i];
+    if (c != ending[i]) return false;
+  }
+  return true;
+}
+
+cairo_status_t Collect(void* closure, const unsigned char* data, unsigned int length) {
+  auto* bytes = static_cast<std::vector<std::uint8_t>*>(closure);
+  bytes->insert(bytes->end(), data, data + length);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
+
+std::string Failure(cairo_status_t status) {
+  return status == CAIRO_STATUS_SUCCESS ? std::string() : std::string(cairo_status_to_string(status));
+}
+
+// Draws on the surface and reports what cairo thought of it.
+std::string Draw(cairo_surface_t* surface, const MapScene& scene, const PictureOptions& options) {
+  Context cr(cairo_create(surface), cairo_destroy);
+  DrawMapPicture(cr.get(), scene, options);
+  return Failure(cairo_status(cr.get()));
+}
+
+}  // namespace
+
+std::optional<PictureFormat> PictureFormatFor(std::string_view file_name) {
+  if (EndsWithIgnoringCase(file_name, ".png")) return PictureFormat::kPng;
+  if (EndsWithIgnoringCase(file_name, ".svg")) return PictureFormat::kSvg;
+  return std::nullopt;
+}
+
+PictureBytes RenderMapPicture(const MapScene& scene, const PictureOptions& options, PictureFormat format) {
+  const PictureFrame frame = FrameOf(options);
+  const double width = std::ceil(frame.width), height = std::ceil(frame.height);
+  PictureBytes out;
+  if (format == PictureFormat::kSvg) {
+    Surface surface(cairo_svg_surface_create_for_stream(Collect, &out.bytes, width, height), cairo_surface_destroy);
+    out.error = Draw(surface.get(), scene, options);
+    cairo_surface_finish(surface.get());  // the stream gets the closing tags here
+    if (out.error.empty()) out.error = Failure(cairo_surface_status(surface.get()));
+  } else {
+    Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(width), static_cast<int>(height)),
+                    cairo_surface_destroy);
+    out.error = Draw(surface.get(), scene, options);
+    if (out.error.empty()) out.error = Failure(cairo_surface_write_to_png_stream(surface.get(), Collect, &out.bytes));
+  }
+  if (!out.error.empty()) out.bytes.clear();
+  return out;
+}
+
+}  // namespace scn::picture

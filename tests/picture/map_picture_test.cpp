@@ -1,0 +1,289 @@
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <sstream>
+#include <set>
+
+#include "../support/map_files.h"
+#include "picture/map_drawing.h"
+#include "picture/picture_file.h"
+
+namespace scn::picture {
+namespace {
+
+// The editor's colours for the terrain classes, and what the picture adds.
+constexpr std::uint32_t kLand = 0x00AA00, kRough = 0xAA5500, kShallows = 0x00AAAA, kWater = 0x0000AA,
+                        kUnknown = 0x9A9A9A, kSupplyRed = 0xAA0000, kPlayer1 = 0xD02020, kPlayer2 = 0x2060E0;
+constexpr int kCoveredRows = 30;  // the fixture's map file ends after row 30
+constexpr double kHexSize = 24;
+
+struct HexCase {
+  int x, y;
+  std::uint32_t rgb;
+  const char* what;
+};
+// Terrain set by the fixture: even and odd columns, a code without a glyph, hexes past the file.
+const HexCase kTerrainCases[] = {
+    {1, 1, kLand, "code 0, odd column"},       {4, 3, kWater, "code 9, even column"},
+    {5, 3, kRough, "code 3, odd column"},      {6, 8, kShallows, "code 7, even column"},
+    {7, 9, kUnknown, "code 20 has no glyph"},  {10, 35, kUnknown, "row 35 is past the map file"},
+    {45, 40, kUnknown, "the last hex"},        {44, 30, kLand, "the last row the file covers"},
+};
+
+void SetTerrain(std::vector<std::uint8_t>& terrain, int x, int y, std::uint8_t code) {
+  terrain[static_cast<std::size_t>((y - 1) * 45 + (x - 1))] = code;
+}
+
+UnitRecord UnitAt(unsigned column, unsigned row, unsigned player, unsigned code) {
+  UnitRecord u;
+  u.Set(unit::HexPositionX, column);
+  u.Set(unit::HexPositionY, row);
+  u.Set(unit::Player, player);
+  u.Set(unit::UnitCode, code);
+  return u;
+}
+
+// A scenario whose terrain, marks and units are known, over a map file that covers 30 rows.
+MapScene FixtureScene() {
+  ScenarioImage image;
+  image.map.At(20, 10).Set(hexcell::SupplyPlayer2, 1);
+  image.units = {UnitAt(11, 4, 1, 7), UnitAt(12, 5, 0, 8), UnitAt(50, 3, 0, 9)};
+  MapFileContents map;
+  map.header_read = true;
+  map.terrain.assign(45 * kCoveredRows, 0);
+  SetTerrain(map.terrain, 4, 3, 9);
+  SetTerrain(map.terrain, 5, 3, 3);
+  SetTerrain(map.terrain, 6, 8, 7);
+  SetTerrain(map.terrain, 7, 9, 20);
+  return SceneOf(image, "FIXTURE.SCN", map);
+}
+
+cairo_status_t ReadFrom(void* closure, unsigned char* data, unsigned int length) {
+  auto* rest = static_cast<std::span<const std::uint8_t>*>(closure);
+  if (rest->size() < length) return CAIRO_STATUS_READ_ERROR;
+  std::copy_n(rest->begin(), length, data);
+  *rest = rest->subspan(length);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+// A PNG read back with cairo, asked for the colour under a point.
+class PngImage {
+ public:
+  explicit PngImage(const std::vector<std::uint8_t>& png) {
+    std::span<const std::uint8_t> rest(png);
+    surface_ = cairo_image_surface_create_from_png_stream(ReadFrom, &rest);
+  }
+  ~PngImage() { cairo_surface_destroy(surface_); }
+  bool Ok() const { return cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS; }
+  int Width() const { return cairo_image_surface_get_width(surface_); }
+  int Height() const { return cairo_image_surface_get_height(surface_); }
+  std::uint32_t RgbAt(Point p) const {
+    const int x = static_cast<int>(std::floor(p.x)), y = static_cast<int>(std::floor(p.y));
+    const unsigned char* row = cairo_image_surface_get_data(surface_) + y * cairo_image_surface_get_stride(surface_);
+    return reinterpret_cast<const std::uint32_t*>(row)[x] & 0xFFFFFF;
+  }
+
+ private:
+  cairo_surface_t* surface_;
+};
+
+PictureOptions Options(HexLayout layout, bool units = false, bool marks = true) {
+  PictureOptions o;
+  o.layout = layout;
+  o.hex_size = kHexSize;
+  o.units = units;
+  o.marks = marks;
+  return o;
+}
+
+// Where the supply mark sits in its hex: the third of the four mark places across the top.
+Point SupplyMarkAt(const PictureFrame& frame, int x, int y) {
+  const Point c = frame.HexCentre(x, y);
+  return {c.x + 0.5 * 0.32 * kHexSize, c.y - 0.55 * kHexSize};
+}
+
+// The left part of a counter, clear of its unit code.
+Point CounterAt(const PictureFrame& frame, int x, int y) {
+  const Point c = frame.HexCentre(x, y);
+  return {c.x - 0.42 * kHexSize, c.y};
+}
+
+TEST(MapPictureTest, PngHoldsTheTerrainColourAtHexCentresInEveryLayout) {
+  const MapScene scene = FixtureScene();
+  for (const HexLayout layout : {HexLayout::kOddQ, HexLayout::kEvenQ, HexLayout::kOddR, HexLayout::kEvenR}) {
+    SCOPED_TRACE(std::string(HexLayoutName(layout)));
+    const PictureOptions options = Options(layout);
+    const PictureBytes png = RenderMapPicture(scene, options, PictureFormat::kPng);
+    ASSERT_EQ(png.error, "");
+    const PngImage image(png.bytes);
+    ASSERT_TRUE(image.Ok());
+    const PictureFrame frame = FrameOf(options);
+    EXPECT_EQ(image.Width(), static_cast<int>(std::ceil(frame.width)));
+    EXPECT_EQ(image.Height(), static_cast<int>(std::ceil(frame.height)));
+    for (const HexCase& c : kTerrainCases)
+      EXPECT_EQ(image.RgbAt(frame.HexCentre(c.x, c.y)), c.rgb) << c.what << " at " << c.x << "," << c.y;
+  }
+}
+
+TEST(MapPictureTest, MarksAndUnitsShowOnlyWhenAsked) {
+  const MapScene scene = FixtureScene();
+  EXPECT_EQ(scene.units_off_map, 1);
+  struct Case {
+    bool units, marks;
+    std::uint32_t supply_mark, counter_12_5, counter_13_6;
+  } const cases[] = {
+      {false, true, kSupplyRed, kLand, kLand},
+      {true, true, kSupplyRed, kPlayer2, kPlayer1},
+      {true, false, kLand, kPlayer2, kPlayer1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("units ") + (c.units ? "on" : "off") + ", marks " + (c.marks ? "on" : "off"));
+    const PictureOptions options = Options(HexLayout::kOddQ, c.units, c.marks);
+    const PngImage image(RenderMapPicture(scene, options, PictureFormat::kPng).bytes);
+    ASSERT_TRUE(image.Ok());
+    const PictureFrame frame = FrameOf(options);
+    EXPECT_EQ(image.RgbAt(SupplyMarkAt(frame, 20, 10)), c.supply_mark);
+    EXPECT_EQ(image.RgbAt(CounterAt(frame, 12, 5)), c.counter_12_5);
+    EXPECT_EQ(image.RgbAt(CounterAt(frame, 13, 6)), c.counter_13_6);
+    EXPECT_EQ(image.RgbAt(frame.HexCentre(20, 10)), kLand);
+  }
+}
+
+TEST(MapPictureTest, WithoutAMapFileEveryHexIsUnknownAndTheRestStillShows) {
+  ScenarioImage image;
+  image.map.At(20, 10).Set(hexcell::SupplyPlayer1, 1);
+  image.units = {UnitAt(11, 4, 1, 7)};
+  const MapScene scene = SceneOf(image, "NOMAP.SCN", std::nullopt);
+  const PictureOptions options = Options(HexLayout::kOddQ, true);
+  const PngImage png(RenderMapPicture(scene, options, PictureFormat::kPng).bytes);
+  ASSERT_TRUE(png.Ok());
+  const PictureFrame frame = FrameOf(options);
+  EXPECT_EQ(png.RgbAt(frame.HexCentre(1, 1)), kUnknown);
+  EXPECT_EQ(png.RgbAt(frame.HexCentre(30, 20)), kUnknown);
+  EXPECT_EQ(png.RgbAt(SupplyMarkAt(frame, 20, 10)), kSupplyRed);
+  EXPECT_EQ(png.RgbAt(CounterAt(frame, 12, 5)), kPlayer2);
+}
+
+// A file name in no encoding, and a legend of names with bytes beyond ASCII, still draw.
+TEST(MapPictureTest, TitlesInAnyEncodingDraw) {
+  MapScene scene = FixtureScene();
+  scene.title = "BAD\xFF\xC3(NAME\xE2\x82.SCN";
+  for (const PictureFormat format : {PictureFormat::kPng, PictureFormat::kSvg}) {
+    const PictureBytes out = RenderMapPicture(scene, Options(HexLayout::kOddQ, true), format);
+    EXPECT_EQ(out.error, "");
+    EXPECT_GT(out.bytes.size(), 1000u);
+  }
+}
+
+struct SvgPath {
+  std::vector<Point> corners;
+  std::uint32_t rgb;
+};
+
+// The fill of a path's style "fill:rgb(0%,66.666667%,0%)", or nothing.
+std::optional<std::uint32_t> FillOf(const std::string& element) {
+  const auto at = element.find("fill:rgb(");
+  double r, g, b;
+  if (at == std::string::npos || std::sscanf(element.c_str() + at, "fill:rgb(%lf%%,%lf%%,%lf%%)", &r, &g, &b) != 3)
+    return std::nullopt;
+  const auto byte = [](double percent) { return static_cast<std::uint32_t>(std::lround(percent * 2.55)); };
+  return byte(r) << 16 | byte(g) << 8 | byte(b);
+}
+
+// The six corners of a path "M x y L x y ... Z" (cairo adds "M x y" after the Z), or nothing
+// when the path is anything but one closed hexagon.
+std::optional<std::vector<Point>> HexagonOf(const std::string& element) {
+  const auto at = element.find(" d=\"");
+  if (at == std::string::npos) return std::nullopt;
+  std::istringstream d(element.substr(at + 4, element.find('"', at + 4) - at - 4));
+  std::vector<Point> corners;
+  std::string op;
+  for (int i = 0; i < 6; ++i) {
+    Point p;
+    if (!(d >> op >> p.x >> p.y) || op != (i == 0 ? "M" : "L")) return std::nullopt;
+    corners.push_back(p);
+  }
+  if (!(d >> op) || op != "Z") return std::nullopt;
+  Point again;
+  if (d >> op && (op != "M" || !(d >> again.x >> again.y) || (d >> op))) return std::nullopt;
+  return corners;
+}
+
+// The paths outside the font's glyph definitions that are single closed hexagons, one element
+// a line as xmllint prints them.
+std::vector<SvgPath> SvgHexagons(const std::vector<std::uint8_t>& svg, std::string& xmllint_says) {
+  test::TempDir dir;
+  const auto file = dir.path() / "map.svg";
+  test::WriteFile(file, svg);
+  const std::string command = "xmllint --xpath '//*[local-name()=\"path\"][not(ancestor::*[local-name()=\"defs\"])]' " +
+                              file.string() + " 2>&1";
+  FILE* pipe = ::popen(command.c_str(), "r");
+  std::string out;
+  char buffer[65536];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+  xmllint_says = ::pclose(pipe) == 0 ? "" : out.substr(0, 200);
+
+  std::vector<SvgPath> hexagons;
+  std::istringstream lines(out);
+  for (std::string element; std::getline(lines, element);) {
+    const auto fill = FillOf(element);
+    const auto corners = HexagonOf(element);
+    if (fill && corners) hexagons.push_back({*corners, *fill});
+  }
+  return hexagons;
+}
+
+Point Centroid(const std::vector<Point>& corners) {
+  Point sum{0, 0};
+  for (const Point& p : corners) sum = {sum.x + p.x / 6, sum.y + p.y / 6};
+  return sum;
+}
+
+// The SVG is well-formed XML with exactly one hexagon a hex, filled as the PNG is.
+TEST(MapPictureTest, SvgHoldsOneHexagonPathPerHexInTheTerrainColour) {
+  const MapScene scene = FixtureScene();
+  for (const HexLayout layout : {HexLayout::kOddQ, HexLayout::kEvenR}) {
+    SCOPED_TRACE(std::string(HexLayoutName(layout)));
+    const PictureOptions options = Options(layout, true);
+    const PictureBytes svg = RenderMapPicture(scene, options, PictureFormat::kSvg);
+    ASSERT_EQ(svg.error, "");
+    std::string xmllint_says;
+    const std::vector<SvgPath> hexagons = SvgHexagons(svg.bytes, xmllint_says);
+    ASSERT_EQ(xmllint_says, "");
+    ASSERT_EQ(hexagons.size(), 45u * 40u);
+
+    const PictureFrame frame = FrameOf(options);
+    std::map<std::pair<long, long>, std::uint32_t> fill_at_centre;
+    for (const SvgPath& h : hexagons) {
+      const Point c = Centroid(h.corners);
+      fill_at_centre[{std::lround(c.x * 10), std::lround(c.y * 10)}] = h.rgb;
+    }
+    std::set<std::pair<long, long>> centres;
+    for (int y = 1; y <= 40; ++y)
+      for (int x = 1; x <= 45; ++x) {
+        const Point c = frame.HexCentre(x, y);
+        centres.insert({std::lround(c.x * 10), std::lround(c.y * 10)});
+      }
+    EXPECT_EQ(centres.size(), fill_at_centre.size()) << "one hexagon on every hex, none twice";
+    for (const HexCase& c : kTerrainCases) {
+      const Point p = frame.HexCentre(c.x, c.y);
+      const auto found = fill_at_centre.find({std::lround(p.x * 10), std::lround(p.y * 10)});
+      ASSERT_NE(found, fill_at_centre.end()) << c.what;
+      EXPECT_EQ(found->second, c.rgb) << c.what;
+    }
+  }
+}
+
+TEST(MapPictureTest, FormatFollowsTheFileName) {
+  EXPECT_EQ(PictureFormatFor("map.png"), PictureFormat::kPng);
+  EXPECT_EQ(PictureFormatFor("dir.svg/MAP.PNG"), PictureFormat::kPng);
+  EXPECT_EQ(PictureFormatFor("Map.Svg"), PictureFormat::kSvg);
+  EXPECT_EQ(PictureFormatFor("map.jpg"), std::nullopt);
+  EXPECT_EQ(PictureFormatFor("png"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace scn::picture
