@@ -31,19 +31,21 @@ std::unique_ptr<ScenarioDocument> FullDocument() {
   return doc;
 }
 
-// The largest change a tool makes: global editing filling in all six bytes of every unit.
+// The largest change a tool makes: global editing giving all six bytes of its stats to every
+// unit, each run other values than the run before.
 void GlobalEditing(ScenarioDocument& doc, int round) {
-  const auto r = static_cast<std::uint8_t>(round);
   for (scn::UnitRecord& u : doc.units) {
     u.Set(scn::unit::ExperienceLevel, 0);
     u.Set(scn::unit::ExperienceBar, 0);
     u.Set(scn::unit::Entrenchment, 0);
     u.Set(scn::unit::CurrentStrength, 10);
   }
-  scn::ApplyGlobalSettings(doc, {{{static_cast<std::uint16_t>(300 + round), 3, r, 12},
-                                  {400, r, 2, 13},
-                                  {500, 5, 4, static_cast<std::uint8_t>(1 + round % 15)},
-                                  {static_cast<std::uint16_t>(600 + round), 6, 6, 15}}});
+  const bool odd = round % 2 == 1;
+  const scn::GlobalUnitSettings settings{static_cast<std::uint16_t>(odd ? 0x1234 : 0x4321),
+                                         static_cast<std::uint8_t>(odd ? 3 : 4),
+                                         static_cast<std::uint8_t>(odd ? 5 : 6),
+                                         static_cast<std::uint8_t>(odd ? 12 : 13)};
+  scn::ApplyGlobalSettings(doc, {settings, settings, settings, settings});
 }
 
 void BM_UndoAndRedoOfA400UnitToolRun(benchmark::State& state) {
