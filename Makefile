@@ -5,6 +5,7 @@ BUILD  := build/release
 ASAN   := build/asan
 BENCH  := build/bench
 FUZZ   := build/fuzz
+FUZZ_SECONDS ?= 60
 DEMO   := build/demo
 
 .PHONY: all build test asan-test demo bench fuzz install clean
@@ -37,12 +38,14 @@ bench: build
 fuzz:
 	@cmake -S . -B $(FUZZ) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" -DSCNEDIT_FUZZ=ON -DSCNEDIT_WERROR=OFF >/dev/null
 	@cmake --build $(FUZZ) -j $(JOBS) --target $(notdir $(basename $(wildcard fuzz/*_fuzz.cpp)))
-	@# Each target grows its own scratch corpus in the build tree from its seeds: fuzz/<target>.seeds, else fuzz/corpus.
+	@# Each target grows its own scratch corpus in the build tree from its seeds: fuzz/<target>.seeds, else fuzz/corpus;
+	@# fuzz/<target>.options adds its own flags. FUZZ_SECONDS (default 60) is each target's time.
 	@for f in $(FUZZ)/*_fuzz; do [ -f $$f ] && [ -x $$f ] || continue; \
 	  mkdir -p $(FUZZ)/corpus-$$(basename $$f); \
 	  dict=fuzz/$$(basename $$f).dict; [ -f $$dict ] && dict=-dict=$$dict || dict=; \
 	  seeds=fuzz/$$(basename $$f).seeds; [ -d $$seeds ] || seeds=fuzz/corpus; \
-	  $$f -max_total_time=60 -max_len=65536 $$dict $(FUZZ)/corpus-$$(basename $$f) $$seeds || exit 1; \
+	  opts=fuzz/$$(basename $$f).options; [ -f $$opts ] && opts=$$(cat $$opts) || opts=; \
+	  $$f -max_total_time=$(FUZZ_SECONDS) -max_len=65536 $$opts $$dict $(FUZZ)/corpus-$$(basename $$f) $$seeds || exit 1; \
 	done
 
 install: build

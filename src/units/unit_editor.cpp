@@ -33,7 +33,9 @@ void DrawEditorScreen(App& app) {
   WriteUnitPanelLabels(s);
 }
 
-// Shows the blinking mark on the unit's hex while waiting, then puts the hex back as it was.
+// Shows the blinking mark on the unit's hex while waiting, then gives the hex its character back
+// in the look of a unit's hex, also with no units (entry 1 shown): so it stands while a window
+// opened by the key is open.
 KeyCode WaitForKeyOnUnit(App& app, const UnitRecord& unit) {
   const auto cell = UnitMapCell(unit);
   if (!cell) return KeyAfterNote(app);
@@ -41,6 +43,7 @@ KeyCode WaitForKeyOnUnit(App& app, const UnitRecord& unit) {
   app.screen.SetCell(cell->column, cell->row, Cell{kCursorMark, kCursorLook});
   const KeyCode key = KeyAfterNote(app);
   app.screen.SetCell(cell->column, cell->row, under);
+  MarkUnitCell(app.screen, *cell);
   return key;
 }
 

@@ -9,13 +9,12 @@ constexpr unsigned kLastColumn = kMapColumns - 1;  // positions count from 0
 constexpr unsigned kLastRow = kMapRows - 1;
 constexpr int kMapCellOffset = 4;
 constexpr std::uint8_t kUnitLook = Attr(15, 0);
+}  // namespace
 
-// Writes the character now at the cell back in the white-on-black look of a unit's hex.
 void MarkUnitCell(TextScreen& screen, MapCell cell) {
   const char ch = static_cast<char>(screen.ReadCharAt(cell.column, cell.row));
   screen.WriteRawAt(cell.column, cell.row, kUnitLook, std::string_view(&ch, 1));
 }
-}  // namespace
 
 std::optional<MapCell> UnitMapCell(const UnitRecord& unit) {
   const unsigned x = unit.Get(unit::HexPositionX), y = unit.Get(unit::HexPositionY);

@@ -67,6 +67,15 @@ mouse '\103' '\054' '\045'  # up
 e2e_keys -l "$(printf '\033\033[M\043\054\045')"
 e2e_poll 5 eval '[[ "$(codes)" == *" 27 133 132 129 131 128 27 " ]]' ||
   e2e_fail "the mouse gave $(codes)"
+# A click held while the pointer is dragged is the one key of the click; the next move counts
+# from where the button came up.
+mouse '\040' '\052' '\045'  # left button at column 10, row 5
+mouse '\100' '\057' '\050'  # dragged to column 15, row 8
+mouse '\100' '\064' '\052'  # and on to column 20, row 10
+mouse '\043' '\064' '\052'  # released there
+mouse '\103' '\064' '\053'  # one row down from there
+e2e_poll 5 eval '[[ "$(codes)" == *" 128 27 133 129 " ]]' ||
+  e2e_fail "a dragged click gave $(codes)"
 
 e2e_keys C-d
 status="$(e2e_wait_exit 5)"
