@@ -7,8 +7,9 @@ BENCH  := build/bench
 FUZZ   := build/fuzz
 FUZZ_SECONDS ?= 60
 DEMO   := build/demo
+PACKAGE := build/package
 
-.PHONY: all build test asan-test demo bench fuzz install clean
+.PHONY: all build test asan-test demo bench fuzz install package clean
 
 all: build
 
@@ -50,6 +51,15 @@ fuzz:
 
 install: build
 	@cmake --install $(BUILD) --prefix $(PREFIX)
+
+# A Debian package (build/package/scnedit_*.deb) of the programs, manual pages and README,
+# installed under /usr; scntool goes in once it is part of the build.
+package:
+	@cmake -S . -B $(PACKAGE) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+	  -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
+	@targets=scnedit; cmake --build $(PACKAGE) --target help | grep -qw scntool && targets="$$targets scntool"; \
+	  cmake --build $(PACKAGE) -j $(JOBS) --target $$targets
+	@cd $(PACKAGE) && cpack -G DEB
 
 clean:
 	rm -rf build
