@@ -5,9 +5,11 @@ BUILD  := build/release
 ASAN   := build/asan
 BENCH  := build/bench
 FUZZ   := build/fuzz
+FUZZ_SECONDS ?= 60
 DEMO   := build/demo
+PACKAGE := build/package
 
-.PHONY: all build test asan-test demo bench fuzz install clean
+.PHONY: all build test asan-test demo bench fuzz install package clean
 
 all: build
 
@@ -37,16 +39,27 @@ bench: build
 fuzz:
 	@cmake -S . -B $(FUZZ) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" -DSCNEDIT_FUZZ=ON -DSCNEDIT_WERROR=OFF >/dev/null
 	@cmake --build $(FUZZ) -j $(JOBS) --target $(notdir $(basename $(wildcard fuzz/*_fuzz.cpp)))
-	@# Each target grows its own scratch corpus in the build tree from its seeds: fuzz/<target>.seeds, else fuzz/corpus.
+	@# Each target grows its own scratch corpus in the build tree from its seeds: fuzz/<target>.seeds, else fuzz/corpus;
+	@# fuzz/<target>.options adds its own flags. FUZZ_SECONDS (default 60) is each target's time.
 	@for f in $(FUZZ)/*_fuzz; do [ -f $$f ] && [ -x $$f ] || continue; \
 	  mkdir -p $(FUZZ)/corpus-$$(basename $$f); \
 	  dict=fuzz/$$(basename $$f).dict; [ -f $$dict ] && dict=-dict=$$dict || dict=; \
 	  seeds=fuzz/$$(basename $$f).seeds; [ -d $$seeds ] || seeds=fuzz/corpus; \
-	  $$f -max_total_time=60 -max_len=65536 $$dict $(FUZZ)/corpus-$$(basename $$f) $$seeds || exit 1; \
+	  opts=fuzz/$$(basename $$f).options; [ -f $$opts ] && opts=$$(cat $$opts) || opts=; \
+	  $$f -max_total_time=$(FUZZ_SECONDS) -max_len=65536 $$opts $$dict $(FUZZ)/corpus-$$(basename $$f) $$seeds || exit 1; \
 	done
 
 install: build
 	@cmake --install $(BUILD) --prefix $(PREFIX)
+
+# A Debian package (build/package/scnedit_*.deb) of the programs, manual pages and README,
+# installed under /usr; scntool goes in once it is part of the build.
+package:
+	@cmake -S . -B $(PACKAGE) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+	  -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
+	@targets=scnedit; cmake --build $(PACKAGE) --target help | grep -qw scntool && targets="$$targets scntool"; \
+	  cmake --build $(PACKAGE) -j $(JOBS) --target $$targets
+	@cd $(PACKAGE) && cpack -G DEB
 
 clean:
 	rm -rf build

@@ -35,6 +35,7 @@ const std::string kEnter = "\r";
 const std::string kF1 = "\x1bOP", kF2 = "\x1bOQ", kF3 = "\x1bOR", kF4 = "\x1bOS";
 const std::string kF5 = "\x1b[15~", kF6 = "\x1b[17~", kF7 = "\x1b[18~", kF8 = "\x1b[19~";
 const std::string kF9 = "\x1b[20~", kF10 = "\x1b[21~";
+const std::string kCtrlZ = "\x1a", kCtrlY = "\x19";
 const std::string kUp = "\x1bOA", kDown = "\x1bOB", kRight = "\x1bOC", kLeft = "\x1bOD";
 
 constexpr int kQuietMs = 150;       // no output for this long: the screen has settled
@@ -224,6 +225,9 @@ const std::vector<Scenario> kScenarios = {
      PrepareDemo},
     {"hex map cursor, every hex different", {kF8, kEnter}, Joined({kF3}, kHexWalk), false,
      PrepareEveryHexDifferent},
+    {"Ctrl-Z, Ctrl-Y with nothing to undo", {kF8, kEnter}, {kCtrlZ, kCtrlY}, false, PrepareDemo},
+    {"unit editor: Ctrl-Z, Ctrl-Y of fit experience", {kF8, kEnter, kF5, kF4, kF10},
+     {kCtrlZ, kCtrlY}, false, PrepareDemo},
     {"about box", {}, {kF7, kEsc}},
     {"must-load box", {}, {kF1, kEsc}},
     {"exit", {}, {kEsc}, true},

@@ -71,7 +71,7 @@ void BM_SaveFile400Units(benchmark::State& state) {
   static ScenarioDocument doc;
   scn::ApplyScenario(scn::ParseScenario(FullScenario()).scenario->image, doc);
   for (auto _ : state) {
-    const std::string error = scn::WriteScenarioFile(doc, file.path);
+    const std::string error = scn::WriteScenarioFile(doc, file.path).error;
     if (!error.empty()) state.SkipWithError(error.c_str());
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "scenario/scenario_document.h"
 #include "ui/console.h"
@@ -13,6 +14,8 @@ struct App : UiContext {
   ScenarioDocument doc;
   // Seeds the random generator of the bulk tools; the clock unless a test fixes it.
   std::function<std::uint32_t()> random_seed;
+  // What the last undo or redo did, shown on the message row until the next key.
+  std::string history_note;
 };
 
 }  // namespace scn

@@ -1,19 +1,41 @@
 #include <cstdio>
+#include <optional>
 
 #include "app.h"
+#include "scenario/unsaved_copy.h"
+#include "shell/command_line.h"
 #include "shell/command_loop.h"
+#include "shell/stop_ending.h"
 #include "ui/form_engine.h"
 #include "ui/ncurses_console.h"
+#include "ui/stop_request.h"
 
-int main() {
+int main(int argc, char** argv) {
+  const scn::CommandLine line = scn::ParseCommandLine(argc, argv);
+  if (line.exit_status) {
+    std::fputs(line.out.c_str(), stdout);
+    std::fputs(line.err.c_str(), stderr);
+    return *line.exit_status;
+  }
+  struct Stop {
+    int signal;
+    scn::UnsavedCopy copy;
+  };
+  std::optional<Stop> stop;
   try {
-    scn::NcursesConsole console;
+    scn::NcursesConsole console(line.mouse);
     scn::App app(console);
-    return scn::RunProgram(app);
+    try {
+      return scn::RunProgram(app, line.file);
+    } catch (const scn::StopRequested& request) {
+      // Still holding the terminal: a second signal now ends the program at once.
+      stop = Stop{request.signal, scn::KeepUnsavedChanges(app.doc)};
+    }
   } catch (const scn::TerminalError& e) {
     std::fprintf(stderr, "scnedit: %s\n", e.what());
     return 1;
   } catch (const scn::FormSetupError&) {
     return scn::FormSetupError::kExitCode;  // the error line has been shown and a key read
   }
+  scn::EndByStopSignal(stop->signal, stop->copy);  // the terminal has been given back
 }

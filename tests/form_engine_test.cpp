@@ -334,6 +334,48 @@ TEST(FormEngine, AltEWithYStoresEveryFieldAtOnceAndGoesToFieldOne) {
   }
 }
 
+// The store hook hears of every value the form stores, once, after it is stored, and of nothing
+// else: a refused value, an Esc and a field never left store nothing.
+TEST(FormEngine, StoreHookHearsOfEachValueStored) {
+  struct Case {
+    const char* keys;
+    std::vector<int> ids;  // in the order told; 0 after Alt-E
+  };
+  const Case cases[] = {
+      {"7<Down><Esc>", {1}},
+      {"<Down><Down><Esc>", {1, 2}},
+      {"<Down><F10>", {1, 2}},
+      {"<AltD><Esc>", {1}},
+      {"<Down><AltE>y<Esc>", {1, 0}},
+      {"<Down><AltE>n<Esc>", {1}},
+      {"3<Esc>", {}},
+      {"<BS>999<Down><Esc><Esc>", {}},
+  };
+  for (const Case& c : cases) {
+    ScriptedConsole console(Keys(c.keys));
+    UiContext ui(console);
+    std::uint8_t a = 5;
+    std::uint16_t b = 1234;
+    std::vector<int> told;
+    std::vector<unsigned> a_when_told;
+    Form form(ui);
+    form.Create_Fields(2);
+    form.Add_Field(1, 2, 2, 2, 2, 10, 3);
+    form.Add_Field(2, 1, 1, 1, 1, 10, 4);
+    form.Bind_Byte(1, a, "###", 0, 255);
+    form.Bind_Word(2, WordRef::Host(b), "#####", 0, 65535);
+    form.Set_Store_Hook([&](int id) {
+      told.push_back(id);
+      a_when_told.push_back(a);
+    });
+    form.Process_Input(1);
+    EXPECT_EQ(told, c.ids) << c.keys;
+    if (!told.empty()) {
+      EXPECT_EQ(a_when_told.back(), a) << c.keys << ": told before the value was stored";
+    }
+  }
+}
+
 TEST(FormEngine, StringFieldTypingAndStoring) {
   struct Case {
     const char* start;
@@ -348,8 +390,8 @@ TEST(FormEngine, StringFieldTypingAndStoring) {
       {"12345", "<BS>9<Tab><Esc>", "12395", 0},   // the cursor stood on the 5
       {"12345", "<AltD>q<Esc>", "", 0},              // Alt-D stores the empty string at once
       {"abc", "zz<Esc>", "abc", 0},
-      // Codes above 127 are extended keys (Alt-3 is 250), never typed characters.
-      {"ab", "\xFA\xE9<Tab><Esc>", "ab", 2},
+      // Script bytes above 127 are typed characters of those codes, not the keys of the codes.
+      {"ab", "\xFA\xE9<Tab><Esc>", "ab\xFA\xE9", 0},
   };
   for (const Case& c : cases) {
     ScriptedConsole console(Keys(c.keys));
@@ -365,6 +407,52 @@ TEST(FormEngine, StringFieldTypingAndStoring) {
     form.Process_Input(1);
     EXPECT_EQ(text, c.stored) << c.keys;
     EXPECT_EQ(console.Beeps(), c.beeps) << c.keys;
+  }
+}
+
+// Typed characters beyond ASCII: a text position takes those the code page has, a number
+// position refuses them with a beep, and none acts as the key of the same code (160 is Alt-D,
+// 132 the right button, 196 F10, 133 the left button).
+TEST(FormEngine, TypedCharactersBeyondAsciiAreCharactersNeverKeys) {
+  struct Case {
+    const char* what;
+    int field;  // 1: the text field "*****", 2: the number field "###"
+    std::vector<KeyCode> typed;
+    const char* text;
+    int number;
+    int beeps;
+  };
+  const Case cases[] = {
+      {"pound, a-acute", 1, {TypedChar(156), TypedChar(160)}, "ab\x9c\xa0", 7, 0},
+      {"a-umlaut, A-ring", 1, {TypedChar(132), TypedChar(143)}, "ab\x84\x8f", 7, 0},
+      {"the frame glyphs of F10 and the left button", 1, {TypedChar(196), TypedChar(133)},
+       "ab\xc4\x85", 7, 0},
+      {"no-break space, house glyph", 1, {TypedChar(255), TypedChar(127)}, "ab\xff\x7f", 7, 0},
+      {"not in the code page", 1, {key::Untypable}, "ab", 7, 1},
+      {"a picture glyph below 32", 1, {TypedChar(1)}, "ab", 7, 1},
+      {"a number position", 2, {TypedChar(160), TypedChar(253), '5'}, "ab", 75, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<KeyCode> keys;
+    if (c.field == 2) keys.push_back(key::Tab);
+    keys.insert(keys.end(), c.typed.begin(), c.typed.end());
+    keys.insert(keys.end(), {key::Tab, key::Esc});
+    ScriptedConsole console(keys);
+    UiContext ui(console);
+    std::string text = "ab";
+    std::uint8_t number = 7;
+    Form form(ui);
+    form.Create_Fields(2);
+    form.Add_Field(1, 2, 2, 2, 2, 10, 3);
+    form.Add_Field(2, 1, 1, 1, 1, 10, 4);
+    form.Bind_String(1, text, "*****");
+    form.Bind_Byte(2, number, "###", 0, 255);
+    form.Process_Input(1);
+    EXPECT_EQ(text, c.text);
+    EXPECT_EQ(number, c.number);
+    EXPECT_EQ(console.Beeps(), c.beeps);
+    EXPECT_EQ(console.KeysLeft(), 0u);  // no typed character ended the form
   }
 }
 

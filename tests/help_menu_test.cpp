@@ -115,6 +115,7 @@ TEST(HelpMenu, F6InTheMainMenuOpensItWithOrWithoutAScenario) {
     ScriptedConsole console{key::F6, key::Esc, key::Esc};
     App app(console);
     app.doc.load_status = static_cast<std::int16_t>(load_status);
+    app.doc.MarkSaved();
     MainCommandLoop(app);
     EXPECT_EQ(TextAt(console.ScreenAtKey(1), 37, 9, 6), " Help ") << "load_status " << load_status;
     EXPECT_TRUE(console.ScreenAtKey(2).SameView(console.ScreenAtKey(0)));

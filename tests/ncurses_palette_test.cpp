@@ -43,6 +43,27 @@ TEST(Palette, EightColourTerminalsShowBrightColoursBold) {
   EXPECT_EQ(pairs.size(), 64u);
 }
 
+TEST(Palette, WithoutColoursTextInItsBackgroundColourIsBlank) {
+  struct Case {
+    std::uint8_t attribute;
+    bool blank, reverse;
+  };
+  const Case cases[] = {
+      {Attr(0, 0), true, false},   // a window's shadow
+      {Attr(1, 1), true, true},    // a solid blue cell stays a solid block
+      {Attr(15, 1), false, true},  {Attr(7, 0), false, false},
+      {Attr(8, 0), false, false},  // dark grey on black is not black on black
+      {0x80, true, false},         // blinking black on black
+  };
+  for (const Case& c : cases) {
+    const TerminalStyle s = StyleOf(c.attribute, ColourDepth::kNone);
+    EXPECT_EQ(s.blank, c.blank) << int{c.attribute};
+    EXPECT_EQ(s.reverse, c.reverse) << int{c.attribute};
+  }
+  for (ColourDepth depth : {ColourDepth::kEight, ColourDepth::kSixteen})
+    EXPECT_FALSE(StyleOf(Attr(0, 0), depth).blank);  // the colours already hide the text
+}
+
 TEST(Palette, BitSevenBlinks) {
   for (ColourDepth depth : {ColourDepth::kNone, ColourDepth::kEight, ColourDepth::kSixteen}) {
     EXPECT_TRUE(StyleOf(142, depth).blink);

@@ -24,14 +24,44 @@ std::vector<FieldLayout> ColumnRing(std::span<const RingField> fields, int colum
     const int id = i + 1;
     const int previous = id == 1 ? count : id - 1;
     const int next = id == count ? 1 : id + 1;
-    layout.push_back({id, previous, next, previous, next, column, first_row + i, f.picture, f.min,
-                      f.max, f.field.offset, f.field.width});
+    layout.push_back({id, previous, next, previous, next, column, first_row + i, f.picture,
+                      static_cast<int>(f.field.min), static_cast<int>(f.field.max), f.field.offset, f.field.width});
   }
   return layout;
 }
 
+namespace {
+std::string_view Trimmed(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The label before the colon of the row's text, "" for a row without one.
+std::string_view LabelOfRow(std::span<const ScreenText> texts, int row) {
+  for (const ScreenText& t : texts)
+    if (t.row == row) {
+      const std::string_view text(t.text);
+      const auto colon = text.find(':');
+      if (colon != std::string_view::npos) return Trimmed(text.substr(0, colon));
+    }
+  return {};
+}
+}  // namespace
+
+std::string EditorStepName(const EditorScreen& layout, std::string_view subject, int row) {
+  std::string name(subject);
+  if (name.empty()) {
+    std::string_view title = Trimmed(layout.title);
+    if (title.starts_with("Edit ")) title.remove_prefix(5);
+    name = title;
+  }
+  const std::string_view label = LabelOfRow(layout.texts, row);
+  return label.empty() ? name : name + ": " + std::string(label);
+}
+
 void RunRecordForm(App& app, const EditorScreen& layout, std::span<const RingField> fields,
-                   int column, std::uint8_t* record, KeyHook hook) {
+                   int column, std::uint8_t* record, KeyHook hook, std::string subject) {
   app.screen.SaveScreen(kEditorSlot);
   DrawEditorScreen(app.screen, layout);
   const std::vector<FieldLayout> table = ColumnRing(fields, column, 3);
@@ -40,6 +70,10 @@ void RunRecordForm(App& app, const EditorScreen& layout, std::span<const RingFie
   SetEditorColors(form);
   form.Add_Record_Fields(table, record);
   if (hook) form.Set_Key_Hook(std::move(hook));
+  form.Set_Store_Hook([&](int field_id) {
+    const int row = field_id >= 1 ? table[static_cast<std::size_t>(field_id - 1)].row : 0;
+    app.doc.history.Record(app.doc, EditorStepName(layout, subject, row));
+  });
   form.Process_Input(1);
   form.Dispose_fields();
   app.screen.RestoreScreen(kEditorSlot);

@@ -1,5 +1,6 @@
 #pragma once
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,17 +29,22 @@ void SetEditorColors(Form& form);
 
 // One field of a form whose fields stand one under the other in a column and form one ring:
 // up and left lead to the previous field, down and right to the next, the last and the first
-// are each other's neighbours.
+// are each other's neighbours. The range is the record field's own.
 struct RingField {
   RecordField field;
   std::string_view picture;
-  int min, max;
 };
 std::vector<FieldLayout> ColumnRing(std::span<const RingField> fields, int column, int first_row);
 
 // The whole life of a record editor whose fields all lie in one record: saves the screen in
 // slot 3, draws the window, runs the form of the ring from (column, 3) down, puts the screen back.
+// Each value stored is a step of the edit history, named "<subject>: <label of its row>"; the
+// subject is the title without its "Edit" unless given.
 void RunRecordForm(App& app, const EditorScreen& layout, std::span<const RingField> fields,
-                   int column, std::uint8_t* record, KeyHook hook = nullptr);
+                   int column, std::uint8_t* record, KeyHook hook = nullptr,
+                   std::string subject = {});
+
+// "Scenario data: Date day": the editor's subject and the label left of the field at `row`.
+std::string EditorStepName(const EditorScreen& layout, std::string_view subject, int row);
 
 }  // namespace scn

@@ -23,9 +23,9 @@ constexpr EditorScreen kScreen{" Edit General map data ", " ESC : Exit  F10 : Us
 
 constexpr std::string_view kNamePicture = "********************";
 constexpr RingField kFields[] = {
-    {generalmap::MapFileName, kNamePicture, 0, 0},
-    {generalmap::IntroTextFileName, kNamePicture, 0, 0},
-    {generalmap::MadeBy, "### ", 0, 255},
+    {generalmap::MapFileName, kNamePicture},
+    {generalmap::IntroTextFileName, kNamePicture},
+    {generalmap::MadeBy, "### "},
 };
 
 // All 20 bytes as a text, bytes of value 0 and blanks included.
@@ -61,12 +61,18 @@ void EditGeneralMapData(App& app) {
   std::string intro_file_text = NameText(record, generalmap::IntroTextFileName);
   form.Bind_String(1, map_file_text, kNamePicture);
   form.Bind_String(2, intro_file_text, kNamePicture);
-  form.Bind_Byte(3, *record.Ptr(generalmap::MadeBy), "### ", 0, 255);
+  form.Bind_Byte(3, *record.Ptr(generalmap::MadeBy), kFields[2].picture,
+                 static_cast<int>(generalmap::MadeBy.min), static_cast<int>(generalmap::MadeBy.max));
+  // Only "Made" is bound to the record; the names reach it when the form has ended.
+  form.Set_Store_Hook([&app](int field_id) {
+    app.doc.history.Record(app.doc, EditorStepName(kScreen, {}, field_id == 3 ? 5 : 0));
+  });
   form.Process_Input(1);
   form.Dispose_fields();
 
   StoreName(record, generalmap::MapFileName, map_file_text);
   StoreName(record, generalmap::IntroTextFileName, intro_file_text);
+  app.doc.history.Record(app.doc, EditorStepName(kScreen, {}, 0) + ": file names");
   app.screen.RestoreScreen(kEditorSlot);
 }
 

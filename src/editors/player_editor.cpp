@@ -41,13 +41,13 @@ constexpr EditorScreen kFormScreen{" Edit Player data ", " ESC : Exit  F10 : Use
 // Bytes 0 to 16 of the record. The screen shows the ship count above the air count although the
 // record holds the air count first; the ship field has no trailing blank.
 constexpr RingField kFields[] = {
-    {player::MainCountry, "### ", 0, 255},    {player::MinorCountry1, "### ", 0, 255},
-    {player::MinorCountry2, "### ", 0, 255},  {player::MinorCountry3, "### ", 0, 255},
-    {player::MinorCountry4, "### ", 0, 255},  {player::AttackStance, "### ", 0, 255},
-    {player::ShipTransport, "###", 0, 255},   {player::AirTransport, "### ", 0, 255},
-    {player::NewUnits, "#####", 0, 65535},    {player::CurrentUnits, "#####", 0, 65535},
-    {player::AiArrival, "#####", 0, 65535},   {player::AiBucket, "#####", 0, 65535},
-    {player::Side, "### ", 0, 255},
+    {player::MainCountry, "### "},    {player::MinorCountry1, "### "},
+    {player::MinorCountry2, "### "},  {player::MinorCountry3, "### "},
+    {player::MinorCountry4, "### "},  {player::AttackStance, "### "},
+    {player::ShipTransport, "###"},   {player::AirTransport, "### "},
+    {player::NewUnits, "#####"},    {player::CurrentUnits, "#####"},
+    {player::AiArrival, "#####"},   {player::AiBucket, "#####"},
+    {player::Side, "### "},
 };
 
 void DrawSelectWindow(TextScreen& screen) {
@@ -74,7 +74,8 @@ void EditPlayerData(App& app, int player) {
   RunRecordForm(app, kFormScreen, kFields, 23, app.doc.Player(player).bytes.data(),
                 [&app](KeyCode& key, int& field_id, int& refresh) {
                   CountryListHook(app, key, field_id, refresh);
-                });
+                },
+                "Player " + std::to_string(player));
 }
 
 }  // namespace scn

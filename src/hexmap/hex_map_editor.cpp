@@ -7,8 +7,10 @@
 #include "hexmap/hex_edit_form.h"
 #include "hexmap/hex_info_panel.h"
 #include "hexmap/hex_marks.h"
+#include "hexmap/map_area_cells.h"
 #include "hexmap/map_preview.h"
 #include "hexmap/map_screen.h"
+#include "undo_keys.h"
 
 namespace scn {
 
@@ -18,17 +20,17 @@ struct Position {
   int x = 1, y = 1;
 };
 
+// Everything but the marks.
 void DrawEditorScreen(App& app) {
   DrawMapEditorFrame(app.screen, " Edit Hex map data ", " ESC:Exit  F1:Change  F10:Use ");
   DrawMapPreview(app, true);
   DrawHexPanel(app.screen);
-  DrawHexMarks(app);
 }
 
 KeyCode AwaitKeyOverHex(App& app, Position at) {
   HexCursor cursor(app.screen, HexScreenColumn(at.x), HexScreenRow(at.y));
   ShowHexInfo(app, at.x, at.y);
-  return app.GetKey();
+  return KeyAfterNote(app);
 }
 
 struct Step {
@@ -46,11 +48,17 @@ Position Moved(Position at, KeyCode key) {
   return at;
 }
 
-void CursorLoop(App& app) {
+// An undo or redo may take marks away, which a pass of the marks never does: they are drawn
+// anew over the terrain as it was before any marks.
+void CursorLoop(App& app, const MapAreaCells& unmarked) {
   Position at;
   for (;;) {
     const KeyCode key = AwaitKeyOverHex(app, at);
     if (key == key::Esc) return;
+    if (UndoOrRedo(app, key)) {
+      unmarked.PutBack(app.screen);
+      DrawHexMarks(app);
+    }
     if (key == key::F2) ShowCountryCodeList(app);
     if (key == key::F1) {
       EditHexCell(app, at.x, at.y);
@@ -64,7 +72,9 @@ void CursorLoop(App& app) {
 void EditHexMap(App& app) {
   RunOnMapScreen(app, [&app] {
     DrawEditorScreen(app);
-    CursorLoop(app);
+    const MapAreaCells unmarked(app.screen);
+    DrawHexMarks(app);
+    CursorLoop(app, unmarked);
   });
 }
 

@@ -94,6 +94,17 @@ std::optional<fs::path> FindMapFile(const fs::path& base, const std::string& nam
   return found;
 }
 
+std::optional<fs::path> FindScenarioMapFile(const fs::path& start_folder, const fs::path& scenario_file,
+                                            const std::string& name) {
+  if (auto found = FindMapFile(start_folder, name)) return found;
+  const std::vector<std::string> parts = SplitPath(name);
+  const fs::path own = scenario_file.is_absolute() ? scenario_file.parent_path()
+                                                   : start_folder / scenario_file.parent_path();
+  for (const fs::path& folder : {own, own / ".."})
+    if (auto found = Resolve(folder, parts)) return found;
+  return std::nullopt;
+}
+
 std::optional<MapFileContents> ReadMapFile(const fs::path& path) {
   std::ifstream file(path, std::ios::binary);
   if (!file) return std::nullopt;

@@ -1,4 +1,5 @@
 #pragma once
+#include <csignal>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -23,9 +24,36 @@ class FileHandle {
   int fd_;
 };
 
+// While it lives, no signal is delivered to this thread: for the few steps that must not be cut
+// apart by a handler.
+class SignalsHeld {
+ public:
+  SignalsHeld();
+  ~SignalsHeld();
+  SignalsHeld(const SignalsHeld&) = delete;
+  SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+ private:
+  sigset_t old_{};
+};
+
+// While it lives, a file size limit makes a write fail instead of ending the program.
+class FileSizeSignalIgnored {
+ public:
+  FileSizeSignalIgnored();
+  ~FileSizeSignalIgnored();
+  FileSizeSignalIgnored(const FileSizeSignalIgnored&) = delete;
+  FileSizeSignalIgnored& operator=(const FileSizeSignalIgnored&) = delete;
+
+ private:
+  struct sigaction old_ {};
+};
+
 // Each returns 0 or the errno of the failure; interrupted calls are retried.
 int ReadUpTo(int fd, std::size_t limit, std::vector<std::uint8_t>& out);
 int WriteAll(int fd, const std::uint8_t* data, std::size_t size);
+// Writes at `offset` without moving the file position.
+int WriteAllAt(int fd, const std::uint8_t* data, std::size_t size, off_t offset);
 // Copies everything of `from` past `offset` to the end of `to`.
 int CopyTail(int from, off_t offset, int to);
 

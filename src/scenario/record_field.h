@@ -6,20 +6,67 @@
 
 namespace scn {
 
-// One field of a record's byte image: a byte, a little-endian word, or a run of bytes.
+// How a field's bytes read as a value: a number (a byte or a little-endian word), a run of
+// characters (a name), or a run of bytes without a known meaning.
+enum class FieldKind : std::uint8_t { kNumber, kText, kBytes };
+
+// One field of a record's byte image: where it lies, the range the editor's form lets the user
+// enter, and the stable English name and meaning that text formats and the format reference show.
 struct RecordField {
-  std::string_view name;
+  std::string_view name;  // snake_case, as text formats spell it
   std::uint16_t offset;
-  std::uint8_t width;  // 1 byte, 2 (little-endian word), or the length of a byte run
+  std::uint8_t width;  // 1 byte, 2 (little-endian word), or the length of a run
+  unsigned min = 0, max = 0;  // the form's range; for a field no form edits, all its bytes hold
+  std::string_view meaning;
+  FieldKind kind = FieldKind::kNumber;
+  bool in_form = true;  // some editor form edits it
+
+  // The largest value the field's bytes hold.
+  constexpr unsigned WidthMax() const { return width == 1 ? 0xFFu : 0xFFFFu; }
 };
 
-// A bit field inside one byte of a record (the hex cell's packed flags).
+// The field builders of the record tables.
+constexpr RecordField Byte(std::string_view name, std::uint16_t offset, unsigned min, unsigned max,
+                           std::string_view meaning) {
+  return {name, offset, 1, min, max, meaning};
+}
+constexpr RecordField Byte(std::string_view name, std::uint16_t offset, std::string_view meaning) {
+  return Byte(name, offset, 0, 0xFF, meaning);
+}
+constexpr RecordField Word(std::string_view name, std::uint16_t offset, unsigned min, unsigned max,
+                           std::string_view meaning) {
+  return {name, offset, 2, min, max, meaning};
+}
+constexpr RecordField Word(std::string_view name, std::uint16_t offset, std::string_view meaning) {
+  return Word(name, offset, 0, 0xFFFF, meaning);
+}
+// A word that no form edits.
+constexpr RecordField FormlessWord(std::string_view name, std::uint16_t offset,
+                                   std::string_view meaning) {
+  RecordField f = Word(name, offset, meaning);
+  f.in_form = false;
+  return f;
+}
+constexpr RecordField Text(std::string_view name, std::uint16_t offset, std::uint8_t width,
+                           std::string_view meaning) {
+  return {name, offset, width, 0, 0, meaning, FieldKind::kText};
+}
+constexpr RecordField Reserved(std::string_view name, std::uint16_t offset, std::uint8_t width,
+                               std::string_view meaning) {
+  return {name, offset, width, 0, 0, meaning, FieldKind::kBytes, false};
+}
+
+// A bit field inside one byte of a record (the hex cell's packed flags). Every value its bits
+// hold is in range; the hex form's fields take exactly that range.
 struct BitField {
-  std::string_view name;
+  std::string_view name;  // snake_case, as text formats spell it
   std::uint8_t byte;
   std::uint8_t shift;
   std::uint8_t bits;
+  std::string_view meaning = {};
+  bool in_form = true;
   constexpr std::uint8_t Mask() const { return static_cast<std::uint8_t>(((1u << bits) - 1u) << shift); }
+  constexpr unsigned Max() const { return (1u << bits) - 1u; }
 };
 
 // A record held as its exact bytes; fields are read and written at their offsets, words low

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "scenario/edit_history.h"
 #include "scenario/records.h"
 
 namespace scn {
@@ -35,8 +37,16 @@ struct ScenarioDocument {
   std::int16_t unit_count = 0;
   std::int16_t load_status = 1;  // 0: a scenario is loaded
   std::string file_name;         // full path of the work file, however long
+  // The five blocks as the work file held them when last loaded or saved.
+  std::vector<std::uint8_t> saved_blocks;
+  EditHistory history;           // undo and redo; a load starts it anew
 
   bool Loaded() const { return load_status == 0; }
+  // A loaded scenario whose blocks differ from those last loaded or saved; a value changed and
+  // changed back is no change.
+  bool HasUnsavedChanges() const;
+  // The blocks as they now stand are those of the work file (after a load or a save).
+  void MarkSaved();
   PlayerRecord& Player(int p) { return players[static_cast<std::size_t>(p - 1)]; }
   const PlayerRecord& Player(int p) const { return players[static_cast<std::size_t>(p - 1)]; }
   UnitRecord& Unit(int u) { return units[static_cast<std::size_t>(u - 1)]; }

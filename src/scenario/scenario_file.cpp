@@ -81,6 +81,8 @@ void ApplyScenario(const ScenarioImage& image, ScenarioDocument& doc) {
   doc.general_map = image.general_map;
   std::copy(image.units.begin(), image.units.end(), doc.units.begin());
   doc.unit_count = static_cast<std::int16_t>(image.units.size());
+  doc.MarkSaved();
+  doc.history.Restart(doc);
 }
 
 std::vector<std::uint8_t> ScenarioBlocks(const ScenarioDocument& doc) {

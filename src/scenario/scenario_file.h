@@ -74,7 +74,7 @@ struct ParseResult {
 ParseResult ParseScenario(std::span<const std::uint8_t> bytes);
 
 // Replaces the four fixed blocks and unit slots 1 to the records read, and sets UnitCount;
-// slots above keep what they held.
+// slots above keep what they held. The document then holds no unsaved change.
 void ApplyScenario(const ScenarioImage& image, ScenarioDocument& doc);
 
 // The five blocks as the document holds them: 11,350 + 65 x UnitCount bytes.

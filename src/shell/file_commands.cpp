@@ -36,6 +36,11 @@ void ShowFileErrorBox(UiContext& ui, const char* what, const std::string& path,
   ShowMessageBox(ui, ErrorBox({what, FitKeepingEnd(FileNameText(path), kErrorBoxLineWidth), reason, outcome}));
 }
 
+void ShowFolderErrorBox(UiContext& ui, const PickResult& picked) {
+  ShowFileErrorBox(ui, "Cannot list the folder", picked.folder.empty() ? "(its name is unknown)" : picked.folder,
+                   "The folder cannot be read: " + picked.reason + ".", "Nothing was changed.");
+}
+
 // Reads and checks the whole file first; the document changes only when all is well, so a
 // failure leaves an earlier scenario loaded as it was, edits included.
 bool LoadScenarioFile(App& app, const std::string& path) {
@@ -60,13 +65,11 @@ void LoadDialog(App& app) {
   app.screen.SaveScreen(kLoadSlot);
   ShadowedWindow(app.screen, kLoadPicker.left, kLoadPicker.top, kLoadPicker.Right(),
                  kLoadPicker.Bottom(), 15, 1);
-  PickResult picked = PickFile(app, kLoadPicker, "*.scn");
-  if (picked.status == kPickerChosen) {
-    LoadScenarioFile(app, picked.path);
-  } else {  // leaving the picker leaves no scenario loaded, as the menu then shows
-    app.doc.load_status = static_cast<std::int16_t>(picked.status);
-    app.doc.file_name = picked.path;
-  }
+  // Without a file chosen the document stays as it was, a scenario loaded and edited included,
+  // so that F9 can still save it.
+  const PickResult picked = PickFile(app, kLoadPicker, "*.scn");
+  if (picked.status == kPickerChosen) LoadScenarioFile(app, picked.path);
+  if (picked.status == kPickerNoDirectory) ShowFolderErrorBox(app, picked);
   app.screen.RestoreScreen(kLoadSlot);
 }
 
@@ -75,13 +78,17 @@ void SaveScenarioFile(App& app) {
     ShowSaveWhatBox(app);
     return;
   }
-  const std::string error = WriteScenarioFile(app.doc, app.doc.file_name);
-  if (!error.empty()) {
-    ShowFileErrorBox(app, "Cannot save the scenario file", app.doc.file_name, error,
-                     "No file on disk was changed.");
+  const SaveResult saved = WriteScenarioFile(app.doc, app.doc.file_name);
+  if (!saved.error.empty()) {
+    ShowFileErrorBox(app, "Cannot save the scenario file", app.doc.file_name, saved.error,
+                     saved.file_touched ? "The file may be only partly written; save again."
+                                        : "No file on disk was changed.");
     return;
   }
+  app.doc.MarkSaved();
   ShowSavedBox(app);
 }
+
+void LoadNamedFile(App& app, const std::string& path) { LoadScenarioFile(app, path); }
 
 }  // namespace scn

@@ -42,6 +42,12 @@ constexpr char32_t kGlyphs[256] = {
 
 char32_t Cp437ToUnicode(std::uint8_t code) { return kGlyphs[code]; }
 
+std::uint8_t Cp437ByteOf(char32_t code) {
+  for (int byte = 1; byte < 256; ++byte)
+    if (kGlyphs[byte] == code) return static_cast<std::uint8_t>(byte);
+  return 0;
+}
+
 std::string Cp437ToUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size() * 3);

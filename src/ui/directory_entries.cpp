@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "scenario/posix_file.h"
 #include "ui/file_mask.h"
 
 namespace scn {
@@ -46,7 +47,7 @@ DirectoryListing ListDirectory(const std::string& dir, std::string_view mask) {
     }
     ::closedir(handle);
   } else {
-    listing.error = std::strerror(errno);
+    listing.error = posix::PlainReason(errno);
   }
   std::sort(directories.begin(), directories.end(), CaseInsensitiveLess);
   std::sort(files.begin(), files.end(), CaseInsensitiveLess);
@@ -95,6 +96,22 @@ std::string WorkingDirectory() {
     if (errno != ERANGE) return {};
     buffer.resize(buffer.size() * 2);
   }
+}
+
+Folder WorkingFolder() {
+  Folder folder{WorkingDirectory(), {}};
+  if (!folder.path.empty()) return folder;
+  folder.error = posix::PlainReason(errno);
+  // The kernel still knows the name a removed folder had.
+  std::string link(4096, '\0');
+  const ssize_t n = ::readlink("/proc/self/cwd", link.data(), link.size());
+  constexpr std::string_view kRemoved = " (deleted)";
+  if (n > 0 && link[0] == '/') {
+    link.resize(static_cast<std::size_t>(n));
+    if (link.ends_with(kRemoved)) link.resize(link.size() - kRemoved.size());
+    folder.path = link;
+  }
+  return folder;
 }
 
 bool IsDirectory(const std::string& path) {

@@ -15,9 +15,14 @@ struct DirectoryListing {
   std::string error;                    // why the directory could not be read, or empty
 };
 
+struct Folder {
+  std::string path;   // absolute; when the folder is gone, the name it had, if that is known
+  std::string error;  // why it cannot be used, or empty
+};
+
 // The entries of `dir` (an absolute path) for a file list: ".." unless at the root, the
 // subdirectories, then the files that match the mask, each group sorted ignoring letter case.
-// Names starting with "." are left out.
+// Names starting with "." are left out. The error is in plain words ("access is denied").
 DirectoryListing ListDirectory(const std::string& dir, std::string_view mask);
 
 // Absolute paths, put together without touching the disk or the working directory.
@@ -28,6 +33,8 @@ std::string NormalPath(std::string_view absolute);
 
 // The process's working directory, or empty when it cannot be told.
 std::string WorkingDirectory();
+// The same, and when it cannot be told (it has been removed), why and what it was called.
+Folder WorkingFolder();
 bool IsDirectory(const std::string& path);
 
 }  // namespace scn

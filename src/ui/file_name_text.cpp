@@ -42,13 +42,6 @@ bool IsUtf8(std::string_view text) {
   return true;
 }
 
-// The code page byte showing `code`, or 0 when the code page has no such character.
-std::uint8_t Cp437ByteOf(char32_t code) {
-  for (int byte = 1; byte < 256; ++byte)
-    if (Cp437ToUnicode(static_cast<std::uint8_t>(byte)) == code) return static_cast<std::uint8_t>(byte);
-  return 0;
-}
-
 void AppendPart(std::string_view part, std::string& out) {
   if (!IsUtf8(part)) {
     out += part;

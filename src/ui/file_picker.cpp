@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "ui/cp437.h"
 #include "ui/directory_entries.h"
 #include "ui/file_name_text.h"
 #include "ui/text_fit.h"
@@ -16,13 +17,18 @@ constexpr char kCutMarker = '\xAF';  // the last cell of a name too long for its
 constexpr int kBlack = 0, kCyan = 3;
 constexpr std::string_view kHint = "Enter:Choose  F2:Name  ESC:Exit";
 
+// A typed character a name can hold: printable ASCII or a code page 437 letter or sign.
+bool IsNameCharacter(KeyCode key) { return IsTypedChar(key) && TypedCharByte(key) >= ' '; }
+
 class Picker {
  public:
   Picker(UiContext& ui, const PickerLayout& layout, std::string_view mask)
       : ui_(ui), layout_(layout), mask_(mask) {}
 
   PickResult Run(const std::string& start_dir) {
-    Enter(start_dir, {});
+    DirectoryListing listing = ListDirectory(start_dir, mask_);
+    if (!listing.error.empty()) return PickResult::Unreadable(start_dir, listing.error);
+    Show(start_dir, std::move(listing), {});
     for (;;) {
       Draw();
       const KeyCode key = ui_.GetKey();
@@ -39,11 +45,16 @@ class Picker {
   // Reads `dir` and shows it; false, with the reason shown, when it cannot be read.
   bool Enter(const std::string& dir, std::string_view highlight) {
     DirectoryListing listing = ListDirectory(dir, mask_);
-    if (!listing.error.empty() && !dir_.empty()) {
+    if (!listing.error.empty()) {
       ui_.Beep();
       notice_ = "Cannot open: " + listing.error;
       return false;
     }
+    Show(dir, std::move(listing), highlight);
+    return true;
+  }
+
+  void Show(const std::string& dir, DirectoryListing listing, std::string_view highlight) {
     dir_ = dir;
     entries_ = std::move(listing.entries);
     const auto first_file = std::find_if(entries_.begin(), entries_.end(),
@@ -54,10 +65,7 @@ class Picker {
     const auto start = named != entries_.end() ? named : has_files_ ? first_file : entries_.begin();
     cursor_ = static_cast<int>(start - entries_.begin());
     first_ = 0;
-    message_ = !listing.error.empty() ? "Cannot read: " + listing.error
-               : has_files_           ? std::string()
-                                      : "No file matches " + mask_;
-    return true;
+    message_ = has_files_ ? std::string() : "No file matches " + mask_;
   }
 
   void Draw() {
@@ -72,8 +80,13 @@ class Picker {
                                                          static_cast<std::size_t>(Inner() - 2)) + " ");
   }
 
+  // A notice first, then the highlighted name where its column cuts it, else the hint.
   std::string BottomText() const {
     if (!notice_.empty()) return notice_;
+    if (!entries_.empty()) {
+      const DirectoryEntry& e = entries_[static_cast<std::size_t>(cursor_)];
+      if (ShownName(e) != WholeName(e)) return WholeName(e);
+    }
     return message_.empty() ? std::string(kHint) : message_;
   }
 
@@ -102,6 +115,11 @@ class Picker {
     ui_.screen.WriteRawAt(column, row, attr, text);
   }
 
+  static std::string WholeName(const DirectoryEntry& e) {
+    if (e.name == "..") return e.name;
+    return FileNameText(e.name) + (e.directory ? "/" : "");
+  }
+
   std::string ShownName(const DirectoryEntry& e) const {
     const auto width = static_cast<std::size_t>(layout_.column_width - 2);
     if (e.name == "..") return e.name;
@@ -127,7 +145,8 @@ class Picker {
       case key::Esc: case key::MouseRightButton: return PickResult{kPickerEscaped, {}};
       case key::F2: return NamePrompt({});
       default:
-        if (key > ' ' && key < 127) return NamePrompt(std::string(1, static_cast<char>(key)));
+        if (IsNameCharacter(key) && key != ' ')
+          return NamePrompt(std::string(1, static_cast<char>(TypedCharByte(key))));
     }
     return std::nullopt;
   }
@@ -166,19 +185,20 @@ class Picker {
         if (!has_files_) return PickResult{kPickerNoName, {}};
         return std::nullopt;
       }
-      if (key == key::Enter) return TypedChoice(typed);
+      // The typed name is code page 437, as shown; the file it names has the UTF-8 of it.
+      if (key == key::Enter) return TypedChoice(Cp437ToUtf8(typed));
       if (key == key::Backspace && !typed.empty()) typed.pop_back();
-      if (key >= ' ' && key < 127) typed += static_cast<char>(key);
+      if (IsNameCharacter(key)) typed += static_cast<char>(TypedCharByte(key));
+      else if (IsTypedChar(key) || key == key::Untypable) ui_.Beep();
     }
   }
 
+  // A name with a folder part is taken from the directory shown, as the list's own names are.
   std::optional<PickResult> TypedChoice(const std::string& typed) {
     if (typed.empty()) return std::nullopt;
-    const bool has_directory_part = typed.find('/') != std::string::npos;
-    const std::string path = has_directory_part ? typed : JoinPath(dir_, typed);
-    const std::string absolute = path.front() == '/' ? path : JoinPath(WorkingDirectory(), path);
-    if (!IsDirectory(absolute)) return PickResult{kPickerChosen, path};
-    Enter(NormalPath(absolute), {});
+    const std::string path = NormalPath(typed.front() == '/' ? typed : JoinPath(dir_, typed));
+    if (!IsDirectory(path)) return PickResult{kPickerChosen, path};
+    Enter(path, {});
     return std::nullopt;
   }
 
@@ -198,8 +218,12 @@ class Picker {
 
 PickResult PickFile(UiContext& ui, const PickerLayout& layout, std::string_view mask,
                     const std::string& start_dir) {
-  const std::string dir = start_dir.empty() ? WorkingDirectory() : start_dir;
-  if (dir.empty()) return {kPickerNoDirectory, {}};
+  std::string dir = start_dir;
+  if (dir.empty()) {
+    const Folder working = WorkingFolder();
+    if (!working.error.empty()) return PickResult::Unreadable(working.path, working.error);
+    dir = working.path;
+  }
   ui.screen.SaveScreen(kPickerSlot);
   PickResult result = Picker(ui, layout, mask).Run(dir);
   ui.screen.RestoreScreen(kPickerSlot);

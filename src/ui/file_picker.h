@@ -29,20 +29,34 @@ enum PickerStatus : int {
   kPickerEscaped = 1,
   kPickerNoMemory = 2,
   kPickerNoName = 3,       // no file matched and the name prompt was left with Esc
-  kPickerNoDirectory = 99  // the working directory's name could not be read
+  kPickerNoDirectory = 99  // the folder to start in cannot be read, or has been removed
 };
 
 struct PickResult {
+  PickResult() = default;
+  PickResult(int s, std::string p) : status(s), path(std::move(p)) {}
+  static PickResult Unreadable(std::string folder, std::string reason) {
+    PickResult r(kPickerNoDirectory, {});
+    r.folder = std::move(folder);
+    r.reason = std::move(reason);
+    return r;
+  }
+
   int status = kPickerEscaped;
   std::string path;  // with status 0 the chosen file, however long its path; else empty
+  // With status 99: the folder (empty when not even its name is known) and why, in plain words.
+  std::string folder;
+  std::string reason;
 };
 
 inline constexpr int kPickerSlot = 7;
 
 // A file-selection list over one directory at a time: `start_dir`, or the working directory
 // when empty. Lists the subdirectories and the files matching `mask` (letter case ignored);
-// Enter opens a directory or chooses a file; F2 or typing a letter opens the name prompt; Esc
-// leaves. Never changes the working directory; the screen under it comes back before it returns.
+// Enter opens a directory or chooses a file; F2 or typing a letter opens the name prompt, whose
+// name is taken from the directory shown; Esc leaves. The highlighted name, when its column cuts
+// it, shows whole on the bottom frame line. Never changes the working directory; the screen
+// under it comes back before it returns.
 PickResult PickFile(UiContext& ui, const PickerLayout& layout, std::string_view mask,
                     const std::string& start_dir = {});
 

@@ -62,6 +62,7 @@ struct Form::State {
   std::vector<FormField> fields;
   Colors colors = kDefaultColors;
   KeyHook hook;
+  StoreHook store_hook;
   int current = 1;
   bool insert_mode = true;
   bool ended = false;
@@ -134,16 +135,22 @@ struct Form::State {
   }
 
   // ---- storing and moving ----
+  void Stored(int id) {
+    if (store_hook) store_hook(id);
+  }
+
   // Validates the field's text; a valid one is stored. A refused one shows its message, and Esc
   // in answer puts the stored value back into the text.
   bool ValidateAndStore(FormField& f) {
     if (!f.IsNumber()) {
       f.StoreText(0);
+      Stored(f.id);
       return true;
     }
     const form::NumberCheck check = form::CheckNumber(f.text, f.min, f.max);
     if (check.valid) {
       f.StoreText(check.value);
+      Stored(f.id);
       return true;
     }
     ui.Beep();
@@ -178,6 +185,7 @@ struct Form::State {
         form::ShowOnMessageLine(ui, colors.message_fg, colors.message_bg, kEraseAllQuestion);
     if (answer != 'Y' && answer != 'y') return;
     for (FormField& f : fields) f.ClearAndStore();
+    Stored(0);
     current = 1;
     DrawAll();
     Enter(1);
@@ -217,21 +225,18 @@ struct Form::State {
       case key::Backspace: form::DeleteBeforeCursor(f); break;
       case key::Del: form::DeleteUnderCursor(f); break;
       case key::Ins: insert_mode = !insert_mode; break;
-      case key::AltD: f.ClearAndStore(); break;
+      case key::AltD: f.ClearAndStore(); Stored(f.id); break;
       case key::AltE: EraseAll(); break;
       default: TypeOrRefuse(f, key); break;
     }
     Draw(Current(), true);
   }
 
-  // Characters 32..127 are typed. A key code above 127 is always taken as an extended key (the
-  // mouse is 128..133, Alt-D 160, Alt-3 250), because one byte cannot tell a code page character
-  // 128..255 from the key of the same code; so those characters are never typed. The key reader
-  // drops typed characters above 127 for the same reason (a typed a-acute, code 160, would
-  // otherwise clear the field as Alt-D does).
+  // A typed character goes to the field, which refuses what its position does not take;
+  // control characters are ignored and every other key beeps.
   void TypeOrRefuse(FormField& f, KeyCode key) {
-    if (key < 32) return;
-    if (key >= 128 || !form::TypeCharacter(f, key, insert_mode)) ui.Beep();
+    if (key < 32 || key == 127) return;
+    if (!IsTypedChar(key) || !form::TypeCharacter(f, TypedCharByte(key), insert_mode)) ui.Beep();
   }
 
   void Run(int start_id) {
@@ -321,6 +326,11 @@ void Form::Set_Key_Hook(KeyHook hook) {
   state_->hook = std::move(hook);
 }
 
+void Form::Set_Store_Hook(StoreHook hook) {
+  state_->RequireCreated("Set_Store_Hook");
+  state_->store_hook = std::move(hook);
+}
+
 void Form::Process_Input(int start_id) { state_->Run(start_id); }
 
 void Form::Dispose_fields() {
@@ -328,6 +338,7 @@ void Form::Dispose_fields() {
   state_->created = false;
   state_->colors = kDefaultColors;
   state_->hook = nullptr;
+  state_->store_hook = nullptr;
 }
 
 KeyCode Form::LastFormKey() const { return state_->last_key; }

@@ -24,6 +24,10 @@ enum RefreshCode : int {
 // field_id moves there as a movement key would.
 using KeyHook = std::function<void(KeyCode& key, int& field_id, int& refresh)>;
 
+// Called after the form has stored a value into a bound variable: on leaving a field, on F10 and
+// on Alt-D with that field's id, and once with id 0 after Alt-E has stored every field.
+using StoreHook = std::function<void(int field_id)>;
+
 // A 16-bit number a form field is bound to: a little-endian word inside a record's bytes, or a
 // plain variable used as a working copy.
 class WordRef {
@@ -86,6 +90,7 @@ class Form {
   void Bind_Word(int id, WordRef variable, std::string_view picture, int min, int max);
   void Bind_String(int id, std::string& variable, std::string_view picture);
   void Set_Key_Hook(KeyHook hook);
+  void Set_Store_Hook(StoreHook hook);
   void Process_Input(int start_id);
   void Dispose_fields();
   KeyCode LastFormKey() const;

@@ -3,9 +3,23 @@
 
 namespace scn {
 
-// One byte from the key reader: a character code, or 128 + the PC scan code of an
-// extended key; 128..133 are mouse moves and buttons.
-using KeyCode = std::uint8_t;
+// A key from the key reader. 0..255 are the PC's one-byte codes: a control character or a
+// printable ASCII character (32..126), or 128 + the PC scan code of an extended key (128..133
+// are mouse moves and buttons). Every other typed character is kTypedCharBase + its code page
+// 437 byte, so a typed letter 160 is never Alt-D and a typed 132 never the right button.
+using KeyCode = std::uint16_t;
+
+inline constexpr KeyCode kTypedCharBase = 0x100;
+
+// The key of a typed character given as its code page 437 byte.
+constexpr KeyCode TypedChar(std::uint8_t byte) {
+  return byte >= 32 && byte < 127 ? byte : static_cast<KeyCode>(kTypedCharBase + byte);
+}
+constexpr bool IsTypedChar(KeyCode k) {
+  return (k >= 32 && k < 127) || (k >= kTypedCharBase && k < kTypedCharBase + 256);
+}
+// The code page 437 byte of a typed character (only for keys that IsTypedChar).
+constexpr std::uint8_t TypedCharByte(KeyCode k) { return static_cast<std::uint8_t>(k & 0xFF); }
 
 namespace key {
 inline constexpr KeyCode None = 0;
@@ -51,6 +65,9 @@ inline constexpr KeyCode Del = 211;
 
 inline constexpr KeyCode CtrlLeft = 243;
 inline constexpr KeyCode CtrlRight = 244;
+
+// A typed character that code page 437 does not have: no field takes it, so a form beeps.
+inline constexpr KeyCode Untypable = 0x200;
 }  // namespace key
 
 // The rule that turns an extended key's scan code into a KeyCode; 0 when the key is dropped.

@@ -5,6 +5,8 @@
 
 #include <stdexcept>
 
+#include "ui/cp437.h"
+
 
 namespace scn {
 
@@ -33,6 +35,10 @@ constexpr ScanBinding kFunctionScanCodes[] = {
     {KEY_A3, 73},       {KEY_LEFT, 75},     {KEY_RIGHT, 77},    {KEY_END, 79},
     {KEY_C1, 79},       {KEY_DOWN, 80},     {KEY_NPAGE, 81},    {KEY_C3, 81},
     {KEY_IC, 82},       {KEY_DC, 83},       {KEY_BTAB, 15},
+    // Shift with a grey cursor key is the plain key: the PC gives it the same scan code.
+    {KEY_SHOME, 71},    {KEY_SR, 72},       {KEY_SPREVIOUS, 73}, {KEY_SLEFT, 75},
+    {KEY_SRIGHT, 77},   {KEY_SEND, 79},     {KEY_SF, 80},       {KEY_SNEXT, 81},
+    {KEY_SIC, 82},      {KEY_SDC, 83},
 };
 
 // Keys the terminal gives as function keys although the PC gives them as characters.
@@ -56,7 +62,6 @@ constexpr ScanCode kScanCodes[] = {
 };
 
 constexpr char32_t kDelete = 127;
-constexpr char32_t kLineFeed = 10;
 
 }  // namespace
 
@@ -83,14 +88,13 @@ KeyCode KeyDecoder::Function(int function_key) const {
   return key::None;
 }
 
-// Only ASCII characters are typed keys. The codes 128 to 255 are the mouse and the extended keys:
-// a typed "\u00E4" (code page 437 code 132) would act as the right mouse button and a "\u2557"
-// (187) as F1, and no field takes such a character anyway, so every other character is dropped.
+// Control characters are keys (Ctrl-J is 10, not Enter); every other character is typed, as
+// its code page 437 byte, or key::Untypable when the code page has no such character.
 KeyCode KeyDecoder::Character(char32_t c) {
   if (c == kDelete) return key::Backspace;
-  if (c == kLineFeed) return key::Enter;
-  if (c > 0 && c < 128) return static_cast<KeyCode>(c);
-  return key::None;
+  if (c < 32) return static_cast<KeyCode>(c);
+  const std::uint8_t byte = Cp437ByteOf(c);
+  return byte == 0 ? key::Untypable : TypedChar(byte);
 }
 
 KeyCode KeyDecoder::AltCharacter(char32_t c) {
@@ -105,13 +109,25 @@ int ScanCodeOf(char32_t c) {
   return 0;
 }
 
+void MouseReader::Anchor(const MouseEvent& event) {
+  anchored_ = true;
+  anchor_column_ = event.column;
+  anchor_row_ = event.row;
+}
+
 KeyCode MouseReader::Read(const MouseEvent& event) {
-  if (event.kind == MouseEvent::kLeftPress) return key::MouseLeftButton;
-  if (event.kind == MouseEvent::kRightPress) return key::MouseRightButton;
+  switch (event.kind) {
+    case MouseEvent::kLeftPress: held_ = true; return key::MouseLeftButton;
+    case MouseEvent::kRightPress: held_ = true; return key::MouseRightButton;
+    case MouseEvent::kRelease:
+      held_ = false;
+      Anchor(event);
+      return key::None;
+    case MouseEvent::kMove: break;
+  }
+  if (held_) return key::None;
   if (!anchored_) {
-    anchored_ = true;
-    anchor_column_ = event.column;
-    anchor_row_ = event.row;
+    Anchor(event);  // the first report only places the pointer
     return key::None;
   }
   const int down = event.row - anchor_row_;
@@ -121,10 +137,7 @@ KeyCode MouseReader::Read(const MouseEvent& event) {
   else if (-down >= kRowsForMove) code = key::MouseUp;
   else if (right >= kColumnsForMove) code = key::MouseRight;
   else if (-right >= kColumnsForMove) code = key::MouseLeft;
-  if (code != key::None) {
-    anchor_column_ = event.column;
-    anchor_row_ = event.row;
-  }
+  if (code != key::None) Anchor(event);
   return code;
 }
 

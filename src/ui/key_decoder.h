@@ -29,7 +29,7 @@ class KeyDecoder {
     int function_key;
     KeyCode code;
   };
-  static constexpr std::size_t kMaxBindings = 96;
+  static constexpr std::size_t kMaxBindings = 256;
   std::array<Binding, kMaxBindings> bindings_{};
   std::size_t count_ = 0;
 };
@@ -37,10 +37,10 @@ class KeyDecoder {
 // The PC scan code of a letter (either case) or a digit on the main keyboard; 0 for other keys.
 int ScanCodeOf(char32_t c);
 
-// The mouse as the key reader sees it: a press of the left or right button, or the pointer's
+// The mouse as the key reader sees it: a press or a release of a button, or the pointer's
 // position after a move (terminal column and row, from 0).
 struct MouseEvent {
-  enum Kind : std::uint8_t { kLeftPress, kRightPress, kMove } kind;
+  enum Kind : std::uint8_t { kLeftPress, kRightPress, kRelease, kMove } kind;
   int column = 0;
   int row = 0;
 };
@@ -48,7 +48,9 @@ struct MouseEvent {
 // Turns mouse events into the key codes 128-133. A PC mouse is parked at one spot and read as
 // a move away from it; a terminal pointer cannot be parked, so moves are measured from the
 // spot of the last move that gave a code. Up and down count first; sideways needs the larger
-// distance, because a text cell is taller than it is wide.
+// distance, because a text cell is taller than it is wide. A click is one key: after a press
+// the reader waits for the release, so the pointer dragged meanwhile makes no moves, and the
+// next move is measured from where the button came up.
 class MouseReader {
  public:
   static constexpr int kRowsForMove = 1;
@@ -57,7 +59,10 @@ class MouseReader {
   KeyCode Read(const MouseEvent& event);
 
  private:
+  void Anchor(const MouseEvent& event);
+
   bool anchored_ = false;
+  bool held_ = false;
   int anchor_column_ = 0;
   int anchor_row_ = 0;
 };

@@ -38,12 +38,12 @@ struct NcursesConsole::Impl {
   NcursesView view;
   NcursesKeyReader keys;
 
-  void Start();
+  void Start(bool use_mouse);
   // Every mode the program sets, undone: for the ways out that curses does not cover.
   std::string RestoreSequence() const;
 };
 
-void NcursesConsole::Impl::Start() {
+void NcursesConsole::Impl::Start(bool use_mouse) {
   UseUtf8Locale();
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
     throw TerminalError("scnedit runs in a terminal; its input and output must be one");
@@ -65,7 +65,7 @@ void NcursesConsole::Impl::Start() {
   nonl();
   curs_set(0);
   view.Start();
-  keys.Start();
+  keys.Start(use_mouse);
   TerminalGuard::Arm(RestoreSequence());
   refresh();  // takes the alternate screen and switches the modes on
   keys.SwitchOnMouseMoves();
@@ -81,7 +81,9 @@ std::string NcursesConsole::Impl::RestoreSequence() const {
   return s;
 }
 
-NcursesConsole::NcursesConsole() : impl_(std::make_unique<Impl>()) { impl_->Start(); }
+NcursesConsole::NcursesConsole(bool use_mouse) : impl_(std::make_unique<Impl>()) {
+  impl_->Start(use_mouse);
+}
 
 NcursesConsole::~NcursesConsole() {
   std::string goodbye;

@@ -16,7 +16,8 @@ struct TerminalError : std::runtime_error {
 // the user's terminal back on every way out.
 class NcursesConsole : public Console {
  public:
-  NcursesConsole();
+  // Without `use_mouse` the mouse stays the terminal's: its own selection and scrolling work.
+  explicit NcursesConsole(bool use_mouse = true);
   ~NcursesConsole() override;
   NcursesConsole(const NcursesConsole&) = delete;
   NcursesConsole& operator=(const NcursesConsole&) = delete;

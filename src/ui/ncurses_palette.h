@@ -12,6 +12,7 @@ struct TerminalStyle {
   bool bold = false;    // the bright half of the palette on an eight-colour terminal
   bool blink = false;   // attribute bit 7
   bool reverse = false; // a coloured background on a terminal without colours
+  bool blank = false;   // a terminal without colours: the text is in its background's colour
   friend bool operator==(const TerminalStyle&, const TerminalStyle&) = default;
 };
 
@@ -50,7 +51,10 @@ constexpr TerminalStyle StyleOf(std::uint8_t attribute, ColourDepth depth) {
       style.bold = (foreground & 8) != 0;
       break;
     case ColourDepth::kNone:
-      style.bold = (foreground & 8) != 0;
+      // Text in the colour of its background (the black on black of a window's shadow) cannot
+      // be seen on a colour screen: here it shows as blank cells too, not as its characters.
+      style.blank = (attribute & 15) == ((attribute >> 4) & 7);
+      style.bold = !style.blank && (foreground & 8) != 0;
       style.reverse = background != 0;
       break;
   }

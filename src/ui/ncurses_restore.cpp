@@ -8,6 +8,9 @@
 #include <cstring>
 #include <exception>
 
+#include "scenario/safe_write.h"
+#include "ui/stop_request.h"
+
 namespace scn {
 
 namespace {
@@ -41,12 +44,18 @@ void GiveTerminalBack() {
 }
 
 void OnSignal(int signal_number) {
+  // A first hang-up or termination is only recorded: the program keeps a copy of the unsaved
+  // changes and then ends by it. A second one, or any other signal, ends the program here.
+  const bool asks_to_stop = signal_number == SIGHUP || signal_number == SIGTERM;
+  if (asks_to_stop && g_armed && stop_request::Record(signal_number)) return;
+  RemovePendingTemporary();
   GiveTerminalBack();
   std::signal(signal_number, SIG_DFL);
   std::raise(signal_number);  // delivered with the default action once the handler returns
 }
 
 [[noreturn]] void OnTerminate() {
+  RemovePendingTemporary();
   GiveTerminalBack();
   if (g_previous_terminate != nullptr) g_previous_terminate();
   std::abort();
@@ -59,6 +68,7 @@ void TerminalGuard::SaveModes() {
 }
 
 void TerminalGuard::Arm(const std::string& restore_sequence) {
+  stop_request::Prepare();
   g_sequence_length = std::min(restore_sequence.size(), kMaxSequence);
   std::memcpy(g_sequence, restore_sequence.data(), g_sequence_length);
 

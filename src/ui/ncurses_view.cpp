@@ -58,7 +58,8 @@ void NcursesView::Draw(int column, int row, const Cell& cell) {
   if (style.bold) attributes |= A_BOLD;
   if (style.blink) attributes |= A_BLINK;
   if (style.reverse) attributes |= A_REVERSE;
-  const wchar_t glyph[2] = {static_cast<wchar_t>(Cp437ToUnicode(cell.ch)), L'\0'};
+  const char32_t shown = style.blank ? U' ' : Cp437ToUnicode(cell.ch);
+  const wchar_t glyph[2] = {static_cast<wchar_t>(shown), L'\0'};
   cchar_t c;
   setcchar(&c, glyph, attributes, static_cast<short>(style.pair), nullptr);
   mvadd_wch(row - 1, column - 1, &c);

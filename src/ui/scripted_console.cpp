@@ -3,7 +3,7 @@
 namespace scn {
 
 void ScriptedConsole::AddText(const std::string& text) {
-  for (char c : text) keys_.push_back(static_cast<KeyCode>(c));
+  for (char c : text) keys_.push_back(KeyOfScriptByte(c));
 }
 
 void ScriptedConsole::Present(const TextScreen& screen) { last_presented_ = screen; }

@@ -13,6 +13,13 @@ struct ScriptExhausted : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A byte of a key script written as text: a control character is its key ("\r" is Enter),
+// any other byte is typed as that code page 437 character.
+constexpr KeyCode KeyOfScriptByte(char c) {
+  const auto byte = static_cast<std::uint8_t>(c);
+  return byte < 32 ? byte : TypedChar(byte);
+}
+
 // A console for tests: keys come from a list; pauses do not sleep; beeps are counted; the screen
 // is recorded each time a key is asked for, so a test can look at any moment of a journey.
 class ScriptedConsole : public Console {
@@ -22,7 +29,7 @@ class ScriptedConsole : public Console {
   explicit ScriptedConsole(std::vector<KeyCode> keys) : keys_(std::move(keys)) {}
 
   void Add(std::initializer_list<KeyCode> keys) { keys_.insert(keys_.end(), keys); }
-  void AddText(const std::string& text);  // each character as its own key
+  void AddText(const std::string& text);  // each byte as its own key (KeyOfScriptByte)
 
   void Present(const TextScreen& screen) override;
   KeyCode GetKey(const TextScreen& screen) override;

@@ -8,11 +8,11 @@ namespace {
 constexpr int kYellow = 14, kRed = 4, kBlue = 1, kBlack = 0;
 
 void BindEntry(Form& form, const EntryField& f, EntryVariable variable) {
+  const int min = static_cast<int>(f.range_of.min), max = static_cast<int>(f.range_of.max);
   if (auto* byte = std::get_if<std::uint8_t*>(&variable))
-    form.Bind_Byte(f.id, **byte, f.picture, f.min, f.max);
+    form.Bind_Byte(f.id, **byte, f.picture, min, max);
   else
-    form.Bind_Word(f.id, WordRef::Host(*std::get<std::uint16_t*>(variable)), f.picture, f.min,
-                   f.max);
+    form.Bind_Word(f.id, WordRef::Host(*std::get<std::uint16_t*>(variable)), f.picture, min, max);
 }
 }  // namespace
 

@@ -6,16 +6,18 @@
 #include <variant>
 
 #include "app.h"
+#include "scenario/records.h"
 #include "units/bulk_window.h"
+#include "units/unit_steps.h"
 
 namespace scn {
 
-// One entry field of a tool's form: place, neighbours, picture and range. Its value lives in
-// a working copy of the tool, never in a record.
+// One entry field of a tool's form: place, neighbours, picture, and the unit field whose range
+// it takes. Its value lives in a working copy of the tool, never in a record.
 struct EntryField {
   int id, up, down, left, right, column, row;
   std::string_view picture;
-  int min, max;
+  RecordField range_of;
 };
 using EntryVariable = std::variant<std::uint8_t*, std::uint16_t*>;
 
@@ -32,7 +34,7 @@ void RunFormTool(App& app, const ToolWindow& window, std::span<const EntryField>
   OpenToolWindow(app, window);
   Entries entries{};
   if (RunEntryForm(app, fields, [&](int id) { return entry_of(entries, id); }))
-    apply(app.doc, entries);
+    RecordUnitsStep(app, window.step, [&] { apply(app.doc, entries); });
   CloseToolWindow(app);
 }
 

@@ -11,6 +11,7 @@ struct ToolWindow {
   int left, top, right, bottom;
   const char* title;
   std::span<const ScreenText> texts;
+  const char* step;  // how the edit history names a run of the tool
 };
 
 inline constexpr const char* kDoItFooter = " ESC:Return F10:Do it ";

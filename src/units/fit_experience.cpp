@@ -3,6 +3,7 @@
 #include "units/bulk_rules.h"
 #include "units/bulk_tools.h"
 #include "units/bulk_window.h"
+#include "units/unit_steps.h"
 
 namespace scn {
 
@@ -14,7 +15,8 @@ constexpr ScreenText kTexts[] = {
     {14, 15, 14, 1, "Ex. a unit with 3 bars will get a random experinice"},
     {14, 16, 14, 1, "number between 300-399."},
 };
-constexpr ToolWindow kWindow{12, 10, 68, 18, " Fit Bar/Experince ", kTexts};
+constexpr ToolWindow kWindow{12, 10, 68, 18, " Fit Bar/Experince ", kTexts,
+                               "Fit experience to bars"};
 
 // A new seed on every use, so each run gives a new spread; tests fix it through the app.
 std::uint32_t FreshSeed(const App& app) {
@@ -35,7 +37,7 @@ void FitExperienceToBars(App& app) {
   OpenToolWindow(app, kWindow);
   if (WaitForDoItOrReturn(app) == key::F10) {
     std::mt19937 generator(FreshSeed(app));
-    FitExperience(app.doc, generator);
+    RecordUnitsStep(app, kWindow.step, [&] { FitExperience(app.doc, generator); });
   }
   CloseToolWindow(app);
 }

@@ -16,14 +16,15 @@ constexpr ScreenText kTexts[] = {
     {14, 22, 14, 1, "* Changes ALL units with the entered unit code."},
     {14, 23, 14, 1, "* If \"Name entry\" is 0 it does not get changes."},
 };
-constexpr ToolWindow kWindow{12, 10, 68, 25, " Switch unit ", kTexts};
+constexpr ToolWindow kWindow{12, 10, 68, 25, " Switch unit ", kTexts,
+                               "Switch unit codes"};
 
 constexpr EntryField kFields[] = {
-    {1, 5, 2, 5, 2, 43, 16, "#####", 0, 65535},
-    {2, 1, 3, 1, 3, 59, 16, "#####", 0, 65535},
-    {3, 2, 4, 2, 4, 43, 18, "#####", 0, 65535},
-    {4, 3, 5, 3, 5, 43, 19, "#####", 0, 65535},
-    {5, 4, 1, 4, 1, 43, 20, "#####", 0, 65535},
+    {1, 5, 2, 5, 2, 43, 16, "#####", unit::UnitCode},
+    {2, 1, 3, 1, 3, 59, 16, "#####", unit::UnitCode},
+    {3, 2, 4, 2, 4, 43, 18, "#####", unit::UnitAppearance},
+    {4, 3, 5, 3, 5, 43, 19, "#####", unit::UnitMountCode},
+    {5, 4, 1, 4, 1, 43, 20, "#####", unit::NameEntry},
 };
 
 EntryVariable EntryOf(SwitchUnitRequest& request, int id) {

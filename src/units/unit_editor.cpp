@@ -1,12 +1,15 @@
 #include "units/unit_editor.h"
 
 #include "hexmap/map_preview.h"
+#include "hexmap/map_area_cells.h"
 #include "hexmap/map_screen.h"
+#include "undo_keys.h"
 #include "ui/window.h"
 #include "units/bulk_tools.h"
 #include "units/unit_form.h"
 #include "units/unit_info_panel.h"
 #include "units/unit_positions.h"
+#include "units/unit_steps.h"
 
 namespace scn {
 
@@ -30,14 +33,17 @@ void DrawEditorScreen(App& app) {
   WriteUnitPanelLabels(s);
 }
 
-// Shows the blinking mark on the unit's hex while waiting, then puts the hex back as it was.
+// Shows the blinking mark on the unit's hex while waiting, then gives the hex its character back
+// in the look of a unit's hex, also with no units (entry 1 shown): so it stands while a window
+// opened by the key is open.
 KeyCode WaitForKeyOnUnit(App& app, const UnitRecord& unit) {
   const auto cell = UnitMapCell(unit);
-  if (!cell) return app.GetKey();
+  if (!cell) return KeyAfterNote(app);
   const Cell under = app.screen.At(cell->column, cell->row);
   app.screen.SetCell(cell->column, cell->row, Cell{kCursorMark, kCursorLook});
-  const KeyCode key = app.GetKey();
+  const KeyCode key = KeyAfterNote(app);
   app.screen.SetCell(cell->column, cell->row, under);
+  MarkUnitCell(app.screen, *cell);
   return key;
 }
 
@@ -69,11 +75,16 @@ int ClampCurrentUnit(int current, int unit_count) {
   return current < 1 ? 1 : current;
 }
 
-void BrowseUnits(App& app) {
+// An undo or redo may move units: the marks are drawn anew over the terrain as it was before any.
+void BrowseUnits(App& app, const MapAreaCells& unmarked) {
   int current = 1;
   for (;;) {
     ShowUnitInfo(app.screen, app.doc.Unit(current));
     const KeyCode key = WaitForKeyOnUnit(app, app.doc.Unit(current));
+    if (UndoOrRedo(app, key)) {
+      unmarked.PutBack(app.screen);
+      MarkUnitHexes(app.doc, app.screen);
+    }
     RunUnitKey(app, key, current);
     current = ClampCurrentUnit(current, app.doc.unit_count);
     if (key == key::Esc) return;
@@ -84,8 +95,9 @@ void BrowseUnits(App& app) {
 void EditUnitData(App& app) {
   RunOnMapScreen(app, [&app] {
     DrawEditorScreen(app);
-    ClampUnitPositions(app.doc, app.screen);
-    BrowseUnits(app);
+    const MapAreaCells unmarked(app.screen);
+    RecordUnitsStep(app, "Unit positions", [&app] { ClampUnitPositions(app.doc, app.screen); });
+    BrowseUnits(app, unmarked);
   });
 }
 

@@ -80,6 +80,16 @@ void WriteUnitPanelLabels(TextScreen& screen) {
   }
 }
 
+std::string_view UnitPanelLabel(int row) {
+  for (const PanelRow& r : kRows) {
+    if (r.row != row) continue;
+    std::string_view label(r.label);
+    label = label.substr(0, label.find(':'));
+    return label.substr(0, label.find_last_not_of(' ') + 1);
+  }
+  return {};
+}
+
 // The trailing blanks wipe the rest of a longer value of the unit shown before. A position far
 // off the map (kept by units never repaired) is cut at the frame rather than run into row 3,
 // and the position row is blanked up to the frame, so no part of such a cut value stays behind.

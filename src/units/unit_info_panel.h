@@ -1,4 +1,6 @@
 #pragma once
+#include <string_view>
+
 #include "scenario/records.h"
 #include "ui/text_screen.h"
 
@@ -8,5 +10,8 @@ namespace scn {
 // the "*" marks of the information-only fields at column 50, and the unit's values at column 70.
 void WriteUnitPanelLabels(TextScreen& screen);
 void ShowUnitInfo(TextScreen& screen, const UnitRecord& unit);
+
+// The label of a panel row without its colon ("Experince level"); "" for a row without one.
+std::string_view UnitPanelLabel(int row);
 
 }  // namespace scn

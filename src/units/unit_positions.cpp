@@ -1,6 +1,6 @@
 #include "units/unit_positions.h"
 
-#include <algorithm>
+#include "units/bulk_rules.h"
 
 namespace scn {
 
@@ -9,13 +9,12 @@ constexpr unsigned kLastColumn = kMapColumns - 1;  // positions count from 0
 constexpr unsigned kLastRow = kMapRows - 1;
 constexpr int kMapCellOffset = 4;
 constexpr std::uint8_t kUnitLook = Attr(15, 0);
+}  // namespace
 
-// Writes the character now at the cell back in the white-on-black look of a unit's hex.
 void MarkUnitCell(TextScreen& screen, MapCell cell) {
   const char ch = static_cast<char>(screen.ReadCharAt(cell.column, cell.row));
   screen.WriteRawAt(cell.column, cell.row, kUnitLook, std::string_view(&ch, 1));
 }
-}  // namespace
 
 std::optional<MapCell> UnitMapCell(const UnitRecord& unit) {
   const unsigned x = unit.Get(unit::HexPositionX), y = unit.Get(unit::HexPositionY);
@@ -24,12 +23,13 @@ std::optional<MapCell> UnitMapCell(const UnitRecord& unit) {
 }
 
 void ClampUnitPositions(ScenarioDocument& doc, TextScreen& screen) {
-  const int count = std::clamp<int>(doc.unit_count, 0, kMaxUnits);
-  for (int n = 1; n <= count; ++n) {
-    UnitRecord& unit = doc.Unit(n);
-    RepairUnitPosition(unit);
-    if (const auto cell = UnitMapCell(unit)) MarkUnitCell(screen, *cell);
-  }
+  for (int n = 1; n <= UnitsInUse(doc); ++n) RepairUnitPosition(doc.Unit(n));
+  MarkUnitHexes(doc, screen);
+}
+
+void MarkUnitHexes(const ScenarioDocument& doc, TextScreen& screen) {
+  for (int n = 1; n <= UnitsInUse(doc); ++n)
+    if (const auto cell = UnitMapCell(doc.Unit(n))) MarkUnitCell(screen, *cell);
 }
 
 }  // namespace scn

@@ -12,7 +12,10 @@ cases=(
   F1 187  F2 188  F5 191  F9 195  F10 196  F11 139  F12 140
   Up 200  Down 208  Left 203  Right 205  Home 199  End 207  PPage 201  NPage 209  IC 210  DC 211
   BTab 143  C-Left 243  C-Right 244  M-d 160  M-e 146  M-D 160  M-1 248
-  BSpace 8  C-h 8  Enter 13  C-j 13  Tab 9  C-c 3  C-z 26  'C-\' 28  a 97  Z 90
+  BSpace 8  C-h 8  Enter 13  C-j 10  Tab 9  C-c 3  C-z 26  'C-\' 28  a 97  Z 90
+  S-Up 200  S-Down 208  S-Left 203  S-Right 205  S-Home 199  S-End 207  S-PPage 201  S-NPage 209
+  S-IC 210  S-DC 211
+  KPEnter 13  KP0 48  KP5 53  KP9 57  KP+ 43  KP- 45  KP* 42  KP/ 47  KP. 46
 )
 for ((i = 0; i < ${#cases[@]}; i += 2)); do
   e2e_keys "${cases[i]}"
@@ -30,20 +33,24 @@ for ((i = 0; i < ${#others[@]}; i += 2)); do
     e2e_fail "the sequence ${others[i]} did not give ${others[i + 1]}"
 done
 
-# Sequences no terminal key has are swallowed whole; letters beyond ASCII give nothing (their
-# code page codes are the mouse's and the extended keys').
+# Sequences no terminal key has are swallowed whole; letters beyond ASCII are typed characters,
+# 256 + their code page byte, never the mouse or extended key of that byte; a letter the code page
+# lacks is 512.
 e2e_keys -l "$(printf '\033[99;7~')"
 e2e_keys -l "$(printf '\033O~')"
+e2e_keys b
 e2e_keys -l "ä"
 e2e_keys -l "╗"
+e2e_keys -l "€"
 e2e_keys b
-e2e_poll 5 eval '[[ "$(codes)" == *" 187 98 " ]]' || e2e_fail "an unknown sequence or a non-ASCII letter gave keys"
+e2e_poll 5 eval '[[ "$(codes)" == *" 187 98 388 443 512 98 " ]]' ||
+  e2e_fail "an unknown sequence gave keys, or a non-ASCII letter was not typed"
 
 # Keys that give nothing: Alt-Esc, and a lone Esc afterwards still acts as Esc.
 e2e_keys M-Escape
 e2e_keys M-[
 e2e_keys Escape
-e2e_poll 5 eval '[[ "$(codes)" == *" 187 98 27 " ]]' || e2e_fail "Alt-Esc or Alt-[ gave a key, or Esc none"
+e2e_poll 5 eval '[[ "$(codes)" == *" 512 98 27 " ]]' || e2e_fail "Alt-Esc or Alt-[ gave a key, or Esc none"
 
 # The mouse, as a terminal reports it in X10 form: left press, release, right press, then moves.
 mouse() { e2e_keys -l "$(printf '\033[M%b%b%b' "$1" "$2" "$3")"; }
@@ -60,6 +67,15 @@ mouse '\103' '\054' '\045'  # up
 e2e_keys -l "$(printf '\033\033[M\043\054\045')"
 e2e_poll 5 eval '[[ "$(codes)" == *" 27 133 132 129 131 128 27 " ]]' ||
   e2e_fail "the mouse gave $(codes)"
+# A click held while the pointer is dragged is the one key of the click; the next move counts
+# from where the button came up.
+mouse '\040' '\052' '\045'  # left button at column 10, row 5
+mouse '\100' '\057' '\050'  # dragged to column 15, row 8
+mouse '\100' '\064' '\052'  # and on to column 20, row 10
+mouse '\043' '\064' '\052'  # released there
+mouse '\103' '\064' '\053'  # one row down from there
+e2e_poll 5 eval '[[ "$(codes)" == *" 128 27 133 129 " ]]' ||
+  e2e_fail "a dragged click gave $(codes)"
 
 e2e_keys C-d
 status="$(e2e_wait_exit 5)"
@@ -74,7 +90,7 @@ chmod +x "$E2E_TMP/probe_vt100"
 E2E_BINARY="$E2E_TMP/probe_vt100"
 e2e_start
 vt100=(F1 187  F5 191  F6 192  F7 193  F9 195  F10 196  F11 139  F12 140  C-Left 243  C-Right 244
-       C-Home 247  C-End 245  C-PPage 138  C-NPage 246)
+       C-Home 247  C-End 245  C-PPage 138  C-NPage 246  BTab 143  KPEnter 13  KP4 52  KP5 53  KP0 48)
 for ((i = 0; i < ${#vt100[@]}; i += 2)); do
   e2e_keys "${vt100[i]}"
   e2e_poll 5 eval '[[ "$(codes)" == *" ${vt100[i + 1]} " ]]' ||

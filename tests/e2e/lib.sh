@@ -16,6 +16,7 @@
 #                            TERM tmux-256color, no status line) in DIR (default $E2E_DIR), and wait
 #                            until it shows its first screen. When the program ends, the pane stays
 #                            open with a line "[scnedit ended: CODE, terminal modes kept|changed]".
+#                            The binary gets the words of the array E2E_ARGS as its arguments.
 #   e2e_pid                  The process id of the running program (for kill -s ...).
 #   e2e_keys KEY...          tmux send-keys: tmux key names (F1, Escape, Up, C-Left, M-d, Enter) or
 #                            text; `e2e_keys -l TEXT` sends TEXT literally.
@@ -52,6 +53,7 @@ E2E_BINARY=""
 E2E_DIR=""
 E2E_TMP=""
 E2E_READY_TEXT="Scenario workfile"
+E2E_ARGS=()
 
 e2e_tmux() { tmux -u -L "$E2E_SERVER" -f /dev/null "$@"; }
 
@@ -103,11 +105,12 @@ e2e_use_tool() {
 }
 
 e2e_start() {
-  local dir="${1:-$E2E_DIR}"
+  local dir="${1:-$E2E_DIR}" args="" arg
+  for arg in "${E2E_ARGS[@]}"; do args="$args '${arg//\'/\'\\\'\'}'"; done
   rm -f "$E2E_TMP/pid"
   cat >"$E2E_TMP/run.sh" <<RUN
 modes=\$(stty -g)
-sh -c 'echo \$\$ > "\$1"; exec "\$2"' sh '$E2E_TMP/pid' '$E2E_BINARY'
+sh -c 'echo \$\$ > "\$1"; shift; exec "\$@"' sh '$E2E_TMP/pid' '$E2E_BINARY'$args
 code=\$?
 if [ "\$(stty -g)" = "\$modes" ]; then modes=kept; else modes=changed; fi
 echo "[scnedit ended: \$code, terminal modes \$modes]"

@@ -1,5 +1,5 @@
 # Seeded random keys through the real program in a terminal that changes size now and then:
-# it keeps running, Esc pressed again and again leads out with exit code 0 and the terminal
+# it keeps running, Esc pressed again and again (and Y to let unsaved changes go) leads out with exit code 0 and the terminal
 # given back, and nothing but the work file may have been written. The load picker (F8) is left
 # out, so that no save can reach a file outside the scratch directory.
 . "$(dirname "$0")/lib.sh"
@@ -30,11 +30,12 @@ for round in $(seq 1 40); do
 done
 e2e_tmux resize-window -t e2e -x 80 -y 50
 
-# One Esc at a time: two that arrive together read as one Alt key, which is dropped.
+# One Esc at a time: two that arrive together read as one Alt key, which is dropped. The box
+# about unsaved changes is answered with Y: let them go.
 ended() { ! kill -0 "$(e2e_pid)" 2>/dev/null; }
 for _ in $(seq 1 40); do
   ended && break
-  e2e_keys Escape
+  if e2e_has_text "that are not saved."; then e2e_keys y; else e2e_keys Escape; fi
   sleep 0.1
 done
 [ "$(e2e_wait_exit 5)" = 0 ] || e2e_fail "Esc did not lead out of the program with exit code 0"

@@ -27,9 +27,13 @@ struct EditorJourney {
     for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(seed + 3 * i);
   }
 
-  // Runs the main menu on the keys; the script ends with the Esc that leaves the menu.
+  // Runs the main menu on the keys, the document as it now stands taken for the work file's.
+  // The script ends with the Esc that leaves the menu; a Y then lets the changes go when the
+  // box about unsaved changes asks.
   void Run(std::string_view keys) {
+    app.doc.MarkSaved();
     for (KeyCode k : Keys(keys)) console.Add({k});
+    console.Add({'Y'});
     MainCommandLoop(app);
   }
 

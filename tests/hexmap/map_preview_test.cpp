@@ -158,6 +158,15 @@ TEST_F(MapPreviewTest, TheCopyUnderScenarioIsTheOneDrawn) {
   EXPECT_EQ(Hex(1, 1), ExpectedCell(2));
 }
 
+TEST_F(MapPreviewTest, AScenarioFromAnotherFolderFindsTheMapBesideIt) {
+  Write("game/SCENARIO/X.SCN", {0});
+  Write("game/SCENARIO/TEST.MAP", test::MapFileBytes(33, 33, std::vector<std::uint8_t>(1800, 5)));
+  app_.doc.file_name = "game/SCENARIO/X.SCN";
+  const TextScreen& s = Draw(false);
+  EXPECT_EQ(TextAt(s, 3, 2, 20), "Play field : (33,33)");
+  EXPECT_EQ(Hex(1, 1), ExpectedCell(5));
+}
+
 // Finding the map file: cases of what lies on disk and what the record names.
 TEST(FindMapFile, NamesAreMatchedPartByPartIgnoringCaseAndScenarioWins) {
   struct Case {

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include <algorithm>
 #include <vector>
 
+#include "scenario/record_tables.h"
 #include "scenario/scenario_document.h"
 
 namespace scn {
@@ -44,6 +48,46 @@ TEST(Records, HexCellBitFieldsSplitTheirBytesExactly) {
   EXPECT_EQ(hexcell::NameEntry.width, 2);
 }
 
+// Text formats look fields up by name: within a record each name is unique and snake_case, and
+// every field says what it means.
+TEST(Records, EveryFieldHasAUniqueSnakeCaseNameAndAMeaning) {
+  for (const FileBlock& block : kFileBlocks) {
+    std::set<std::string_view> names;
+    for (const FieldSpec& f : block.record->fields) {
+      EXPECT_TRUE(names.insert(f.name).second) << block.record->name << "." << f.name;
+      EXPECT_FALSE(f.meaning.empty()) << f.name;
+      EXPECT_EQ(f.name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_"), std::string::npos)
+          << f.name;
+      if (f.kind == FieldKind::kNumber) {
+        EXPECT_LE(f.min, f.max) << f.name;
+        EXPECT_LE(f.max, f.WidthMax()) << f.name;
+      }
+    }
+  }
+}
+
+// The ranges the forms enforce; a value of 0 is always taken (an empty field means 0).
+TEST(Records, FormRangesAreTheEditorsOwn) {
+  const struct {
+    FieldSpec field;
+    unsigned min, max;
+  } cases[] = {
+      {header::DateDay, 0, 31},       {header::DateMonth, 0, 12},    {unit::LeaderIndex, 0, 65},
+      {unit::Player, 0, 6},           {unit::Country, 0, 31},        {unit::UnitDeployed, 0, 2},
+      {unit::UnitDirection, 0, 15},   {unit::TotalStrength, 1, 15},  {unit::CurrentStrength, 1, 15},
+      {unit::Side, 0, 255},           {hexcell::OwnershipPlayer, 0, 7}, {hexcell::Zone, 0, 15},
+      {unit::HexPositionX, 0, 65535},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.field.min, c.min) << c.field.name;
+    EXPECT_EQ(c.field.max, c.max) << c.field.name;
+  }
+  const FieldSpec strength = unit::TotalStrength;
+  EXPECT_TRUE(strength.InFormRange(0));
+  EXPECT_FALSE(strength.InFormRange(16));
+  EXPECT_FALSE(FieldSpec(unit::UnitDeployed).InFormRange(3));
+}
+
 TEST(Records, AccessorsReadAndWriteTheStoredBytes) {
   HexCell cell;
   cell.bytes[0] = 0xE5;
@@ -52,6 +96,11 @@ TEST(Records, AccessorsReadAndWriteTheStoredBytes) {
   cell.bytes[3] = 0xFF;
   cell.Set(hexcell::DeploymentPlayer3, 0);  // only its bit changes
   EXPECT_EQ(cell.bytes[3], 0xEF);
+
+  const FieldSpec deployment3 = hexcell::DeploymentPlayer3;
+  EXPECT_EQ(deployment3.Read(cell.bytes.data()), 0u);
+  deployment3.Write(cell.bytes.data(), 1);
+  EXPECT_EQ(cell.bytes[3], 0xFF);
 
   UnitRecord u;
   u.Set(unit::Unknown43, 0xABCD);  // an odd offset: a word is two bytes, low first

@@ -10,6 +10,9 @@
 #include "../support/box_text.h"
 #include "../support/child_process.h"
 #include "../support/file_bytes.h"
+#include "../support/key_script.h"
+#include "../support/screen_text.h"
+#include "../support/shell_run.h"
 #include "ui/scripted_console.h"
 
 namespace scn {
@@ -106,23 +109,6 @@ TEST(LoadDialog, TheLoadBoxesAreRedWindowsOfTheirOwnForm) {
   EXPECT_TRUE(console.ScreenAtKey(4).SameView(box));  // other keys leave the box as it is
 }
 
-TEST(LoadDialog, EscInThePickerLeavesNoScenarioLoaded) {
-  test::TempDir dir;
-  test::WriteFile(test::In(dir, "a.scn"), sample::DemoScenario());
-  test::ScopedCurrentDir here(dir.path());
-  ScriptedConsole console{key::Esc};
-  App app(console);
-  app.doc.load_status = 0;
-  app.doc.file_name = "/old/a.scn";
-  app.doc.header.bytes[0] = 9;
-  const TextScreen before = app.screen;
-  LoadDialog(app);
-  EXPECT_EQ(app.doc.load_status, 1);
-  EXPECT_EQ(app.doc.file_name, "");
-  EXPECT_EQ(app.doc.header.bytes[0], 9);  // nothing was read
-  EXPECT_TRUE(app.screen.SameView(before));
-}
-
 TEST(LoadDialog, ASecondLoadReplacesEveryBlock) {
   test::TempDir dir;
   const Bytes first = sample::RandomScenario(11, 20, 20), second = sample::RandomScenario(12, 5, 5);
@@ -216,6 +202,96 @@ TEST(LoadDialog, AFileWithoutReadPermissionIsRefused) {
             std::string::npos)
       << result;
   EXPECT_EQ(result.find("CHANGED"), std::string::npos);
+}
+
+TEST(LoadDialog, ATypedNameWithAFolderPartLoadsTheFileBesideTheFolderShown) {
+  // The same relative name leads to one file from the start folder and to another from "sub".
+  test::TempDir dir;
+  const Bytes at_start = sample::RandomScenario(13, 3, 3), in_sub = sample::RandomScenario(14, 4, 4);
+  std::filesystem::create_directories(dir.path() / "x");
+  std::filesystem::create_directories(dir.path() / "sub/x");
+  test::WriteFile(test::In(dir, "x/y.scn"), at_start);
+  test::WriteFile(test::In(dir, "sub/x/y.scn"), in_sub);
+  test::WriteFile(test::In(dir, "top.scn"), at_start);
+  test::ScopedCurrentDir here(dir.path());
+  ScriptedConsole console(test::Keys("<Up><Up><Enter><F2>x/y.scn<Enter>"));  // "..", "sub", "x"
+  App app(console);
+  LoadDialog(app);
+  EXPECT_EQ(app.doc.file_name, test::In(dir, "sub/x/y.scn"));
+  EXPECT_EQ(ScenarioBlocks(app.doc), in_sub);
+}
+
+// Every way out of the picker without a file keeps the scenario loaded and its edits, so that
+// F9 still saves them into the file they came from.
+TEST(LoadDialog, LeavingThePickerWithoutAFileKeepsTheEditedScenarioAndF9SavesIt) {
+  struct Case {
+    const char* name;
+    const char* leave;  // from the picker's first screen back to the main menu
+  };
+  const Case cases[] = {
+      {"Esc in the list", "<Esc>"},
+      {"Esc at the name prompt, then in the list", "<F2>zz<Esc><Esc>"},
+      {"Esc at the name prompt in a folder without files", "<Home><Down><Enter>n<Esc>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempDir dir;
+    const Bytes original = sample::DemoScenario();
+    const std::string path = test::In(dir, "a.scn");
+    test::WriteFile(path, original);
+    std::filesystem::create_directory(dir.path() / "empty");
+    test::ScopedCurrentDir here(dir.path());
+    // Load a.scn, change the header's Selection, open the picker without saving (Y), leave it,
+    // save, leave the program.
+    ScriptedConsole console(test::Keys("<F8><Enter><F1>1<F10><F8>Y" + std::string(c.leave) + "<F9><Esc><Esc>"));
+    App app(console);
+
+    ASSERT_TRUE(test::RunScripted(app));
+
+    const std::size_t at_save = console.KeysUsed() - 2;
+    EXPECT_EQ(test::FramedBoxText(console.ScreenAtKey(at_save), 8), "Scenario saved. | Scenario successful saved.");
+    EXPECT_NE(test::TextAt(console.ScreenAtKey(at_save - 1), 23, 24, 57).find(path), std::string::npos)
+        << "the work-file line still names the file";
+    Bytes expected = original;
+    expected[scnfile::kHeaderOffset + header::Selection.offset] = 1;
+    EXPECT_EQ(test::ReadBytes(path), expected);
+  }
+}
+
+// A folder the picker cannot list is said in a box like the load errors, and nothing is lost.
+TEST(LoadDialog, AFolderThatCannotBeListedIsSaidAndTheDocumentStays) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& folder)> spoil;  // in the child, inside the folder
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"the working folder was removed", [](const std::string& f) { std::filesystem::remove(f); },
+       "The folder cannot be read: it does not exist."},
+      {"no right to read it", [](const std::string& f) { ::chmod(f.c_str(), 0333); },
+       "The folder cannot be read: access is denied."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempDir dir;
+    ::chmod(dir.path().c_str(), 0777);
+    const std::string folder = test::In(dir, "work");
+    const std::string shown = test::InChild(
+        [&] {
+          std::filesystem::create_directory(folder);
+          std::filesystem::current_path(folder);
+          c.spoil(folder);
+          ScriptedConsole console{key::Esc};
+          App app(console);
+          const LoadedEarlier earlier(app);
+          const TextScreen before = app.screen;
+          LoadDialog(app);
+          return ErrorBoxText(console.ScreenAtKey(0)) + (earlier.Unchanged(app) ? "" : " CHANGED") +
+                 (app.screen.SameView(before) ? "" : " SCREEN");
+        },
+        /*unprivileged=*/true);
+    EXPECT_EQ(shown, "Cannot list the folder | " + folder + " | " + c.reason + " | Nothing was changed.");
+  }
 }
 
 TEST(ScenarioFile, ADirectoryOrADeviceIsNoScenario) {

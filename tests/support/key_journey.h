@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app.h"
@@ -163,7 +164,7 @@ struct JourneyFault : std::runtime_error {
 // A scripted console that checks the screen each time it is shown or a key is asked for. It keeps no copies
 // of the screen (a test's ScriptedConsole keeps one a key), so thousands of keys stay quick.
 // After the script come up to kWayOut presses of Esc: from anywhere they must lead out of the
-// program. When the picker has read a file from outside the workspace the journey ends there,
+// program, the box about unsaved changes answered with Y (let them go). When the picker has read a file from outside the workspace the journey ends there,
 // before a save could write to it.
 class CheckedConsole : public Console {
  public:
@@ -192,8 +193,16 @@ class CheckedConsole : public Console {
       throw ScriptExhausted("a scenario outside the workspace was loaded");
     }
     if (next_ < keys_.size()) return keys_[next_++];
+    if (AsksAboutUnsavedChanges(screen)) return 'Y';
     if (escapes_ < kWayOut) return ++escapes_, key::Esc;
     throw JourneyFault(std::to_string(kWayOut) + " presses of Esc after the script do not leave the program");
+  }
+
+  static bool AsksAboutUnsavedChanges(const TextScreen& screen) {
+    const std::string_view line = "that are not saved.";
+    for (std::size_t i = 0; i < line.size(); ++i)
+      if (screen.ReadCharAt(31 + static_cast<int>(i), 10) != static_cast<std::uint8_t>(line[i])) return false;
+    return true;
   }
 
   static void CheckScreen(const TextScreen& screen) {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/key_codes.h"
+#include "ui/scripted_console.h"
 
 namespace scn::test {
 
@@ -29,7 +29,7 @@ inline std::vector<KeyCode> Keys(std::string_view script) {
   std::vector<KeyCode> keys;
   for (std::size_t i = 0; i < script.size(); ++i) {
     if (script[i] != '<') {
-      keys.push_back(static_cast<KeyCode>(script[i]));
+      keys.push_back(KeyOfScriptByte(script[i]));
       continue;
     }
     const std::size_t close = script.find('>', i);

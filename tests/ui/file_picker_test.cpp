@@ -106,26 +106,42 @@ TEST(FilePicker, EscLeavesWithStatusOneAndTheScreenAsItWas) {
   EXPECT_TRUE(j.ui.screen.SameView(before));
 }
 
-TEST(FilePicker, TheNamePromptReturnsWhatWasTyped) {
+TEST(FilePicker, ATypedNameIsTakenFromTheFolderShown) {
   struct Case {
     const char* typed;
-    int status;
-    std::string path;  // "": empty; "@x": x in the picker's directory
+    std::string path;  // "@x": x in the test's directory, with every "." and ".." taken out
   };
-  const Case cases[] = {{"new.scn", kPickerChosen, "@new.scn"},
-                        {"rel/x.scn", kPickerChosen, "rel/x.scn"},
-                        {"/abs/y.scn", kPickerChosen, "/abs/y.scn"},
-                        {"sub", kPickerChosen, "@sub/in.scn"}};  // a directory opens
+  const Case cases[] = {{"new.scn", "@sub/new.scn"},
+                        {"x/y.scn", "@sub/x/y.scn"},
+                        {"../top.scn", "@top.scn"},
+                        {"./inner/../new.scn", "@sub/new.scn"},
+                        {"/abs//y.scn", "/abs/y.scn"},
+                        {"inner", "@sub/inner/in.scn"},          // a folder opens
+                        {"../sub/inner/", "@sub/inner/in.scn"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
-    PickerDir d({"a.scn", "sub/in.scn"}, {"sub"});
-    Journey j({key::F2});
+    PickerDir d({"top.scn", "sub/inner/in.scn"}, {"sub/inner"});
+    // Into "sub" (above the highlighted top.scn), then the name prompt.
+    Journey j({key::Up, key::Enter, key::F2});
     j.console.AddText(c.typed);
     j.console.Add({key::Enter, key::Enter});
     const PickResult r = j.Pick(d.Path());
-    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.status, kPickerChosen);
     EXPECT_EQ(r.path, c.path[0] == '@' ? d.Path(c.path.substr(1)) : c.path);
   }
+}
+
+// Letters beyond ASCII are typed as the code page shows them and find the file whose UTF-8 name
+// has those letters; a letter the code page lacks, or a picture glyph, is refused with a beep.
+TEST(FilePicker, TheNamePromptTakesLettersBeyondAscii) {
+  PickerDir d({"\xc2\xa3ord.scn", "\xc3\xa4u.scn"});  // "£ord.scn", "äu.scn"
+  Journey j({TypedChar(156), key::Untypable, TypedChar(1), 'o', 'r', 'd', '.', 's', 'c', 'n',
+             key::Enter});
+  const PickResult r = j.Pick(d.Path());
+  EXPECT_EQ(r.status, kPickerChosen);
+  EXPECT_EQ(r.path, d.Path("\xc2\xa3ord.scn"));
+  EXPECT_NE(TextAt(j.At(10), 34, 20, 42).find("Name: \x9cord.scn"), std::string::npos);
+  EXPECT_EQ(j.console.Beeps(), 2);
 }
 
 TEST(FilePicker, EscAtTheNamePromptWhereNoFileMatchesGivesStatusThree) {
@@ -223,7 +239,7 @@ TEST(FilePicker, KeysMoveThroughAListLongerThanTheWindow) {
   }
 }
 
-TEST(FilePicker, AWorkingDirectoryWithoutANameGivesStatus99) {
+TEST(FilePicker, AFolderThatCannotBeListedGivesStatus99WithTheFolderAndWhy) {
   test::TempDir dir;
   const std::string gone = test::In(dir, "gone");
   const std::string result = test::InChild([&] {
@@ -232,9 +248,49 @@ TEST(FilePicker, AWorkingDirectoryWithoutANameGivesStatus99) {
     std::filesystem::remove(gone);
     ScriptedConsole console;
     UiContext ui(console);
-    return std::to_string(PickFile(ui, kLayout, "*.scn").status);
+    const PickResult r = PickFile(ui, kLayout, "*.scn");
+    return std::to_string(r.status) + "|" + r.folder + "|" + r.reason;
   });
-  EXPECT_EQ(result, "99");
+  EXPECT_EQ(result, "99|" + gone + "|it does not exist");
+
+  const std::string locked = test::In(dir, "locked");
+  std::filesystem::create_directory(locked);
+  ::chmod(dir.path().c_str(), 0755);
+  ::chmod(locked.c_str(), 0311);
+  const std::string unreadable = test::InChild(
+      [&] {
+        ScriptedConsole console;
+        UiContext ui(console);
+        const PickResult r = PickFile(ui, kLayout, "*.scn", locked);
+        return std::to_string(r.status) + "|" + r.folder + "|" + r.reason;
+      },
+      /*unprivileged=*/true);
+  EXPECT_EQ(unreadable, "99|" + locked + "|access is denied");
+}
+
+TEST(FilePicker, TheHighlightedNameShowsWholeOnTheBottomFrameWhenItsColumnCutsIt) {
+  const std::string very_long = std::string(50, 'v') + "_end.scn";
+  PickerDir d({"campaign_part1.scn", "campaign_part2.scn", "short.scn", very_long.c_str()},
+              {"a_long_directory_name"});
+  // On campaign_part1, campaign_part2, short.scn, the very long one, then up to the folder.
+  Journey j({key::Down, key::Down, key::Down, key::Home, key::Down, key::Esc});
+  j.Pick(d.Path());
+  const auto bottom = [&](std::size_t at) { return TextAt(j.At(at), 34, 20, 42); };
+  const auto centred = [](const std::string& text) {
+    std::string line(42, '\xCD');
+    line.replace((42 - text.size()) / 2, text.size(), text);
+    return line;
+  };
+  EXPECT_EQ(bottom(0), centred(" campaign_part1.scn "));
+  EXPECT_EQ(j.At(0).ReadAttrAt(36 + 10, 20), Attr(14, 1)) << "in the colours of the headings";
+  EXPECT_EQ(bottom(1), centred(" campaign_part2.scn "));
+  EXPECT_EQ(bottom(2), centred(" Enter:Choose  F2:Name  ESC:Exit ")) << "a name that fits: the hint";
+  EXPECT_EQ(bottom(3), " ..." + std::string(29, 'v') + "_end.scn ") << "shortened from the left";
+  EXPECT_EQ(bottom(5), centred(" a_long_directory_name/ "));
+  for (std::size_t at : {0, 1}) {
+    EXPECT_EQ(Slot(j.At(at), 2), Cell("campaign_pa\xAF")) << "the list cells are as before";
+    EXPECT_EQ(Slot(j.At(at), 3), Cell("campaign_pa\xAF"));
+  }
 }
 
 TEST(FilePicker, ADirectoryThatCannotBeOpenedIsSaidAndTheListStays) {
@@ -250,7 +306,7 @@ TEST(FilePicker, ADirectoryThatCannotBeOpenedIsSaidAndTheListStays) {
                "|" + std::to_string(console.Beeps());
       },
       /*unprivileged=*/true);
-  EXPECT_NE(result.find("Cannot open: Permission denied"), std::string::npos) << result;
+  EXPECT_NE(result.find("Cannot open: access is denied"), std::string::npos) << result;
   EXPECT_NE(result.find(Cell("a.scn") + "|1"), std::string::npos) << result;
 }
 

@@ -231,12 +231,18 @@ TEST(UnitEditor, NoUnitsShowsEntryOneWithoutMarkingTheMap) {
   EXPECT_EQ(j.app.doc.Unit(1).Get(unit::HexPositionX), 60u);  // not in use: not repaired
 }
 
-TEST(UnitEditor, EntryOneOnTheMapWithNoUnitsBlinksButLeavesNoUnitMark) {
-  UnitJourney j(0, {key::Down, key::Esc});
-  EditUnitData(j.app);
-  EXPECT_EQ(j.console.ScreenAtKey(0).At(4, 4), (Cell{kCursorMark, kCursorLook}));
-  EXPECT_EQ(j.console.ScreenAtKey(1).At(4, 4), (Cell{kCursorMark, kCursorLook}));
-  EXPECT_EQ(j.console.ScreenAtKey(1).ReadAttrAt(5, 4), Attr(15, 1));
+// With no units, entry 1's hex blinks while the editor waits and, once a key is read, takes the
+// look of a unit's hex (white on black): so it shows under every window the key opens.
+TEST(UnitEditor, EntryOneWithNoUnitsBlinksAndShowsTheUnitLookUnderEveryWindow) {
+  for (KeyCode open : {key::F1, key::F2, key::F3, key::F4, key::F5, key::F9}) {
+    SCOPED_TRACE(open);
+    UnitJourney j(0, {open, key::Esc, key::Esc, key::Esc});
+    EditUnitData(j.app);
+    EXPECT_EQ(j.console.ScreenAtKey(0).At(4, 4), (Cell{kCursorMark, kCursorLook}));
+    const TextScreen& in_window = j.console.ScreenAtKey(1);
+    EXPECT_EQ(in_window.ReadAttrAt(4, 4), kUnitLook);
+    EXPECT_EQ(in_window.ReadAttrAt(5, 4), Attr(15, 1));  // its neighbour keeps its terrain look
+  }
 }
 
 TEST(UnitEditor, PanelShowsWhatABulkToolChangedAtOnce) {

@@ -1,0 +1,65 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace scn {
+
+struct ScenarioDocument;
+
+// Undo and redo over the document's record bytes. A step is what one action changed (a field
+// stored, one F10 of the hex form, one run of a bulk tool, the position repair), kept as the
+// changed runs of bytes with their values before and after, and named for the user
+// ("Unit 12: Experince level"). The history remembers the bytes as of its last step; recording
+// compares the document with them.
+class EditHistory {
+ public:
+  // The newest steps are kept within both bounds; the oldest go first.
+  static constexpr std::size_t kMaxSteps = 1000;
+  static constexpr std::size_t kMaxBytes = 10u << 20;
+
+  EditHistory();
+
+  // Forgets every step: the document as it now stands is where the history starts (a load).
+  void Restart(const ScenarioDocument& doc);
+
+  // Records what changed since the last step as one step; nothing when nothing changed. The
+  // steps undone before are dropped. True when a step was recorded.
+  bool Record(const ScenarioDocument& doc, std::string name);
+
+  // Undoes the last step, or redoes the last step undone: its bytes get their values from before
+  // (after) it. The name of the step, or none when there is nothing to undo (redo). Changes not
+  // yet recorded are recorded first, so nothing is ever lost between steps.
+  std::optional<std::string> Undo(ScenarioDocument& doc);
+  std::optional<std::string> Redo(ScenarioDocument& doc);
+
+  std::size_t UndoableSteps() const { return done_; }
+  std::size_t RedoableSteps() const { return steps_.size() - done_; }
+  // What the history holds in memory, the copy of the document's bytes included.
+  std::size_t MemoryBytes() const;
+
+ private:
+  struct Step {
+    std::string name;
+    // Runs one after the other: the gap since the end of the run before and the run's length
+    // (both as base-128 numbers), then its bytes before, then its bytes after.
+    std::vector<std::uint8_t> runs;
+    std::size_t Bytes() const { return sizeof(Step) + name.capacity() + runs.capacity(); }
+  };
+  enum class Side { kBefore, kAfter };
+
+  void Apply(const Step& step, Side side, ScenarioDocument& doc);
+  void DropOldest();
+
+  std::vector<std::uint8_t> last_;     // the document's bytes as of the last step
+  std::vector<std::uint8_t> scratch_;  // the bytes now, while recording
+  std::vector<std::uint8_t> encoded_;  // a step while it is being built
+  std::deque<Step> steps_;
+  std::size_t done_ = 0;  // steps_[0, done_) are in the document; the rest were undone
+  std::size_t step_bytes_ = 0;
+};
+
+}  // namespace scn

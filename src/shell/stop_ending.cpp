@@ -1,0 +1,32 @@
+#include "shell/stop_ending.h"
+
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+
+#include "ui/cp437.h"
+#include "ui/file_name_text.h"
+
+namespace scn {
+
+namespace {
+std::string Printable(const std::string& name) { return Cp437ToUtf8(FileNameText(name)); }
+}  // namespace
+
+std::string StopReport(const UnsavedCopy& copy) {
+  if (!copy.error.empty())
+    return "scnedit: the unsaved changes could not be kept: " + Printable(copy.error) + "\n";
+  if (!copy.path.empty()) return "scnedit: the unsaved changes are kept in " + Printable(copy.path) + "\n";
+  return {};
+}
+
+void EndByStopSignal(int signal, const UnsavedCopy& copy) {
+  const std::string report = StopReport(copy);
+  [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, report.data(), report.size());
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+  std::_Exit(128 + signal);
+}
+
+}  // namespace scn

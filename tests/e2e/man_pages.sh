@@ -1,0 +1,27 @@
+# The manual pages render without a warning from man or groff, name what they must, and
+# `make install` (cmake --install) puts them, the programs and the README in their places.
+. "$(dirname "$0")/lib.sh"
+e2e_init "$1"
+command -v man >/dev/null && command -v groff >/dev/null || { echo "SKIP: man and groff are needed"; exit 77; }
+pages="$(cd "$(dirname "$0")/../../man" && pwd)"
+
+for page in scnedit scntool; do
+  LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$pages/$page.1" >"$E2E_TMP/$page.txt" 2>"$E2E_TMP/$page.err" ||
+    e2e_fail "man $page.1 failed"
+  [ ! -s "$E2E_TMP/$page.err" ] || e2e_fail "$page.1 renders with warnings: $(cat "$E2E_TMP/$page.err")"
+done
+for heading in SYNOPSIS OPTIONS KEYS FILES ENVIRONMENT SIGNALS "EXIT STATUS" TERM ESCDELAY FILE.save; do
+  grep -q "$heading" "$E2E_TMP/scnedit.txt" || e2e_fail "scnedit(1) lacks $heading"
+done
+for command in dump build diff check fields "EXIT STATUS"; do
+  grep -q "$command" "$E2E_TMP/scntool.txt" || e2e_fail "scntool(1) lacks $command"
+done
+
+build_dir="${SCNEDIT_TOOL_DIR:-}"
+if [ -n "$build_dir" ] && [ -f "$build_dir/cmake_install.cmake" ]; then
+  cmake --install "$build_dir" --prefix "$E2E_TMP/root" >/dev/null || e2e_fail "cmake --install failed"
+  for f in bin/scnedit share/man/man1/scnedit.1 share/man/man1/scntool.1 share/doc/scnedit/README.md; do
+    [ -f "$E2E_TMP/root/$f" ] || e2e_fail "make install did not install $f"
+  done
+fi
+e2e_pass

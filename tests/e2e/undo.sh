@@ -1,0 +1,50 @@
+# Undo and redo in a real terminal: Ctrl-Z and Ctrl-Y reach the program as keys (raw mode, no
+# suspend). A unit field changed in the unit form is undone and redone in the unit editor, undone
+# again at the main menu, and the file saved then is the file loaded, byte for byte.
+. "$(dirname "$0")/lib.sh"
+e2e_init "$1"
+
+e2e_make_demo
+scn="$E2E_DIR/DEMO.SCN"
+loaded="$E2E_DIR/loaded.bin"
+cp "$scn" "$loaded"
+
+e2e_start
+e2e_keys F8
+e2e_wait_for "F2:Name"
+e2e_keys F2
+e2e_keys -l DEMO.SCN
+e2e_keys Enter
+e2e_wait_for "DEMO.SCN"
+e2e_wait_gone "F2:Name"
+
+e2e_keys F5
+e2e_wait_for " Edit Unit data "
+bar_before="$(e2e_text_at 70 37 5)"
+e2e_keys F1
+e2e_wait_at 70 33 "100"
+e2e_keys Down Down Down Down BSpace BSpace BSpace 2 3 4
+e2e_wait_at 70 37 "234"
+e2e_keys F10
+e2e_wait_at 70 37 "234  "
+
+e2e_keys C-z
+e2e_wait_for "Undone: Unit 1: Experince bar"
+e2e_expect_at 70 37 "$bar_before"
+e2e_keys C-y
+e2e_wait_for "Redone: Unit 1: Experince bar"
+e2e_expect_at 70 37 "234  "
+e2e_keys Escape
+e2e_wait_for "Scenario workfile"
+e2e_wait_gone " Edit Unit data "
+
+e2e_keys C-z
+e2e_wait_for "Undone: Unit 1: Experince bar"
+e2e_keys F9
+e2e_wait_for "Scenario successful saved."
+e2e_keys Escape
+e2e_wait_gone "Scenario successful saved."
+e2e_expect_at 3 24 "Scenario workfile : "
+
+cmp "$loaded" "$scn" || e2e_fail "the file saved after the undo is not the file loaded"
+e2e_pass

@@ -1,0 +1,68 @@
+# SIGHUP and SIGTERM with unsaved changes: the edited scenario is kept in DEMO.SCN.save beside
+# the work file, which stays as it was; the terminal is given back, standard error names the
+# copy, and the program ends by the signal. Without changes nothing is written. Closing the
+# terminal itself (the pane) keeps the copy too.
+. "$(dirname "$0")/lib.sh"
+e2e_init "$1"
+e2e_make_demo
+cp "$E2E_DIR/DEMO.SCN" "$E2E_TMP/original.scn"
+E2E_ARGS=(DEMO.SCN)
+
+# The first field of F1 typed and left with Down, so it is stored; the form stays open.
+edit_in_form() {
+  e2e_keys F1
+  e2e_wait_for " Edit Scenario data "
+  e2e_keys BSpace BSpace BSpace 7 7 Down
+  e2e_wait_at 23 3 "77"
+}
+
+expect_copy() {
+  [ -f "$E2E_DIR/DEMO.SCN.save" ] || e2e_fail "$1: no DEMO.SCN.save"
+  [ "$(od -An -tu1 -N1 "$E2E_DIR/DEMO.SCN.save" | tr -d ' ')" = 77 ] || e2e_fail "$1: the copy lacks the edit"
+  cmp -s -i 1 "$E2E_DIR/DEMO.SCN.save" "$E2E_TMP/original.scn" || e2e_fail "$1: the copy differs past the edit"
+  cmp -s "$E2E_DIR/DEMO.SCN" "$E2E_TMP/original.scn" || e2e_fail "$1: the work file was changed"
+  rm "$E2E_DIR/DEMO.SCN.save"
+}
+
+for case in HUP:1 TERM:15; do
+  signal="${case%%:*}"
+  e2e_start
+  edit_in_form
+  kill -s "$signal" "$(e2e_pid)"
+  status="$(e2e_wait_exit 5)"
+  [ "$status" = $((128 + ${case##*:})) ] || e2e_fail "SIG$signal: the program ended with $status"
+  e2e_expect_terminal_back
+  e2e_has_text "the unsaved changes are kept in DEMO.SCN.save" || e2e_fail "SIG$signal: the copy is not named"
+  expect_copy "SIG$signal"
+  e2e_tmux kill-server
+
+  e2e_start
+  kill -s "$signal" "$(e2e_pid)"
+  [ "$(e2e_wait_exit 5)" = $((128 + ${case##*:})) ] || e2e_fail "SIG$signal without changes"
+  e2e_expect_terminal_back
+  [ "$(ls -A "$E2E_DIR" | tr '\n' ' ')" = "DEMO.MAP DEMO.SCN SCENARIO " ] ||
+    e2e_fail "SIG$signal without changes wrote: $(ls -A "$E2E_DIR")"
+  e2e_tmux kill-server
+done
+
+# A second copy does not replace the first.
+touch "$E2E_DIR/DEMO.SCN.save"
+e2e_start
+edit_in_form
+kill -s HUP "$(e2e_pid)"
+e2e_wait_exit 5 >/dev/null
+[ ! -s "$E2E_DIR/DEMO.SCN.save" ] || e2e_fail "DEMO.SCN.save was written over"
+mv "$E2E_DIR/DEMO.SCN.save.1" "$E2E_DIR/DEMO.SCN.save.moved"
+rm "$E2E_DIR/DEMO.SCN.save"
+mv "$E2E_DIR/DEMO.SCN.save.moved" "$E2E_DIR/DEMO.SCN.save"
+expect_copy "a second copy"
+e2e_tmux kill-server
+
+# The terminal goes away under the program.
+e2e_start
+edit_in_form
+pid="$(e2e_pid)"
+e2e_tmux kill-server
+e2e_poll 5 eval '! kill -0 "$pid" 2>/dev/null' || e2e_fail "the program outlived its terminal"
+expect_copy "the terminal closed"
+e2e_pass
