@@ -126,7 +126,7 @@ class SheetApplier {
     const unsigned stored = sheet_.records[row].Get(field);
     if (*value == stored) return;
     const FieldRange range = UnitFieldRange(field);
-    if (*value < range.min || *value > range.max)
+    if (!UnitValueAllowed(field, static_cast<unsigned>(*value)))
       return Error(line, label + ": " + std::to_string(*value) + " is outside " + std::to_string(range.min) + ".." +
                              std::to_string(range.max) + ", the range the editor allows");
     edited_[row].Set(field, static_cast<unsigned>(*value));

@@ -1,40 +1,30 @@
 #include "interchange/unit_columns.h"
 
-#include <cctype>
+#include "scenario/record_tables.h"
+#include "scenario/scenario_document.h"
 
 namespace scn {
 
 namespace {
-
-struct RangeEntry {
-  const RecordField* field;
-  FieldRange range;
-};
-
-// The unit form's ranges where they are narrower than the field's bytes.
-constexpr RangeEntry kNarrowRanges[] = {
-    {&unit::LeaderIndex, {0, 65}},      {&unit::TotalStrength, {1, 15}}, {&unit::CurrentStrength, {1, 15}},
-    {&unit::Player, {0, 6}},            {&unit::Country, {0, 31}},       {&unit::UnitDeployed, {0, 2}},
-    {&unit::UnitDirection, {0, 15}},    {&unit::HexPositionX, {0, 44}},  {&unit::HexPositionY, {0, 39}},
-};
-
+bool IsHexPosition(const RecordField& field) {
+  return field.offset == unit::HexPositionX.offset || field.offset == unit::HexPositionY.offset;
+}
 }  // namespace
 
 std::span<const RecordField> UnitColumnFields() { return unit::kFields; }
 
-std::string UnitColumnName(const RecordField& field) {
-  std::string name;
-  for (const char c : field.name) {
-    if (std::isupper(static_cast<unsigned char>(c)) && !name.empty()) name += '_';
-    name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  }
-  return name;
-}
+std::string UnitColumnName(const RecordField& field) { return std::string(field.name); }
 
 FieldRange UnitFieldRange(const RecordField& field) {
-  for (const RangeEntry& entry : kNarrowRanges)
-    if (entry.field->offset == field.offset) return entry.range;
-  return {0, field.width == 2 ? 65535u : 255u};
+  if (field.offset == unit::HexPositionX.offset) return {0, kMapColumns - 1};
+  if (field.offset == unit::HexPositionY.offset) return {0, kMapRows - 1};
+  return {field.min, field.max};
+}
+
+bool UnitValueAllowed(const RecordField& field, unsigned value) {
+  const FieldRange range = UnitFieldRange(field);
+  if (IsHexPosition(field)) return value >= range.min && value <= range.max;
+  return FieldSpec(field).InFormRange(value);
 }
 
 }  // namespace scn

@@ -10,11 +10,13 @@ struct FieldRange {
   unsigned min, max;
 };
 
-// The unit record's fields as the sheet's columns, in record order.
+// The unit record's fields as the sheet's columns, in record order, named as in the record table.
 std::span<const RecordField> UnitColumnFields();
-// A field's column name (snake_case).
 std::string UnitColumnName(const RecordField& field);
-// The values the editor allows for a field: its form's range, the map for the hex position.
+
+// The values the editor allows in a field: its form's range (an empty form field means 0, so
+// 0 passes too), and for the hex position, which no form edits, the map.
 FieldRange UnitFieldRange(const RecordField& field);
+bool UnitValueAllowed(const RecordField& field, unsigned value);
 
 }  // namespace scn

@@ -165,7 +165,8 @@ TEST(UnitSheetTest, OneCellEditChangesExactlyItsBytes) {
       {"experience_level", "4660", {}},  // the value it has: nothing changes
       {"unit_code", "65535", {{18, 0xFF}, {19, 0xFF}}},
       {"hex_position_x", "44", {{10, 44}, {11, 0}}},
-      {"unknown0", "0255", {{0, 255}}},
+      {"unknown_0", "0255", {{0, 255}}},
+      {"total_strength", "0", {{38, 0}}},  // the form takes an empty field as 0
       {"current_strength", "0", {}},  // out of range but unchanged: kept
   };
   const Bytes file = EditFixture();
