@@ -1,6 +1,6 @@
 #include <charconv>
-#include <nlohmann/json.hpp>
 
+#include "interchange/field_text.h"
 #include "interchange/scenario_json.h"
 #include "interchange/text_codec.h"
 #include "scenario/record_tables.h"
@@ -11,17 +11,7 @@ namespace {
 
 void AppendNumber(unsigned value, std::string& out) {
   char digits[12];
-  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  out.append(digits, end);
-}
-
-void AppendValue(const FieldSpec& f, const std::uint8_t* record, std::string& out) {
-  const std::span<const std::uint8_t> bytes(record + f.offset, f.width);
-  switch (f.kind) {
-    case FieldKind::kNumber: AppendNumber(f.Read(record), out); break;
-    case FieldKind::kText: out += nlohmann::json(NameText(bytes)).dump(); break;
-    case FieldKind::kBytes: out += '"' + HexText(bytes) + '"'; break;
-  }
+  out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
 }
 
 void AppendKey(std::string_view key, std::string& out) {
@@ -40,7 +30,7 @@ void AppendRecord(const RecordTable& table, const std::uint8_t* record, std::str
     if (!first) out += ", ";
     first = false;
     AppendKey(f.name, out);
-    AppendValue(f, record, out);
+    AppendFieldValue(f, record, out);
   }
   out += '}';
 }
