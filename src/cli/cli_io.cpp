@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include "interchange/file_input.h"
-#include "interchange/safe_write_standin.h"
+#include "scenario/safe_write.h"
 #include "interchange/text_codec.h"
 #include "scenario/posix_file.h"
 
