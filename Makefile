@@ -23,7 +23,7 @@ test: build
 asan-test:
 	@cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DSCNEDIT_SANITIZE=ON >/dev/null
 	@cmake --build $(ASAN) -j $(JOBS)
-	@cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest -j $(JOBS) --output-on-failure
+	@cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp UBSAN_OPTIONS=print_stacktrace=1 ctest -j $(JOBS) --output-on-failure
 
 demo: build
 	@rm -rf $(DEMO) && mkdir -p $(DEMO)

@@ -54,7 +54,7 @@ struct Burst {
 
 class Child {
  public:
-  Child(const std::string& binary, const std::string& directory) {
+  Child(const std::string& binary, const std::string& directory, const std::vector<std::string>& args) {
     winsize size{};
     size.ws_row = 50;
     size.ws_col = 80;
@@ -69,7 +69,10 @@ class Child {
       setenv("LC_ALL", "C.UTF-8", 1);
       unsetenv("ESCDELAY");
       if (chdir(directory.c_str()) != 0) _exit(126);
-      execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
+      std::vector<char*> argv{const_cast<char*>(binary.c_str())};
+      for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+      argv.push_back(nullptr);
+      execv(binary.c_str(), argv.data());
       _exit(127);
     }
     fcntl(master_, F_SETFL, O_NONBLOCK);
@@ -158,6 +161,7 @@ struct Scenario {
   std::vector<std::string> measured;
   bool ends_by_itself = false;  // the last measured key ends the program
   std::function<void(const std::string& directory)> prepare = nullptr;
+  std::vector<std::string> args = {};  // the program's command line
 };
 
 void WriteBytes(const std::string& path, const std::vector<unsigned char>& bytes) {
@@ -231,6 +235,7 @@ const std::vector<Scenario> kScenarios = {
     {"about box", {}, {kF7, kEsc}},
     {"must-load box", {}, {kF1, kEsc}},
     {"exit", {}, {kEsc}, true},
+    {"start with FILE", {}, {kEsc}, true, PrepareDemo, {"DEMO.SCN"}},
 };
 
 Result Run(const std::string& binary, const Scenario& scenario) {
@@ -242,7 +247,7 @@ Result Run(const std::string& binary, const Scenario& scenario) {
   if (scenario.prepare) scenario.prepare(directory);
   Result result;
   {
-    Child child(binary, directory);
+    Child child(binary, directory, scenario.args);
     const Burst start = child.Read(child.Started(), kStartTimeoutMs);
     result.first_screen_ms = start.last_ms;
     result.first_screen_bytes = start.bytes.size();
@@ -340,6 +345,9 @@ int main(int argc, char** argv) {
         Info("bytes per arrow key (most)", static_cast<double>(most_bytes), "bytes");
         Info("arrow key to the settled screen (median)", median, "ms");
       }
+    } else if (name == "start with FILE") {
+      Info("start to the settled first screen, FILE loaded", r.first_screen_ms, "ms");
+      Report("exit code after Esc with nothing changed", r.exit_code, "", "(target 0)", r.exit_code == 0);
     } else if (name == "exit") {
       Report("exit code after Esc at the main menu", r.exit_code, "", "(target 0)", r.exit_code == 0);
     }

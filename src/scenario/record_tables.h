@@ -100,7 +100,7 @@ struct FileBlock {
 inline constexpr std::array kFileBlocks{
     FileBlock{&kHeaderTable, 0, 1, "one record"},
     FileBlock{&kPlayerTable, 22, 4, "players 1 to 4"},
-    FileBlock{&kHexCellTable, 410, 1800, "40 rows of 45 cells, row 0 first, column 0 first in a row"},
+    FileBlock{&kHexCellTable, 410, 1800, "40 rows of 45 cells, row after row (270 bytes a row)"},
     FileBlock{&kGeneralMapTable, 11210, 1, "one record"},
     FileBlock{&kUnitTable, 11350, 400, "unit records, as many as the file holds, at most 400 are read"},
 };

@@ -9,23 +9,12 @@
 #include <span>
 
 #include "scenario/posix_file.h"
+#include "scenario/safe_write.h"
 #include "scenario/scenario_file.h"
 
 namespace scn {
 
 namespace {
-
-// Stand-in for the shared safe write until it arrives; same signature.
-enum class WriteMode { kCreateOrReplace, kCreateOnly };
-std::string WriteFileSafely(const std::string& path, std::span<const std::uint8_t> bytes, WriteMode) {
-  posix::FileHandle file(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-  if (!file.Open()) return posix::PlainReason(errno);
-  int e = posix::WriteAll(file.Get(), bytes.data(), bytes.size());
-  if (e == 0 && ::fsync(file.Get()) != 0) e = errno;
-  if (e == 0) e = file.Close();
-  if (e != 0) ::unlink(path.c_str());
-  return e == 0 ? "" : posix::PlainReason(e);
-}
 
 constexpr int kMostCopies = 1000;
 

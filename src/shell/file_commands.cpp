@@ -37,7 +37,8 @@ void ShowFileErrorBox(UiContext& ui, const char* what, const std::string& path,
 }
 
 void ShowFolderErrorBox(UiContext& ui, const PickResult& picked) {
-  ShowFileErrorBox(ui, "Cannot list the folder", picked.folder.empty() ? "(its name is unknown)" : picked.folder,
+  const std::string folder = picked.folder.empty() ? "(its name is unknown)" : picked.folder;
+  ShowFileErrorBox(ui, "Cannot list the folder", folder,
                    "The folder cannot be read: " + picked.reason + ".", "Nothing was changed.");
 }
 

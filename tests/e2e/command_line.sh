@@ -49,4 +49,14 @@ for c in "--version;out;$version;0" "--help;out;Esc end;0" "--bogus;err;Try 'scn
   e2e_expect_terminal_back
   e2e_tmux kill-server
 done
+# The mouse is the program's, unless --no-mouse leaves it to the terminal.
+E2E_READY_TEXT="Scenario workfile"
+for case in ":1" "--no-mouse:0"; do
+  E2E_ARGS=(${case%%:*})
+  e2e_start
+  [ "$(e2e_pane '#{mouse_any_flag}')" = "${case##*:}" ] || e2e_fail "scnedit ${case%%:*}: mouse reporting is $(e2e_pane '#{mouse_any_flag}')"
+  e2e_keys Escape
+  e2e_wait_exit >/dev/null
+  e2e_tmux kill-server
+done
 e2e_pass

@@ -1,6 +1,7 @@
 // SIGHUP and SIGTERM: the unsaved changes are kept in a new file beside the work file.
 #include <gtest/gtest.h>
 
+#include <poll.h>
 #include <sys/stat.h>
 
 #include "../support/child_process.h"
@@ -66,6 +67,13 @@ TEST(UnsavedCopy, AStopInAFormKeepsEveryValueStoredSoFar) {
   EXPECT_EQ(test::ReadBytes(run.work), run.original) << "the work file is never written";
 }
 
+TEST(UnsavedCopy, AStopWhileTheUnsavedChangesBoxAsksKeepsTheChanges) {
+  StoppedRun run("<F1><BS><BS><BS>66<F10><Esc>");
+  Bytes expected = run.original;
+  expected[0] = 66;
+  EXPECT_EQ(test::ReadBytes(KeepUnsavedChanges(run.app.doc).path), expected);
+}
+
 TEST(UnsavedCopy, WithoutChangesNothingIsWritten) {
   StoppedRun run("<F1><Down><Down><Esc>");
   EXPECT_FALSE(run.app.doc.HasUnsavedChanges());
@@ -128,8 +136,29 @@ TEST(UnsavedCopy, AFolderThatTakesNoNewFileIsSaidAndNothingIsWritten) {
       },
       /*unprivileged=*/true);
   ::chmod(run.dir.path().c_str(), 0755);
-  EXPECT_EQ(result, "|access is denied") << "or the reason in other words";
+  EXPECT_EQ(result, "|no new file can be made beside it: access is denied");
   EXPECT_EQ(test::NamesIn(run.dir), std::set<std::string>{"DEMO.SCN"});
+}
+
+// The handler's half: the first signal is recorded and wakes the key wait; a second is refused,
+// which makes the handler end the program at once.
+TEST(StopRequest, TheFirstSignalIsRecordedAndASecondIsNot) {
+  const std::string result = test::InChild([] {
+    std::string out;
+    stop_request::Prepare();
+    pollfd wake{stop_request::WakeFd(), POLLIN, 0};
+    out += ::poll(&wake, 1, 0) == 0 ? "quiet " : "awake ";
+    out += stop_request::Record(SIGHUP) ? "recorded " : "refused ";
+    out += ::poll(&wake, 1, 0) == 1 ? "awake " : "quiet ";
+    out += stop_request::Record(SIGTERM) ? "recorded " : "refused ";
+    try {
+      stop_request::ThrowIfPending();
+    } catch (const StopRequested& stop) {
+      out += std::to_string(stop.signal);
+    }
+    return out;
+  });
+  EXPECT_EQ(result, "quiet recorded awake refused 1");
 }
 
 TEST(StopReport, NamesTheCopyThroughTheGlyphTable) {

@@ -1,0 +1,47 @@
+#include "cli/cli_io.h"
+
+#include <cerrno>
+#include <iostream>
+#include <unistd.h>
+
+#include "interchange/file_input.h"
+#include "scenario/safe_write.h"
+#include "interchange/text_codec.h"
+#include "scenario/posix_file.h"
+
+namespace scn::cli {
+
+void Report(std::string_view file, std::string_view severity, std::string_view text) {
+  std::cerr << PrintableText(file) << ": " << severity << ": " << text << '\n';
+}
+
+std::optional<ScenarioParts> LoadParts(const std::string& path) {
+  std::string why;
+  const auto bytes = ReadWholeFile(path, why);
+  if (!bytes) {
+    Report(path, "error", "cannot be read: " + why);
+    return std::nullopt;
+  }
+  auto parts = SplitScenario(*bytes, why);
+  if (!parts) Report(path, "error", "is no scenario: " + why);
+  return parts;
+}
+
+bool WriteOutput(const std::string& path, std::span<const std::uint8_t> bytes) {
+  if (path.empty() || path == "-") {
+    if (const int e = posix::WriteAll(STDOUT_FILENO, bytes.data(), bytes.size())) {
+      Report("(standard output)", "error", "cannot be written: " + posix::PlainReason(e));
+      return false;
+    }
+    return true;
+  }
+  const std::string failed = WriteFileSafely(path, bytes, WriteMode::kCreateOrReplace);
+  if (!failed.empty()) Report(path, "error", "not written: " + failed);
+  return failed.empty();
+}
+
+bool WriteOutput(const std::string& path, std::string_view text) {
+  return WriteOutput(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+}  // namespace scn::cli

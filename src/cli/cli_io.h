@@ -1,0 +1,24 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "interchange/scenario_parts.h"
+
+namespace scn::cli {
+
+// A diagnostic in the form compilers use: "FILE: error: text" on standard error; the file name
+// shown safely, whatever bytes it holds.
+void Report(std::string_view file, std::string_view severity, std::string_view text);
+
+// The scenario in `path` cut into its parts, or nothing after a report of why not.
+std::optional<ScenarioParts> LoadParts(const std::string& path);
+
+// `bytes` to standard output when `path` is empty or "-", else into `path` through the safe
+// writer; false after a report when it failed.
+bool WriteOutput(const std::string& path, std::span<const std::uint8_t> bytes);
+bool WriteOutput(const std::string& path, std::string_view text);
+
+}  // namespace scn::cli

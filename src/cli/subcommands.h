@@ -1,0 +1,10 @@
+#pragma once
+#include <span>
+
+#include "cli/subcommand.h"
+
+namespace scn::cli {
+
+std::span<const Subcommand> Subcommands();
+
+}  // namespace scn::cli

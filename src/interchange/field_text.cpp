@@ -1,0 +1,35 @@
+#include "interchange/field_text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <nlohmann/json.hpp>
+
+#include "interchange/text_codec.h"
+
+namespace scn {
+
+void AppendFieldValue(const FieldSpec& f, const std::uint8_t* record, std::string& out) {
+  const std::span<const std::uint8_t> bytes(record + f.offset, f.width);
+  switch (f.kind) {
+    case FieldKind::kNumber: {
+      char digits[12];
+      out.append(digits, std::to_chars(digits, digits + sizeof digits, f.Read(record)).ptr);
+      break;
+    }
+    case FieldKind::kText: out += nlohmann::json(NameText(bytes)).dump(); break;
+    case FieldKind::kBytes: out += '"' + HexText(bytes) + '"'; break;
+  }
+}
+
+std::string FieldValue(const FieldSpec& f, const std::uint8_t* record) {
+  std::string out;
+  AppendFieldValue(f, record, out);
+  return out;
+}
+
+bool SameValue(const FieldSpec& f, const std::uint8_t* a, const std::uint8_t* b) {
+  if (f.kind == FieldKind::kNumber) return f.Read(a) == f.Read(b);
+  return std::equal(a + f.offset, a + f.offset + f.width, b + f.offset);
+}
+
+}  // namespace scn

@@ -1,0 +1,168 @@
+#include "interchange/scenario_check.h"
+
+#include <filesystem>
+
+#include "interchange/file_input.h"
+#include "interchange/scenario_parts.h"
+#include "interchange/text_codec.h"
+#include "scenario/map_file.h"
+#include "scenario/record_tables.h"
+#include "scenario/unit_position_repair.h"
+
+namespace scn {
+
+namespace {
+
+constexpr std::string_view kError = "error", kWarning = "warning";
+
+class Checker {
+ public:
+  explicit Checker(CheckReport& report) : report_(report) {}
+  void Add(std::string_view severity, std::string_view code, std::string message) {
+    report_.findings.push_back({severity, code, PrintableText(message)});
+  }
+
+ private:
+  CheckReport& report_;
+};
+
+void CheckUnitCounts(const ScenarioParts& parts, std::size_t file_size, Checker& c) {
+  const PlayerRecords& players = parts.image.players;
+  const int total = HeaderUnitTotal(players);
+  const std::size_t whole = (file_size - scnfile::kFixedSize) / scnfile::kUnitSize;
+  const std::size_t partial = (file_size - scnfile::kFixedSize) % scnfile::kUnitSize;
+  const std::string present = std::to_string(whole) + " whole unit records";
+  if (total < 0) {
+    c.Add(kError, "negative-unit-total",
+          "players: the announced unit total is negative (" + std::to_string(total) + " as the game sums " +
+              std::to_string(AnnouncedUnitWords(players)) + "); the editor reads no unit");
+    return;
+  }
+  int wanted = total;
+  if (total > scnfile::kTooManyAbove) {
+    c.Add(kWarning, "too-many-units",
+          "players: " + std::to_string(total) + " units are announced; the editor reads only " +
+              std::to_string(scnfile::kTooManyKeep));
+    wanted = scnfile::kTooManyKeep;
+  }
+  if (whole < static_cast<std::size_t>(wanted))
+    c.Add(kWarning, "unit-count-mismatch",
+          "players: " + std::to_string(total) + " units are announced, the file holds " + present +
+              "; the editor reads " + std::to_string(whole));
+  else if (whole > static_cast<std::size_t>(total))
+    c.Add(kWarning, "unit-count-mismatch",
+          "players: " + std::to_string(total) + " units are announced, the file holds " + present +
+              "; the editor ignores the other " + std::to_string(whole - static_cast<std::size_t>(wanted)));
+  if (partial != 0)
+    c.Add(kWarning, "partial-record",
+          "trailing: the file ends " + std::to_string(partial) + " bytes into a unit record");
+}
+
+void CheckRanges(const RecordRef& record, Checker& c) {
+  for (const FieldSpec& f : record.table->fields) {
+    if (f.kind != FieldKind::kNumber || !f.in_form) continue;
+    const unsigned v = f.Read(record.bytes);
+    if (!f.InFormRange(v))
+      c.Add(kWarning, "out-of-range", record.path + "." + std::string(f.name) + ": " + std::to_string(v) +
+                                          " is outside " + std::to_string(f.min) + ".." + std::to_string(f.max) +
+                                          ", which the editor's form refuses");
+  }
+}
+
+bool Unnamed(unsigned country) { return CountryName(static_cast<int>(country & 31)) == "Unused"; }
+
+void CheckCountry(const std::string& path, const FieldSpec& f, const std::uint8_t* record, Checker& c) {
+  const unsigned code = f.Read(record);
+  if (Unnamed(code))
+    c.Add(kWarning, "country-without-name",
+          path + "." + std::string(f.name) + ": country code " + std::to_string(code) + " has no name");
+}
+
+std::string Position(unsigned x, unsigned y) { return "(" + std::to_string(x) + "," + std::to_string(y) + ")"; }
+
+void CheckUnit(const RecordRef& ref, const UnitRecord& unit, Checker& c) {
+  const unsigned x = unit.Get(unit::HexPositionX), y = unit.Get(unit::HexPositionY);
+  if (x >= kMapColumns || y >= kMapRows) {
+    UnitRecord repaired = unit;
+    RepairUnitPosition(repaired);
+    const unsigned rx = repaired.Get(unit::HexPositionX), ry = repaired.Get(unit::HexPositionY);
+    if (rx != x || ry != y)
+      c.Add(kWarning, "position-repaired",
+            ref.path + ": position " + Position(x, y) + " is off the map; the unit editor moves it to " +
+                Position(rx, ry));
+    if (rx >= kMapColumns || ry >= kMapRows)
+      c.Add(kError, "off-map",
+            ref.path + ": position " + Position(rx, ry) + " is off the map and unit_deployed " +
+                std::to_string(unit.Get(unit::UnitDeployed)) + " keeps it there");
+  }
+  const unsigned current = unit.Get(unit::CurrentStrength), total = unit.Get(unit::TotalStrength);
+  if (current > total)
+    c.Add(kWarning, "strength-above-total",
+          ref.path + ".current_strength: " + std::to_string(current) + " is above total_strength " +
+              std::to_string(total));
+  CheckCountry(ref.path, unit::Country, ref.bytes, c);
+}
+
+std::optional<std::filesystem::path> LocateMapFile(const std::string& scenario_path, const std::string& name) {
+  const std::filesystem::path bases[] = {".", std::filesystem::path(scenario_path).parent_path()};
+  for (const std::filesystem::path& base : bases)
+    if (auto found = FindMapFile(base.empty() ? "." : base, name)) return found;
+  return std::nullopt;
+}
+
+void CheckMapFile(const std::string& path, const GeneralMapRecord& general_map, Checker& c) {
+  const std::string name = MapFileNameOf(general_map);
+  if (name.empty()) {
+    c.Add(kWarning, "no-map-file", "general_map.map_file_name: no map file is named");
+    return;
+  }
+  const auto found = LocateMapFile(path, name);
+  const auto contents = found ? ReadMapFile(*found) : std::nullopt;
+  if (!contents) {
+    c.Add(kWarning, "map-missing", "general_map.map_file_name: the map file \"" + name + "\" is not found");
+    return;
+  }
+  if (contents->terrain.size() < kMapTileCount)
+    c.Add(kWarning, "map-short", "general_map.map_file_name: the map file \"" + name + "\" holds " +
+                                     std::to_string(contents->terrain.size()) + " of the " +
+                                     std::to_string(kMapTileCount) + " tiles of the map");
+}
+
+}  // namespace
+
+CheckReport CheckScenarioFile(const std::string& path) {
+  CheckReport report;
+  Checker c(report);
+  std::string why;
+  const auto bytes = ReadWholeFile(path, why);
+  if (!bytes) {
+    report.unreadable = true;
+    c.Add(kError, "unreadable", "cannot be read: " + why);
+    return report;
+  }
+  const auto parts = SplitScenario(*bytes, why);
+  if (!parts) {
+    c.Add(kError, "not-loadable", "the editor cannot load it: " + why);
+    return report;
+  }
+  CheckUnitCounts(*parts, bytes->size(), c);
+  const std::size_t read = ParseScenario(*bytes).scenario->image.units.size();
+  const std::vector<RecordRef> records = RecordsOf(*parts);
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const RecordRef& r = records[i];
+    const bool is_unit = r.table == &kUnitTable;
+    const std::size_t unit_index = i - (records.size() - parts->image.units.size());
+    if (is_unit && unit_index >= read) break;  // the editor never sees these
+    CheckRanges(r, c);
+    if (is_unit) CheckUnit(r, parts->image.units[unit_index], c);
+    if (r.table == &kPlayerTable)
+      for (const RecordField& f : {player::MainCountry, player::MinorCountry1, player::MinorCountry2,
+                                   player::MinorCountry3, player::MinorCountry4})
+        CheckCountry(r.path, f, r.bytes, c);
+    if (r.table == &kHexCellTable) CheckCountry(r.path, hexcell::OwnershipCountry, r.bytes, c);
+  }
+  CheckMapFile(path, parts->image.general_map, c);
+  return report;
+}
+
+}  // namespace scn

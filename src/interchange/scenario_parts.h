@@ -1,0 +1,37 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "scenario/scenario_file.h"
+
+namespace scn {
+
+// A scenario file cut into what text formats show: the four fixed blocks, every whole unit
+// record the format allows (at most 400), and every byte after them (a partial record,
+// records past the 400th, trailing data). Joining the parts gives the file back byte for byte.
+struct ScenarioParts {
+  ScenarioImage image;  // image.units: the whole records present, not the ones the load reads
+  std::vector<std::uint8_t> trailing;
+};
+
+// Nothing when the file is shorter than the fixed blocks; `error` then says so.
+std::optional<ScenarioParts> SplitScenario(std::span<const std::uint8_t> file, std::string& error);
+std::vector<std::uint8_t> JoinScenario(const ScenarioParts& parts);
+
+// One record of the parts with the path text formats give it: "header", "players[2]",
+// "hexmap[12,7]", "general_map", "units[3]".
+struct RecordRef {
+  const struct RecordTable* table;
+  std::string path;
+  const std::uint8_t* bytes;
+};
+std::vector<RecordRef> RecordsOf(const ScenarioParts& parts);
+
+// The path of the hex cell at index `cell` of the map (row after row, counted from 0).
+std::string HexCellPath(std::size_t cell);
+
+}  // namespace scn

@@ -1,0 +1,61 @@
+// dump and build are each other's inverse for every file the editor can load.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "../support/file_bytes.h"
+#include "interchange/scenario_json.h"
+#include "scenario/sample_files.h"
+#include "scenario/scenario_file.h"
+
+namespace scn {
+namespace {
+
+void ExpectRoundTrip(const test::Bytes& file) {
+  std::string error;
+  const auto parts = SplitScenario(file, error);
+  ASSERT_TRUE(parts) << error;
+  const std::string json = DumpJson(*parts);
+  const BuildResult built = BuildFromJson(json, false);
+  ASSERT_TRUE(built.errors.empty()) << built.errors.front();
+  ASSERT_TRUE(built.bytes);
+  EXPECT_TRUE(*built.bytes == file) << "build(dump(f)) differs from f";
+  const auto again = SplitScenario(*built.bytes, error);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(DumpJson(*again), json);
+}
+
+TEST(JsonRoundTrip, TheFuzzCorpusAndTheDemo) {
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(SCNEDIT_SOURCE_DIR "/fuzz/corpus")) {
+    const test::Bytes bytes = test::ReadBytes(entry.path().string());
+    if (bytes.size() < scnfile::kFixedSize) continue;  // the editor refuses it; so does dump
+    SCOPED_TRACE(entry.path().filename().string());
+    ExpectRoundTrip(bytes);
+    ++files;
+  }
+  EXPECT_GT(files, 3);
+  ExpectRoundTrip(sample::DemoScenario());
+}
+
+// Random bytes in every record, in every unit-count shape the load accepts: none, 400, fewer or
+// more present than announced, a negative or too large total, a partial last record, records past
+// the 400th, trailing bytes.
+TEST(JsonRoundTrip, GeneratedFilesOfEveryShape) {
+  struct Shape {
+    int announced;
+    std::size_t records, trailing;
+  };
+  const Shape shapes[] = {{0, 0, 0},     {400, 400, 0}, {10, 8, 0},    {10, 12, 0},  {10, 10, 17},
+                          {-3, 5, 0},    {500, 300, 64}, {401, 401, 0}, {3, 0, 1},   {0, 450, 30},
+                          {399, 399, 65}, {1, 1, 0}};
+  std::uint32_t seed = 1;
+  for (int round = 0; round < 20; ++round)
+    for (const Shape& s : shapes) {
+      SCOPED_TRACE("seed " + std::to_string(seed));
+      ExpectRoundTrip(sample::RandomScenario(seed++, s.announced, s.records, s.trailing));
+    }
+}
+
+}  // namespace
+}  // namespace scn

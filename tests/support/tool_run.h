@@ -1,0 +1,44 @@
+#pragma once
+#include <cstdlib>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+#include "file_bytes.h"
+
+namespace scn::test {
+
+// What one run of scntool left: its exit status and what it wrote on its two streams.
+struct ToolRun {
+  int status = -1;
+  std::string out, err;
+};
+
+inline std::string ShellQuoted(const std::string& word) {
+  std::string quoted = "'";
+  for (char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+inline std::string ReadText(const std::string& path) {
+  const Bytes bytes = ReadBytes(path);
+  return std::string(bytes.begin(), bytes.end());
+}
+
+// Runs the real scntool with `args` inside `dir`, standard input from /dev/null.
+inline ToolRun RunTool(const TempDir& dir, const std::vector<std::string>& args) {
+  std::string command = "cd " + ShellQuoted(dir.path().string()) + " && " + ShellQuoted(SCNTOOL_BINARY);
+  for (const std::string& a : args) command += " " + ShellQuoted(a);
+  const std::string out = (dir.path() / ".tool-out").string(), err = (dir.path() / ".tool-err").string();
+  command += " </dev/null >" + ShellQuoted(out) + " 2>" + ShellQuoted(err);
+  const int raw = std::system(command.c_str());
+  ToolRun run;
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  run.out = ReadText(out);
+  run.err = ReadText(err);
+  std::filesystem::remove(out);
+  std::filesystem::remove(err);
+  return run;
+}
+
+}  // namespace scn::test
