@@ -26,6 +26,10 @@ std::optional<std::vector<std::uint8_t>> ReadInput(const std::string& path) {
   return bytes;
 }
 
+std::string Counted(std::size_t n, const std::string& noun) {
+  return std::to_string(n) + " " + noun + (n == 1 ? "" : "s");
+}
+
 int ExportSheet(const UnitsOptions& o) {
   const auto file = ReadInput(o.input);
   if (!file) return kExitTrouble;
@@ -69,8 +73,7 @@ int ApplySheet(const UnitsOptions& o) {
   // An unchanged sheet leaves the file alone, its time stamp included.
   if (edits.values_changed == 0 && target == o.input) return kExitClean;
   if (!WriteOutput(target, edits.bytes)) return kExitTrouble;
-  Report(target, "note", std::to_string(edits.values_changed) + " values changed in " +
-                             std::to_string(edits.units_changed) + " units");
+  Report(target, "note", Counted(edits.values_changed, "value") + " changed in " + Counted(edits.units_changed, "unit"));
   return kExitClean;
 }
 

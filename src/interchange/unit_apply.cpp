@@ -102,15 +102,15 @@ class SheetApplier {
 
   std::optional<std::size_t> RowIndex(const csv::Record& row) {
     const std::string& cell = row.cells[index_column_];
-    const std::string label = ColumnLabel(index_column_, kIndexColumn);
+    const auto label = [&] { return ColumnLabel(index_column_, kIndexColumn); };
     const auto index = WholeNumber(cell);
-    if (!index) return Error(row.line, label + ": " + Quoted(cell) + " is not a unit number"), std::nullopt;
+    if (!index) return Error(row.line, label() + ": " + Quoted(cell) + " is not a unit number"), std::nullopt;
     if (*index < 1 || *index > sheet_.records.size())
-      return Error(row.line, label + ": unit " + cell + " does not exist (the file holds " +
+      return Error(row.line, label() + ": unit " + cell + " does not exist (the file holds " +
                                  std::to_string(sheet_.records.size()) + " unit records)"),
              std::nullopt;
     if (const auto [it, fresh] = row_lines_.emplace(*index, row.line); !fresh)
-      return Error(row.line, label + ": unit " + std::to_string(*index) + " appears twice (also line " +
+      return Error(row.line, label() + ": unit " + std::to_string(*index) + " appears twice (also line " +
                                  std::to_string(it->second) + ")"),
              std::nullopt;
     return static_cast<std::size_t>(*index - 1);
@@ -118,16 +118,16 @@ class SheetApplier {
 
   void ApplyCell(std::size_t line, std::size_t i, const std::string& cell, std::size_t row) {
     const RecordField& field = *columns_[i].field;
-    const std::string label = ColumnLabel(i, names_[i]);
+    const auto label = [&] { return ColumnLabel(i, names_[i]); };  // only for a message
     const auto value = WholeNumber(cell);
-    if (!value) return Error(line, label + ": " + Quoted(cell) + " is not a whole number");
+    if (!value) return Error(line, label() + ": " + Quoted(cell) + " is not a whole number");
     const unsigned long widest = field.width == 2 ? 65535 : 255;
-    if (*value > widest) return Error(line, label + ": " + cell + " does not fit " + WidthText(field));
+    if (*value > widest) return Error(line, label() + ": " + cell + " does not fit " + WidthText(field));
     const unsigned stored = sheet_.records[row].Get(field);
     if (*value == stored) return;
     const FieldRange range = UnitFieldRange(field);
     if (!UnitValueAllowed(field, static_cast<unsigned>(*value)))
-      return Error(line, label + ": " + std::to_string(*value) + " is outside " + std::to_string(range.min) + ".." +
+      return Error(line, label() + ": " + std::to_string(*value) + " is outside " + std::to_string(range.min) + ".." +
                              std::to_string(range.max) + ", the range the editor allows");
     edited_[row].Set(field, static_cast<unsigned>(*value));
     ++out_.values_changed;

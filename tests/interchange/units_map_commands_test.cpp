@@ -48,7 +48,7 @@ TEST(UnitsCommand, ApplyWritesInPlaceOrToAnotherFile) {
   WriteText(dir, "edit.csv", "index,total_strength,experience_level\r\n3,12,300\r\n");
   const test::ToolRun copy = RunTool(dir, {"units", "DEMO.SCN", "--apply", "edit.csv", "-o", "NEW.SCN"});
   EXPECT_EQ(copy.status, 0) << copy.err;
-  EXPECT_EQ(copy.err, "NEW.SCN: note: 2 values changed in 1 units\n");
+  EXPECT_EQ(copy.err, "NEW.SCN: note: 2 values changed in 1 unit\n");
   EXPECT_TRUE(test::ReadBytes(In(dir, "DEMO.SCN")) == demo);
   Bytes expected = demo;
   expected[scnfile::UnitOffset(3) + unit::TotalStrength.offset] = 12;
