@@ -55,6 +55,10 @@ int ApplySheet(const UnitsOptions& o) {
     Report(o.input, "error", "the scenario comes from standard input: name the file to write with -o");
     return kExitTrouble;
   }
+  if (o.input == "-" && o.apply == "-") {
+    Report(o.apply, "error", "the scenario and the sheet cannot both come from standard input");
+    return kExitTrouble;
+  }
   const auto file = ReadInput(o.input);
   const auto sheet = file ? ReadInput(o.apply) : std::nullopt;
   if (!sheet) return kExitTrouble;
