@@ -25,7 +25,7 @@ test: build
 	@cd $(BUILD) && ctest -j $(JOBS) --output-on-failure
 
 asan-test: packages
-	@cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DSCNEDIT_SANITIZE=ON >/dev/null
+	@cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" -DSCNEDIT_SANITIZE=ON >/dev/null
 	@cmake --build $(ASAN) -j $(JOBS)
 	@cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp UBSAN_OPTIONS=print_stacktrace=1 ctest -j $(JOBS) --output-on-failure
 
