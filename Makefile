@@ -9,19 +9,23 @@ FUZZ_SECONDS ?= 60
 DEMO   := build/demo
 PACKAGE := build/package
 
-.PHONY: all build test asan-test demo bench fuzz install package clean
+.PHONY: all packages build test asan-test demo bench fuzz install package clean
 
 all: build
 
-build:
+# What the build needs from Debian, installed first where it is missing.
+packages:
+	@tools/install-packages.sh
+
+build: packages
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSCNEDIT_BIN_DIR=$(CURDIR)/build >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
 test: build
 	@cd $(BUILD) && ctest -j $(JOBS) --output-on-failure
 
-asan-test:
-	@cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DSCNEDIT_SANITIZE=ON >/dev/null
+asan-test: packages
+	@cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" -DSCNEDIT_SANITIZE=ON >/dev/null
 	@cmake --build $(ASAN) -j $(JOBS)
 	@cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp UBSAN_OPTIONS=print_stacktrace=1 ctest -j $(JOBS) --output-on-failure
 

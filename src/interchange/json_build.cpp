@@ -94,42 +94,57 @@ class Builder {
     return std::nullopt;
   }
 
-  void Field(const FieldSpec& f, const Json& object, const std::string& path, std::uint8_t* record) {
-    const std::string where = Join(path, f.name);
-    const std::string expected = f.kind == FieldKind::kNumber ? "a number " + RangeText(0, f.WidthMax())
-                                 : f.kind == FieldKind::kText ? "a text of up to " + std::to_string(f.width) + " characters"
-                                                              : std::to_string(f.width * 2) + " hex digits";
-    const Json* value = Member(object, path, f.name, expected.c_str());
-    if (value == nullptr) return;
+  static std::string Expected(const FieldSpec& f) {
+    if (f.kind == FieldKind::kNumber) return "a number " + RangeText(0, f.WidthMax());
+    if (f.kind == FieldKind::kText) return "a text of up to " + std::to_string(f.width) + " characters";
+    return std::to_string(f.width * 2) + " hex digits";
+  }
+
+  // Stores the field's value into the record; false when the field is missing.
+  bool Field(const FieldSpec& f, const Json& object, const std::string& path, std::uint8_t* record) {
+    const auto it = object.find(f.name);
+    if (it == object.end()) {
+      Error(Join(path, f.name), "missing (expected " + Expected(f) + ")");
+      return false;
+    }
+    const Json& value = *it;
     if (f.kind == FieldKind::kNumber) {
-      const auto number = Number(*value, where, f.WidthMax(), WidthWords(f));
-      if (!number) return;
-      if (f.in_form && !f.InFormRange(*number))
-        Warning(where, std::to_string(*number) + " is outside " + RangeText(f.min, f.max));
-      f.Write(record, *number);
-      return;
+      if (value.is_number_unsigned() && value.get<std::uint64_t>() <= f.WidthMax()) {
+        const auto number = value.get<unsigned>();
+        if (f.in_form && !f.InFormRange(number))
+          Warning(Join(path, f.name), std::to_string(number) + " is outside " + RangeText(f.min, f.max));
+        f.Write(record, number);
+      } else {
+        Number(value, Join(path, f.name), f.WidthMax(), WidthWords(f));
+      }
+      return true;
     }
-    if (!value->is_string()) {
-      Error(where, Shown(*value) + " is not a text (expected " + expected + ")");
-      return;
+    const std::string where = Join(path, f.name);
+    if (!value.is_string()) {
+      Error(where, Shown(value) + " is not a text (expected " + Expected(f) + ")");
+      return true;
     }
-    const std::string& text = value->get_ref<const std::string&>();
+    const std::string& text = value.get_ref<const std::string&>();
     std::string why;
     if (f.kind == FieldKind::kText) {
       if (const auto bytes = NameBytes(text, f.width, why)) std::copy(bytes->begin(), bytes->end(), record + f.offset);
-      else Error(where, Shown(*value) + " " + why);
-      return;
+      else Error(where, Shown(value) + " " + why);
+      return true;
     }
     const auto bytes = HexBytes(text, why);
     if (bytes && bytes->size() == f.width) std::copy(bytes->begin(), bytes->end(), record + f.offset);
-    else Error(where, Shown(*value) + " " + (bytes ? "is " + std::to_string(bytes->size()) + " bytes; the field holds " +
-                                                       std::to_string(f.width) : why));
+    else Error(where, Shown(value) + " " + (bytes ? "is " + std::to_string(bytes->size()) + " bytes; the field holds " +
+                                                      std::to_string(f.width) : why));
+    return true;
   }
 
   void Record(const RecordTable& table, const Json* value, const std::string& path, std::uint8_t* record,
               std::initializer_list<std::string_view> place_keys = {}) {
     if (!IsObject(value, path)) return;
-    for (const FieldSpec& f : table.fields) Field(f, *value, path, record);
+    std::size_t found = 0;
+    for (const FieldSpec& f : table.fields) found += Field(f, *value, path, record) ? 1 : 0;
+    for (std::string_view key : place_keys) found += value->contains(key) ? 1 : 0;
+    if (found == value->size()) return;  // every key is a field
     std::vector<std::string_view> known(place_keys);
     for (const FieldSpec& f : table.fields) known.push_back(f.name);
     RefuseUnknownKeys(*value, path, known, RecordWords(table));

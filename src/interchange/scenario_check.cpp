@@ -1,6 +1,7 @@
 #include "interchange/scenario_check.h"
 
 #include <filesystem>
+#include <map>
 
 #include "interchange/file_input.h"
 #include "interchange/scenario_parts.h"
@@ -103,11 +104,16 @@ void CheckUnit(const RecordRef& ref, const UnitRecord& unit, Checker& c) {
   CheckCountry(ref.path, unit::Country, ref.bytes, c);
 }
 
+// Many scenarios of one folder name the same map: each folder and name is looked up once a run.
 std::optional<std::filesystem::path> LocateMapFile(const std::string& scenario_path, const std::string& name) {
-  const std::filesystem::path bases[] = {".", std::filesystem::path(scenario_path).parent_path()};
-  for (const std::filesystem::path& base : bases)
-    if (auto found = FindMapFile(base.empty() ? "." : base, name)) return found;
-  return std::nullopt;
+  static std::map<std::pair<std::string, std::string>, std::optional<std::filesystem::path>> known;
+  const std::filesystem::path folder = std::filesystem::path(scenario_path).parent_path();
+  const auto key = std::make_pair(folder.string(), name);
+  if (const auto it = known.find(key); it != known.end()) return it->second;
+  std::optional<std::filesystem::path> found;
+  for (const std::filesystem::path& base : {std::filesystem::path("."), folder})
+    if (!found) found = FindMapFile(base.empty() ? "." : base, name);
+  return known[key] = found;
 }
 
 void CheckMapFile(const std::string& path, const GeneralMapRecord& general_map, Checker& c) {

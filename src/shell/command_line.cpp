@@ -23,6 +23,7 @@ constexpr const char* kKeysInBrief =
     "Keys at the main menu:\n"
     "  F1 scenario data   F2 players   F3 hex map   F4 general map   F5 units\n"
     "  F6 help            F7 about     F8 load      F9 save          Esc end\n"
+    "  Ctrl-Z undo        Ctrl-Y redo  (also in the hex map and unit editors)\n"
     "In every window Esc leaves and F10 accepts. Esc and F8 ask first when changes\n"
     "are not saved; on SIGHUP or SIGTERM they are kept in FILE.save.\n";
 

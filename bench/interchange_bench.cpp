@@ -1,0 +1,56 @@
+// scntool's work on a scenario of 400 random units, in memory: dump to JSON, build from it,
+// diff two files, check one file on disk.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include "interchange/scenario_check.h"
+#include "interchange/scenario_diff.h"
+#include "interchange/scenario_json.h"
+#include "scenario/sample_files.h"
+
+namespace {
+
+const scn::ScenarioParts& FullParts() {
+  static const scn::ScenarioParts parts = [] {
+    std::string error;
+    return *scn::SplitScenario(scn::sample::RandomScenario(400, 400, 400), error);
+  }();
+  return parts;
+}
+
+void BM_DumpJson400Units(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(scn::DumpJson(FullParts()));
+}
+BENCHMARK(BM_DumpJson400Units)->Unit(benchmark::kMillisecond);
+
+void BM_BuildFromJson400Units(benchmark::State& state) {
+  const std::string json = scn::DumpJson(FullParts());
+  for (auto _ : state) benchmark::DoNotOptimize(scn::BuildFromJson(json, false));
+}
+BENCHMARK(BM_BuildFromJson400Units)->Unit(benchmark::kMillisecond);
+
+void BM_Diff400Units(benchmark::State& state) {
+  scn::ScenarioParts other = FullParts();
+  other.image.units[200].bytes[26] ^= 1;
+  for (auto _ : state) benchmark::DoNotOptimize(scn::DiffScenarios(FullParts(), other));
+}
+BENCHMARK(BM_Diff400Units)->Unit(benchmark::kMillisecond);
+
+void BM_CheckFile400Units(benchmark::State& state) {
+  char dir[] = "/tmp/scntool-bench-XXXXXX";
+  if (::mkdtemp(dir) == nullptr) std::abort();
+  const std::string path = std::string(dir) + "/full.scn";
+  const auto bytes = scn::sample::RandomScenario(400, 400, 400);
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                              static_cast<std::streamsize>(bytes.size()));
+  for (auto _ : state) benchmark::DoNotOptimize(scn::CheckScenarioFile(path));
+  ::unlink(path.c_str());
+  ::rmdir(dir);
+}
+BENCHMARK(BM_CheckFile400Units)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,20 @@
+#!/bin/sh
+# Installs the packages of tools/build-packages.txt that this machine lacks. As root it runs
+# apt-get; otherwise it names the command to run and fails, so nothing half-builds.
+set -eu
+list="$(dirname "$0")/build-packages.txt"
+missing=""
+for pkg in $(grep -v '^#' "$list"); do
+  dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing="$missing $pkg"
+done
+[ -z "$missing" ] && exit 0
+if [ "$(id -u)" -ne 0 ]; then
+  echo "scnedit needs these packages first (as root):" >&2
+  echo "  apt-get install$missing" >&2
+  exit 1
+fi
+echo "Installing:$missing"
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -qq
+# shellcheck disable=SC2086
+apt-get install -y -qq $missing
