@@ -1,6 +1,6 @@
 #include "hexmap/country_code_list.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <string>
 
 #include "ui/window.h"
@@ -12,9 +12,9 @@ constexpr int kWhite = 15, kBlue = 1;
 constexpr int kListSlot = 5;
 
 std::string CodeLine(int code) {
-  char number[4];
-  std::snprintf(number, sizeof number, "%2d", code);
-  return std::string(number) + " " + std::string(CountryName(code));
+  const std::string number = std::to_string(code);
+  return std::string(2 - std::min<std::size_t>(2, number.size()), ' ') + number + " " +
+         std::string(CountryName(code));
 }
 }  // namespace
 

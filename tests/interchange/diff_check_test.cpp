@@ -79,7 +79,7 @@ TEST_F(ToolOnFixtures, CheckReportsEachFindingInTheFormCompilersUse) {
       {"a negative total", [](test::Bytes& f) { sample::SetUnitWords(f, {0x8000, 0, 0, 0, 0, 0, 0, 3}); },
        "F.SCN: error: players: the announced unit total is negative (-32765 as the game sums 32771); the "
        "editor reads no unit [negative-unit-total]\n"},
-      {"a partial record", [](test::Bytes& f) { f.resize(f.size() - 5); },
+      {"a partial record", [](test::Bytes& f) { f.erase(f.end() - 5, f.end()); },
        "F.SCN: warning: players: 36 units are announced, the file holds 35 whole unit records; the editor "
        "reads 35 [unit-count-mismatch]\nF.SCN: warning: trailing: the file ends 60 bytes into a unit record "
        "[partial-record]\n"},
