@@ -11,11 +11,12 @@ namespace scn {
 namespace {
 
 std::string InUse(const UnitSheet& sheet, std::size_t row, const UnitRecord&) { return row < sheet.in_use ? "1" : "0"; }
+// The hex as the hex editor shows it: column and row counted from 0, as the record stores them.
 std::string HexX(const UnitSheet&, std::size_t, const UnitRecord& u) {
-  return std::to_string(u.Get(unit::HexPositionX) + 1);
+  return std::to_string(u.Get(unit::HexPositionX));
 }
 std::string HexY(const UnitSheet&, std::size_t, const UnitRecord& u) {
-  return std::to_string(u.Get(unit::HexPositionY) + 1);
+  return std::to_string(u.Get(unit::HexPositionY));
 }
 // "Player 2 (Russia)": the player the unit belongs to and that player's main country.
 std::string PlayerName(const UnitSheet& sheet, std::size_t, const UnitRecord& u) {

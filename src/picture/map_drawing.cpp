@@ -22,8 +22,12 @@ constexpr double kSmallestLabelledHex = 12;  // below this the x,y labels would 
 
 double RulerFontSize(double hex_size) { return std::clamp(hex_size * 0.6, 7.0, 12.0); }
 
-// Every column and row number when they fit, else 1 and every fifth.
-bool RulerLabels(int n, double hex_size) { return hex_size >= 9 || n == 1 || n % 5 == 0; }
+// The hex editor counts columns and rows from 0, so the picture does too: hex (x, y) of the map
+// is labelled x - 1, y - 1.
+int ShownNumber(int n) { return n - 1; }
+
+// Every column and row number when they fit, else 0 and every fifth.
+bool RulerLabels(int n, double hex_size) { return hex_size >= 9 || ShownNumber(n) % 5 == 0; }
 
 void TracePath(cairo_t* cr, const std::array<Point, 6>& corners) {
   cairo_move_to(cr, corners[0].x, corners[0].y);
@@ -57,11 +61,11 @@ void DrawRuler(cairo_t* cr, const PictureFrame& frame) {
   SetFont(cr, RulerFontSize(size));
   for (int x = 1; x <= kMapColumns; ++x)
     if (RulerLabels(x, size))
-      DrawText(cr, std::to_string(x), {frame.HexCentre(x, 1).x, frame.map_origin.y - gap - RulerFontSize(size) / 2},
+      DrawText(cr, std::to_string(ShownNumber(x)), {frame.HexCentre(x, 1).x, frame.map_origin.y - gap - RulerFontSize(size) / 2},
                Anchor::kCentre);
   for (int y = 1; y <= kMapRows; ++y)
     if (RulerLabels(y, size))
-      DrawText(cr, std::to_string(y), {frame.map_origin.x - gap, frame.HexCentre(1, y).y}, Anchor::kRight);
+      DrawText(cr, std::to_string(ShownNumber(y)), {frame.map_origin.x - gap, frame.HexCentre(1, y).y}, Anchor::kRight);
 }
 
 // One path a hex, so each hexagon stands for its hex in a vector file.
@@ -115,7 +119,7 @@ void DrawHexLabels(cairo_t* cr, const PictureFrame& frame) {
   SetFont(cr, size * 0.3);
   ForEachHex([&](int x, int y) {
     const Point c = frame.HexCentre(x, y);
-    DrawText(cr, std::to_string(x) + "," + std::to_string(y), {c.x, c.y + size * 0.6}, Anchor::kCentre);
+    DrawText(cr, std::to_string(ShownNumber(x)) + "," + std::to_string(ShownNumber(y)), {c.x, c.y + size * 0.6}, Anchor::kCentre);
   });
 }
 

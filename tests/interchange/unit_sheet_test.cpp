@@ -96,7 +96,7 @@ TEST(UnitSheetTest, RowsShowTheFieldsAndWhatAPlannerWantsBesideThem) {
   };
   const UnitRecord& first = sheet.records[0];
   EXPECT_EQ(cell(0, "index"), "1");
-  EXPECT_EQ(cell(0, "x"), std::to_string(first.Get(unit::HexPositionX) + 1));
+  EXPECT_EQ(cell(0, "x"), std::to_string(first.Get(unit::HexPositionX))) << "counted from 0, as the hex editor shows it";
   EXPECT_EQ(cell(0, "hex_position_x"), std::to_string(first.Get(unit::HexPositionX)));
   EXPECT_EQ(cell(0, "player_name"), "Player 1 (Germany)");
   EXPECT_EQ(cell(0, "country_name"), std::string(CountryName(static_cast<int>(first.Get(unit::Country)))));
@@ -194,7 +194,7 @@ TEST(UnitSheetTest, ChangedDerivedValuesAreWarnedAboutAndNotApplied) {
   EXPECT_EQ(edits.warnings[1].line, 4u);
 
   // x that follows an edited hex_position_x is no change of its own.
-  const UnitEdits moved = ApplyUnitSheet(file, WithCell(WithCell(csv_text, 2, "hex_position_x", "29"), 2, "x", "30"));
+  const UnitEdits moved = ApplyUnitSheet(file, WithCell(WithCell(csv_text, 2, "hex_position_x", "29"), 2, "x", "29"));
   EXPECT_TRUE(moved.warnings.empty());
   EXPECT_EQ(moved.values_changed, 1u);
 }
