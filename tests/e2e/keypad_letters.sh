@@ -1,7 +1,8 @@
 # Under tmux (TERM tmux-256color, whose entry names no keypad key) the keypad's Enter moves to the
 # next field and its digits type, and a typed pound sign lands in a name field as its code page
 # byte: the general map form on the demo scenario, saved, differs from the file loaded by the
-# intro file name ("£.TXT") and the "made" field (1, typed on the keypad) only.
+# intro file name ("£.TXT") and the "made" field (1, typed on the keypad) only. Neither the
+# keypad's Enter nor a typed letter beyond ASCII answers the box about unsaved changes.
 . "$(dirname "$0")/lib.sh"
 e2e_init "$1"
 
@@ -33,6 +34,16 @@ e2e_keys M-d KP1
 e2e_wait_at 14 5 "1··"
 e2e_keys F10
 e2e_wait_gone " Edit General map data "
+
+# The box about unsaved changes takes neither the keypad's Enter nor a typed y with diaeresis
+# (nor one the code page lacks) for its Y: Esc then finds it still asking.
+e2e_keys Escape
+e2e_wait_for "that are not saved."
+e2e_keys KPEnter
+e2e_keys -l "ÿŸ"
+e2e_keys Escape
+e2e_wait_gone "that are not saved."
+kill -0 "$(e2e_pid)" 2>/dev/null || e2e_fail "a key that is no answer ended the program"
 
 e2e_keys F9
 e2e_wait_for "Scenario successful saved."
