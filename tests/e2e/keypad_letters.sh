@@ -16,12 +16,7 @@ e2e_patch_bytes "$expected" $((general_map + 20)) '\x9c.TXT\0\0\0\0\0\0\0\0\0\0\
 e2e_patch_bytes "$expected" $((general_map + 40)) '\x01'
 
 e2e_start
-e2e_keys F8
-e2e_wait_for "F2:Name"
-e2e_keys F2
-e2e_keys -l DEMO.SCN
-e2e_keys KPEnter
-e2e_wait_gone "F2:Name"
+e2e_load_typed DEMO.SCN KPEnter
 
 e2e_keys F4
 e2e_wait_for " Edit General map data "
@@ -45,10 +40,7 @@ e2e_keys Escape
 e2e_wait_gone "that are not saved."
 kill -0 "$(e2e_pid)" 2>/dev/null || e2e_fail "a key that is no answer ended the program"
 
-e2e_keys F9
-e2e_wait_for "Scenario successful saved."
-e2e_keys Escape
-e2e_wait_gone "Scenario successful saved."
+e2e_save
 
 cmp "$expected" "$scn" || e2e_fail "the saved file is not the loaded one with the two changes"
 e2e_pass
