@@ -4,8 +4,8 @@
 namespace scn {
 
 // The keys as the key reader delivers them in raw mode: Ctrl-Z and Ctrl-Y.
-inline constexpr KeyCode kUndoKey = 26;
-inline constexpr KeyCode kRedoKey = 25;
+inline constexpr KeyCode kUndoKey = key::CtrlZ;
+inline constexpr KeyCode kRedoKey = key::CtrlY;
 
 // Ctrl-Z undoes and Ctrl-Y redoes the document's last step, in the key loops that offer them (the
 // main menu, the hex map editor, the unit editor). True when the document changed: the caller

@@ -2,7 +2,6 @@
 
 #include <CLI/CLI.hpp>
 
-#include "ui/cp437.h"
 #include "ui/file_name_text.h"
 
 #ifndef SCNEDIT_VERSION
@@ -32,9 +31,6 @@ std::string Footer() {
          SCNEDIT_DOC_DIR + "/README.md\n";
 }
 
-// An argument can hold any bytes; it reaches the terminal only through the glyph table.
-std::string Printable(const std::string& text) { return Cp437ToUtf8(FileNameText(text)); }
-
 }  // namespace
 
 CommandLine ParseCommandLine(int argc, const char* const* argv) {
@@ -56,7 +52,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     line.out = std::string(version.what()) + "\n";
     line.exit_status = 0;
   } catch (const CLI::ParseError& error) {
-    line.err = "scnedit: " + Printable(error.what()) + "\n" + kUsage +
+    // An argument can hold any bytes; it reaches the terminal only through the glyph table.
+    line.err = "scnedit: " + FileNameLine(error.what()) + "\n" + kUsage +
                "Try 'scnedit --help' for more.\n";
     line.exit_status = kUsageError;
   }

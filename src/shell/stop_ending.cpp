@@ -5,19 +5,14 @@
 #include <csignal>
 #include <cstdlib>
 
-#include "ui/cp437.h"
 #include "ui/file_name_text.h"
 
 namespace scn {
 
-namespace {
-std::string Printable(const std::string& name) { return Cp437ToUtf8(FileNameText(name)); }
-}  // namespace
-
 std::string StopReport(const UnsavedCopy& copy) {
   if (!copy.error.empty())
-    return "scnedit: the unsaved changes could not be kept: " + Printable(copy.error) + "\n";
-  if (!copy.path.empty()) return "scnedit: the unsaved changes are kept in " + Printable(copy.path) + "\n";
+    return "scnedit: the unsaved changes could not be kept: " + FileNameLine(copy.error) + "\n";
+  if (!copy.path.empty()) return "scnedit: the unsaved changes are kept in " + FileNameLine(copy.path) + "\n";
   return {};
 }
 

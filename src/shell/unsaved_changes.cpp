@@ -29,38 +29,20 @@ MessageBox UnsavedChangesBox(LeaveFor what) {
   return box;
 }
 
-enum class Answer { kSave, kGoOn, kStay };
-
-Answer Ask(App& app, LeaveFor what) {
-  const MessageBox box = UnsavedChangesBox(what);
-  app.screen.SaveScreen(box.slot);
-  DrawMessageBox(app.screen, box);
-  Answer answer = Answer::kStay;
-  for (;;) {
-    const KeyCode key = app.GetKey();
-    if (key == key::F9) answer = Answer::kSave;
-    else if (key == 'Y' || key == 'y') answer = Answer::kGoOn;
-    else if (key != key::Esc) continue;
-    break;
-  }
-  app.screen.RestoreScreen(box.slot);
-  return answer;
-}
-
 }  // namespace
 
 bool MayLeaveDocument(App& app, LeaveFor what) {
   if (!app.doc.HasUnsavedChanges()) return true;
-  switch (Ask(app, what)) {
-    case Answer::kSave:
+  constexpr KeyCode kAnswers[] = {key::F9, 'Y', 'y', key::Esc};
+  switch (AskMessageBox(app, UnsavedChangesBox(what), kAnswers)) {
+    case key::F9:
       SaveScenarioFile(app);  // its own box says how the save went
       return !app.doc.HasUnsavedChanges();
-    case Answer::kGoOn:
+    case key::Esc:
+      return false;
+    default:  // Y: the changes are let go
       return true;
-    case Answer::kStay:
-      break;
   }
-  return false;
 }
 
 void LoadDialogKeepingChanges(App& app) {

@@ -70,4 +70,6 @@ std::string FileNameText(std::string_view name) {
   }
 }
 
+std::string FileNameLine(std::string_view name) { return Cp437ToUtf8(FileNameText(name)); }
+
 }  // namespace scn

@@ -11,4 +11,7 @@ namespace scn {
 // and no byte reaches the terminal raw.
 std::string FileNameText(std::string_view name);
 
+// The same cells as UTF-8 text, for a line written outside the screen (standard output or error).
+std::string FileNameLine(std::string_view name);
+
 }  // namespace scn

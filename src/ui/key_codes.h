@@ -26,6 +26,8 @@ inline constexpr KeyCode None = 0;
 inline constexpr KeyCode Backspace = 8;
 inline constexpr KeyCode Tab = 9;
 inline constexpr KeyCode Enter = 13;
+inline constexpr KeyCode CtrlY = 25;  // redo
+inline constexpr KeyCode CtrlZ = 26;  // undo
 inline constexpr KeyCode Esc = 27;
 
 inline constexpr KeyCode MouseUp = 128;

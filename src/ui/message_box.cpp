@@ -26,12 +26,19 @@ void DrawMessageBox(TextScreen& screen, const MessageBox& box) {
   WriteTexts(screen, box.texts);
 }
 
-void ShowMessageBox(UiContext& ui, const MessageBox& box) {
+KeyCode AskMessageBox(UiContext& ui, const MessageBox& box, std::span<const KeyCode> answers) {
   ui.screen.SaveScreen(box.slot);
   DrawMessageBox(ui.screen, box);
-  while (ui.GetKey() != key::Esc) {
-  }
+  KeyCode key = key::None;
+  do key = ui.GetKey();
+  while (std::find(answers.begin(), answers.end(), key) == answers.end());
   ui.screen.RestoreScreen(box.slot);
+  return key;
+}
+
+void ShowMessageBox(UiContext& ui, const MessageBox& box) {
+  constexpr KeyCode kEscOnly[] = {key::Esc};
+  AskMessageBox(ui, box, kEscOnly);
 }
 
 MessageBox ErrorBox(const std::vector<std::string>& lines) {

@@ -29,8 +29,10 @@ struct MessageBox {
 // The window and its lines, drawn over the screen as it stands; for a window that reads keys of
 // its own (a menu) between its SaveScreen and RestoreScreen.
 void DrawMessageBox(TextScreen& screen, const MessageBox& box);
-// SaveScreen into the box's slot, draw, read keys until Esc (all others are ignored without a
-// sound), RestoreScreen.
+// SaveScreen into the box's slot, draw, read keys until one of `answers` (all others are ignored
+// without a sound), RestoreScreen; the answer.
+KeyCode AskMessageBox(UiContext& ui, const MessageBox& box, std::span<const KeyCode> answers);
+// The box answered by Esc alone.
 void ShowMessageBox(UiContext& ui, const MessageBox& box);
 
 // A red box in the form of the load boxes: " ERROR ! " on its top frame row, the lines below in

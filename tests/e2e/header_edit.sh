@@ -13,13 +13,7 @@ e2e_patch_bytes "$expected" 8 '\x05\x00'  # DateDay 22 -> 5
 e2e_patch_bytes "$expected" 14 '\x00'     # BrilliantTurns 18 -> 0
 
 e2e_start
-e2e_keys F8
-e2e_wait_for "F2:Name"
-e2e_keys F2
-e2e_keys -l DEMO.SCN
-e2e_keys Enter
-e2e_wait_for "DEMO.SCN"
-e2e_wait_gone "F2:Name"
+e2e_load_typed DEMO.SCN
 
 e2e_keys F1
 e2e_wait_for " Edit Scenario data "
@@ -33,10 +27,7 @@ e2e_wait_at 23 13 "···"
 e2e_keys F10
 e2e_wait_gone " Edit Scenario data "
 
-e2e_keys F9
-e2e_wait_for "Scenario successful saved."
-e2e_keys Escape
-e2e_wait_gone "Scenario successful saved."
+e2e_save
 
 cmp "$expected" "$scn" || e2e_fail "the saved file is not the loaded one with the two changes"
 e2e_pass

@@ -20,6 +20,9 @@
 #   e2e_pid                  The process id of the running program (for kill -s ...).
 #   e2e_keys KEY...          tmux send-keys: tmux key names (F1, Escape, Up, C-Left, M-d, Enter) or
 #                            text; `e2e_keys -l TEXT` sends TEXT literally.
+#   e2e_load_typed NAME [KEY] F8, then NAME typed at the picker's name prompt (F2) and KEY (default
+#                            Enter; KPEnter for the keypad's): waits until the picker is gone.
+#   e2e_save                 F9, and Esc once the box says the scenario is saved.
 #   e2e_wait_for TEXT [SEC]  Wait until TEXT is on the screen (default 5 s); fail with the screen.
 #   e2e_wait_gone TEXT [SEC] Wait until TEXT is no longer on the screen.
 #   e2e_wait_at COL ROW TEXT [SEC]
@@ -174,6 +177,22 @@ e2e_wait_gone() { e2e_poll "${2:-5}" e2e_lacks_text "$1" || e2e_fail "\"$1\" did
 e2e_wait_at() {
   e2e_poll "${4:-5}" e2e_text_is_at "$1" "$2" "$3" ||
     e2e_fail "\"$3\" is not at column $1, row $2 (found \"$(e2e_text_at "$1" "$2" "${#3}")\")"
+}
+
+e2e_load_typed() {
+  e2e_keys F8
+  e2e_wait_for "F2:Name"
+  e2e_keys F2
+  e2e_keys -l "$1"
+  e2e_keys "${2:-Enter}"
+  e2e_wait_gone "F2:Name"
+}
+
+e2e_save() {
+  e2e_keys F9
+  e2e_wait_for "Scenario successful saved."
+  e2e_keys Escape
+  e2e_wait_gone "Scenario successful saved."
 }
 
 e2e_expect_at() {

@@ -15,7 +15,7 @@ e2e_wait_gone "SCENARIO/"
 
 keys=(F1 F1 F2 F2 F3 F3 F4 F4 F5 F5 F5 F6 F6 F7 F9 F10 F10 Enter Enter Enter Escape Escape
       Tab Tab BTab Up Down Left Right Up Down Left Right PgUp PgDn Home End IC DC BSpace
-      C-Left C-Right M-d M-e y y n 0 1 5 9 -)
+      C-Left C-Right M-d M-e C-z C-z C-y y y n 0 1 5 9 -)
 sizes=("80 50" "80 25" "60 20" "100 60" "80 50")
 RANDOM=20261222
 for round in $(seq 1 40); do

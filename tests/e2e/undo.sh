@@ -10,13 +10,7 @@ loaded="$E2E_DIR/loaded.bin"
 cp "$scn" "$loaded"
 
 e2e_start
-e2e_keys F8
-e2e_wait_for "F2:Name"
-e2e_keys F2
-e2e_keys -l DEMO.SCN
-e2e_keys Enter
-e2e_wait_for "DEMO.SCN"
-e2e_wait_gone "F2:Name"
+e2e_load_typed DEMO.SCN
 
 e2e_keys F5
 e2e_wait_for " Edit Unit data "
@@ -40,10 +34,7 @@ e2e_wait_gone " Edit Unit data "
 
 e2e_keys C-z
 e2e_wait_for "Undone: Unit 1: Experince bar"
-e2e_keys F9
-e2e_wait_for "Scenario successful saved."
-e2e_keys Escape
-e2e_wait_gone "Scenario successful saved."
+e2e_save
 e2e_expect_at 3 24 "Scenario workfile : "
 
 cmp "$loaded" "$scn" || e2e_fail "the file saved after the undo is not the file loaded"

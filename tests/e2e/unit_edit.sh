@@ -18,13 +18,7 @@ e2e_patch_bytes "$expected" $(($(unit_at 3) + 10)) '\x2c\x00'
 e2e_patch_bytes "$expected" $(($(unit_at 2) + 32)) '\x07'  # unit 2's experience bar
 
 e2e_start
-e2e_keys F8
-e2e_wait_for "F2:Name"
-e2e_keys F2
-e2e_keys -l DEMO.SCN
-e2e_keys Enter
-e2e_wait_for "DEMO.SCN"
-e2e_wait_gone "F2:Name"
+e2e_load_typed DEMO.SCN
 
 e2e_keys F5
 e2e_wait_for " Edit Unit data "
@@ -48,10 +42,7 @@ e2e_keys Escape
 e2e_wait_for "Scenario workfile"
 e2e_wait_gone " Edit Unit data "
 
-e2e_keys F9
-e2e_wait_for "Scenario successful saved."
-e2e_keys Escape
-e2e_wait_gone "Scenario successful saved."
+e2e_save
 
 cmp "$expected" "$scn" || e2e_fail "the saved file is not the loaded one with the two changes"
 e2e_pass

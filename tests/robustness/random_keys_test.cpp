@@ -24,6 +24,7 @@ constexpr WeightedKey kAnyKeys[] = {
     {key::Backspace, 1}, {key::CtrlLeft, 1},  {key::CtrlRight, 1}, {key::AltD, 2},
     {key::AltE, 2},      {key::MouseUp, 1},   {key::MouseDown, 1}, {key::MouseLeft, 1},
     {key::MouseRight, 1}, {key::MouseLeftButton, 1}, {key::MouseRightButton, 1},
+    {key::CtrlZ, 3},     {key::CtrlY, 2},
     {'y', 2},            {'n', 1},            {'0', 1},            {'1', 2},
     {'5', 1},            {'9', 2},            {'-', 1},            {' ', 1},
     {'a', 1},

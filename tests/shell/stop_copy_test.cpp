@@ -83,6 +83,38 @@ TEST(UnsavedCopy, WithoutChangesNothingIsWritten) {
   EXPECT_EQ(test::NamesIn(run.dir), std::set<std::string>{"DEMO.SCN"});
 }
 
+// The copy holds the document as undo and redo left it when the signal came; undone back to
+// the file's bytes, there is nothing to keep.
+TEST(UnsavedCopy, FollowsUndoAndRedo) {
+  struct Case {
+    const char* what;
+    const char* keys_after_edit;
+    bool copy;
+  };
+  const Case cases[] = {
+      {"undone: no copy", "<CtrlZ>", false},
+      {"undone and redone: the edit kept", "<CtrlZ><CtrlY>", true},
+      {"undone in the unit editor: no copy", "<F5><CtrlZ>", false},
+      {"saved, then undone: the bytes from before the edit kept", "<F9><Esc><CtrlZ>", true},
+  };
+  for (const Case& c : cases) {
+    StoppedRun run(std::string("<F1><BS><BS><BS>77<F10>") + c.keys_after_edit);
+    const UnsavedCopy copy = KeepUnsavedChanges(run.app.doc);
+    EXPECT_EQ(copy.error, "") << c.what;
+    EXPECT_EQ(!copy.path.empty(), c.copy) << c.what;
+    if (!c.copy) {
+      EXPECT_EQ(test::NamesIn(run.dir), std::set<std::string>{"DEMO.SCN"}) << c.what;
+      continue;
+    }
+    const Bytes on_disk = test::ReadBytes(run.work);
+    const bool saved = on_disk != run.original;
+    Bytes edited = run.original;
+    edited[0] = 77;
+    EXPECT_EQ(test::ReadBytes(copy.path), saved ? run.original : edited) << c.what;
+    EXPECT_EQ(on_disk, saved ? edited : run.original) << c.what << ": the work file as last saved";
+  }
+}
+
 TEST(UnsavedCopy, TheBytesPastTheUnitsComeAlongAsASaveKeepsThem) {
   const Bytes file = sample::RandomScenario(5, 3, 6, 20);  // 3 announced, 6 present, 20 more bytes
   StoppedRun run("<F1><BS><BS><BS>9<F10>", file);

@@ -74,6 +74,19 @@ TEST(UnsavedChanges, EscAtTheMainMenu) {
       {"Y ends without saving", true, false, "<Esc>Y", true, true, kOriginal},
       {"y as well", true, false, "<Esc>y", true, true, kOriginal},
       {"Esc goes back to the menu", true, false, "<Esc><Esc>", true, false, kOriginal},
+      // Keys that are no answer: Enter (the keypad's too), a typed y with diaeresis, a letter the
+      // code page lacks, the undo key.
+      {"only Y, y, F9 and Esc answer", true, false, "<Esc><Enter>\x98<Untypable><CtrlZ>Y", true, true,
+       kOriginal},
+      // Undo follows the bytes last loaded or saved.
+      {"edited and undone: Esc ends at once", true, false, "<CtrlZ><Esc>", false, true, kOriginal},
+      {"undone and redone: Esc asks", true, false, "<CtrlZ><CtrlY><Esc>Y", true, true, kOriginal},
+      {"saved, then undone: Esc asks, F9 saves the bytes as they were", true, false,
+       "<F9><Esc><CtrlZ><Esc><F9><Esc>", true, true, kOriginal},
+      // Y on F8, then the picker left without a file: the edits stay, and so does the question.
+      {"picker left after Y: Esc asks again", true, false, "<F8>Y<Esc><Esc>Y", true, true, kOriginal},
+      {"picker left after Y: F9 saves the edits", true, false, "<F8>Y<Esc><F9><Esc><Esc>", true, true,
+       kEdited},
   };
   for (const Case& c : cases) {
     DemoRun run;
@@ -83,6 +96,7 @@ TEST(UnsavedChanges, EscAtTheMainMenu) {
     EXPECT_EQ(run.OnDisk(), c.disk == kEdited ? run.edited : run.original) << c.what;
     if (c.ended) {
       EXPECT_GE(run.console.TotalPauseMs(), 1000) << c.what << ": the exit animation";
+      EXPECT_EQ(run.console.KeysLeft(), 0u) << c.what << ": ended before the last key";
     } else {
       EXPECT_TRUE(run.app.doc.HasUnsavedChanges()) << c.what;
       const std::size_t last = run.console.KeysUsed();  // the menu again, as before the box

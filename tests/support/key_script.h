@@ -20,6 +20,7 @@ inline std::vector<KeyCode> Keys(std::string_view script) {
       {"PgUp", key::PgUp},     {"PgDn", key::PgDn},           {"ShiftTab", key::ShiftTab},
       {"CtrlLeft", key::CtrlLeft}, {"CtrlRight", key::CtrlRight},
       {"AltD", key::AltD},     {"AltE", key::AltE},
+      {"CtrlZ", key::CtrlZ},   {"CtrlY", key::CtrlY},        {"Untypable", key::Untypable},
       {"MouseUp", key::MouseUp}, {"MouseDown", key::MouseDown}, {"MouseLeft", key::MouseLeft},
       {"MouseRight", key::MouseRight}, {"MouseLB", key::MouseLeftButton},
       {"MouseRB", key::MouseRightButton},
