@@ -1,11 +1,11 @@
-// Build from any JSON text: it must not crash, and whatever it accepts must dump back to the
-// same values and build again to the same bytes.
+// Build from any JSON text: it must not crash, the one pass must agree with the tree pass, and
+// whatever it accepts must dump back to the same values and build again to the same bytes.
 #include <cstdint>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <string_view>
 
-#include "interchange/scenario_json.h"
+#include "interchange/json_build_passes.h"
 
 namespace {
 
@@ -37,6 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const BuildResult built = BuildFromJson(text, false);
   Require(built.bytes.has_value() == built.errors.empty());
+  // Whichever pass built it, the result is the tree pass's, messages and their order included.
+  const BuildResult tree = BuildFromJsonTree(text, false);
+  Require(built.bytes == tree.bytes && built.errors == tree.errors && built.warnings == tree.warnings);
   if (!built.bytes) return 0;
   std::string error;
   const auto parts = SplitScenario(*built.bytes, error);
