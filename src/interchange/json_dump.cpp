@@ -13,14 +13,15 @@ namespace {
 
 constexpr std::size_t kLongestNumber = 5;  // 65535
 
-// The dump's text, written through a pointer into room made beforehand: a record's line at a
-// time is made room for, so each value costs a copy and no check.
+// The dump's text, written through a pointer into room made beforehand: room is made a record's
+// line at a time, so each value costs a copy and no check.
 class Writer {
  public:
-  explicit Writer(std::size_t expected) { text_.resize(expected); }
+  // Reserved whole but made room for a line at a time: no page is touched before it is written.
+  explicit Writer(std::size_t expected) { text_.reserve(expected); }
 
   void MakeRoom(std::size_t most) {
-    if (text_.size() - used_ < most) text_.resize(std::max(2 * text_.size(), used_ + most));
+    if (text_.size() - used_ < most) text_.resize(used_ + most);
   }
   void Put(std::string_view part) {
     std::memcpy(text_.data() + used_, part.data(), part.size());
