@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <unistd.h>
 
@@ -32,6 +33,13 @@ void BM_BuildFromJson400Units(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(scn::BuildFromJson(json, false));
 }
 BENCHMARK(BM_BuildFromJson400Units)->Unit(benchmark::kMillisecond);
+
+// What nlohmann's parser alone takes to read the same text, storing nothing: the floor of build.
+void BM_JsonParserAlone400Units(benchmark::State& state) {
+  const std::string json = scn::DumpJson(FullParts());
+  for (auto _ : state) benchmark::DoNotOptimize(nlohmann::json::accept(json));
+}
+BENCHMARK(BM_JsonParserAlone400Units)->Unit(benchmark::kMillisecond);
 
 void BM_Diff400Units(benchmark::State& state) {
   scn::ScenarioParts other = FullParts();

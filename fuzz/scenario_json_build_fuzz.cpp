@@ -1,11 +1,11 @@
-// Build from any JSON text: it must not crash, and whatever it accepts must dump back to the
-// same values and build again to the same bytes.
+// Build from any JSON text: it must not crash, the one pass must agree with the tree pass, and
+// whatever it accepts must dump back to the same values and build again to the same bytes.
 #include <cstdint>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <string_view>
 
-#include "interchange/scenario_json.h"
+#include "interchange/json_build_passes.h"
 
 namespace {
 
@@ -30,20 +30,42 @@ bool SameNumbers(const nlohmann::json& input, const nlohmann::json& dumped) {
   return !input.is_number() || input == dumped;
 }
 
-}  // namespace
+// Every scenario holds 1,800 hex cells, which would make each input a megabyte: an object that
+// names no hexmap is built a second time with a map of plain cells put before its keys, so that
+// a few kilobytes of header, players and units reach the building of a whole scenario.
+const std::string& PlainCells() {
+  static const std::string cells = [] {
+    const std::string dump = scn::DumpJson(scn::ScenarioParts{});
+    const std::size_t from = dump.find("  \"hexmap\": [");
+    const std::string end = "\n  ],\n";
+    return dump.substr(from, dump.find(end, from) + end.size() - from);
+  }();
+  return cells;
+}
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+// `values`: the text whose numbers the built file must hold (the input without the cells put in).
+void Check(std::string_view text, std::string_view values) {
   using namespace scn;
-  const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const BuildResult built = BuildFromJson(text, false);
+  const auto one_pass = BuildFromJsonInOnePass(text, false);
+  const BuildResult built = BuildFromJsonTree(text, false);
   Require(built.bytes.has_value() == built.errors.empty());
-  if (!built.bytes) return 0;
+  // Where the one pass builds, its result is the tree pass's, warnings and their order included.
+  if (one_pass) Require(one_pass->bytes == built.bytes && one_pass->errors.empty() && one_pass->warnings == built.warnings);
+  if (!built.bytes) return;
   std::string error;
   const auto parts = SplitScenario(*built.bytes, error);
   Require(parts.has_value());
   const std::string dumped = DumpJson(*parts);
   const BuildResult again = BuildFromJson(dumped, false);
   Require(again.bytes && *again.bytes == *built.bytes);
-  Require(SameNumbers(nlohmann::json::parse(text), nlohmann::json::parse(dumped)));
+  Require(SameNumbers(nlohmann::json::parse(values), nlohmann::json::parse(dumped)));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  Check(text, text);
+  if (text.starts_with('{') && text.find("\"hexmap\"") == std::string_view::npos) Check("{\n" + PlainCells() + std::string(text.substr(1)), text);
   return 0;
 }

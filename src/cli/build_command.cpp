@@ -35,11 +35,14 @@ Action AttachBuild(CLI::App& command) {
     }
     const BuildResult result =
         BuildFromJson(std::string_view(reinterpret_cast<const char*>(text->data()), text->size()), options->strict);
-    for (const std::string& w : result.warnings) Report(options->input, "warning", w);
+    std::string lines;
+    for (const std::string& w : result.warnings) lines += ReportLine(options->input, "warning", w);
     for (std::size_t i = 0; i < result.errors.size() && i < kMostReported; ++i)
-      Report(options->input, "error", result.errors[i]);
+      lines += ReportLine(options->input, "error", result.errors[i]);
     if (result.errors.size() > kMostReported)
-      Report(options->input, "error", std::to_string(result.errors.size() - kMostReported) + " more errors");
+      lines += ReportLine(options->input, "error",
+                          std::to_string(result.errors.size() - kMostReported) + " more errors");
+    WriteReports(lines);
     if (!result.bytes) return kExitTrouble;
     return WriteOutput(options->output, *result.bytes) ? kExitClean : kExitTrouble;
   };

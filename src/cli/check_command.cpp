@@ -28,9 +28,9 @@ Action AttachCheck(CLI::App& command) {
     for (const std::string& file : options->files) {
       const CheckReport report = CheckScenarioFile(file);
       unreadable = unreadable || report.unreadable;
+      const std::string shown = PrintableText(file);
       for (const Finding& f : report.findings) {
         found = true;
-        const std::string shown = PrintableText(file);
         if (options->json)
           list.push_back({{"file", shown}, {"severity", f.severity}, {"code", f.code}, {"message", f.message}});
         else

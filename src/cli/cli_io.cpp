@@ -11,8 +11,20 @@
 
 namespace scn::cli {
 
+std::string ReportLine(std::string_view file, std::string_view severity, std::string_view text) {
+  std::string line = PrintableText(file);
+  line.append(": ").append(severity).append(": ").append(text) += '\n';
+  return line;
+}
+
+void WriteReports(std::string_view lines) {
+  std::cerr.flush();
+  // A failure here has nowhere left to be told.
+  (void)posix::WriteAll(STDERR_FILENO, reinterpret_cast<const std::uint8_t*>(lines.data()), lines.size());
+}
+
 void Report(std::string_view file, std::string_view severity, std::string_view text) {
-  std::cerr << PrintableText(file) << ": " << severity << ": " << text << '\n';
+  WriteReports(ReportLine(file, severity, text));
 }
 
 std::optional<ScenarioParts> LoadParts(const std::string& path) {

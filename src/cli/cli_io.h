@@ -12,6 +12,10 @@ namespace scn::cli {
 // A diagnostic in the form compilers use: "FILE: error: text" on standard error; the file name
 // shown safely, whatever bytes it holds.
 void Report(std::string_view file, std::string_view severity, std::string_view text);
+// The same line, for a caller that writes many at once with WriteReports.
+std::string ReportLine(std::string_view file, std::string_view severity, std::string_view text);
+// Lines of ReportLine to standard error in one write.
+void WriteReports(std::string_view lines);
 
 // The scenario in `path` cut into its parts, or nothing after a report of why not.
 std::optional<ScenarioParts> LoadParts(const std::string& path);

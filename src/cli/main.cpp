@@ -4,9 +4,14 @@
 
 #include "cli/subcommands.h"
 
+#ifndef SCNEDIT_VERSION
+#define SCNEDIT_VERSION "unknown"
+#endif
+
 namespace {
-constexpr const char* kVersion = "scntool 1.0";
-}
+// The version of the project, as scnedit --version prints it.
+constexpr const char* kVersion = "scntool " SCNEDIT_VERSION;
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace scn::cli;

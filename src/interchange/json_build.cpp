@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "interchange/scenario_json.h"
+#include "interchange/json_build_passes.h"
 #include "interchange/text_codec.h"
 #include "scenario/record_tables.h"
 
@@ -231,6 +231,11 @@ std::string ParseErrorText(const nlohmann::json::parse_error& e) {
 }  // namespace
 
 BuildResult BuildFromJson(std::string_view json_text, bool strict) {
+  if (auto result = BuildFromJsonInOnePass(json_text, strict)) return std::move(*result);
+  return BuildFromJsonTree(json_text, strict);
+}
+
+BuildResult BuildFromJsonTree(std::string_view json_text, bool strict) {
   Builder builder(strict);
   Json top;
   try {

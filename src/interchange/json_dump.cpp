@@ -1,4 +1,6 @@
 #include <charconv>
+#include <cstring>
+#include <vector>
 
 #include "interchange/field_text.h"
 #include "interchange/scenario_json.h"
@@ -9,78 +11,149 @@ namespace scn {
 
 namespace {
 
-void AppendNumber(unsigned value, std::string& out) {
-  char digits[12];
-  out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
-}
+constexpr std::size_t kLongestNumber = 5;  // 65535
 
-void AppendKey(std::string_view key, std::string& out) {
-  out += '"';
-  out += key;
-  out += "\": ";
-}
+// The dump's text, written through a pointer into room made beforehand: room is made a record's
+// line at a time, so each value costs a copy and no check.
+class Writer {
+ public:
+  // Reserved whole but made room for a line at a time: no page is touched before it is written.
+  explicit Writer(std::size_t expected) { text_.reserve(expected); }
 
-// One record on one line; `prefix` holds keys written before the fields (a cell's place).
-void AppendRecord(const RecordTable& table, const std::uint8_t* record, std::string& out,
-                  std::string_view prefix = {}) {
-  out += '{';
-  out += prefix;
-  bool first = prefix.empty();
-  for (const FieldSpec& f : table.fields) {
-    if (!first) out += ", ";
-    first = false;
-    AppendKey(f.name, out);
-    AppendFieldValue(f, record, out);
+  void MakeRoom(std::size_t most) {
+    if (text_.size() - used_ < most) text_.resize(used_ + most);
   }
-  out += '}';
+  void Put(std::string_view part) {
+    std::memcpy(text_.data() + used_, part.data(), part.size());
+    used_ += part.size();
+  }
+  void Put(char c) { text_[used_++] = c; }
+  void PutNumber(unsigned value) {
+    char* at = text_.data() + used_;
+    used_ += static_cast<std::size_t>(std::to_chars(at, at + kLongestNumber, value).ptr - at);
+  }
+  // For long parts of unknown length.
+  void PutChecked(std::string_view part) {
+    MakeRoom(part.size());
+    Put(part);
+  }
+  std::string Take() {
+    text_.resize(used_);
+    return std::move(text_);
+  }
+
+ private:
+  std::string text_;
+  std::size_t used_ = 0;
+};
+
+std::string KeyText(std::string_view key) { return "\"" + std::string(key) + "\": "; }
+
+// What a record's line holds besides its values: the text before each value (the key, after
+// the comma that parts it from the one before), made once a table, and the longest the line
+// can get.
+struct RecordTexts {
+  std::vector<std::string> before;
+  std::size_t longest = 0;
+};
+
+RecordTexts MakeRecordTexts(const RecordTable& table) {
+  // A name's byte is at most \u00XX; the cell's place `"x": 44, "y": 39, `; "    {" and "},\n".
+  constexpr std::size_t kEscapedByte = 6, kPlacePrefix = 24, kLineFrame = 10;
+  RecordTexts texts;
+  texts.longest = kPlacePrefix + kLineFrame;
+  for (const FieldSpec& f : table.fields) {
+    std::string before = (texts.before.empty() ? "" : ", ") + KeyText(f.name);
+    texts.longest += before.size() + (f.kind == FieldKind::kNumber ? kLongestNumber
+                                      : f.kind == FieldKind::kText ? 2 + kEscapedByte * f.width
+                                                                   : 2 + 2 * f.width);
+    texts.before.push_back(std::move(before));
+  }
+  return texts;
+}
+
+const RecordTexts& TextsOf(const RecordTable& table) {
+  static const RecordTexts header = MakeRecordTexts(kHeaderTable), player = MakeRecordTexts(kPlayerTable),
+                           cell = MakeRecordTexts(kHexCellTable), general = MakeRecordTexts(kGeneralMapTable),
+                           unit = MakeRecordTexts(kUnitTable);
+  if (&table == &kHeaderTable) return header;
+  if (&table == &kPlayerTable) return player;
+  if (&table == &kHexCellTable) return cell;
+  if (&table == &kGeneralMapTable) return general;
+  return unit;
+}
+
+// One record on one line; `place` writes keys before the fields (a cell's place).
+template <typename Place>
+void PutRecord(const RecordTable& table, const std::uint8_t* record, Writer& out, Place place) {
+  const RecordTexts& texts = TextsOf(table);
+  out.MakeRoom(texts.longest);
+  out.Put('{');
+  place();
+  std::string value;
+  for (std::size_t i = 0; i < table.fields.size(); ++i) {
+    const FieldSpec& f = table.fields[i];
+    out.Put(texts.before[i]);
+    if (f.kind == FieldKind::kNumber) {
+      out.PutNumber(f.Read(record));
+    } else {
+      value.clear();
+      AppendFieldValue(f, record, value);
+      out.Put(value);
+    }
+  }
+  out.Put('}');
+}
+void PutRecord(const RecordTable& table, const std::uint8_t* record, Writer& out) {
+  PutRecord(table, record, out, [] {});
 }
 
 template <typename Records, typename Each>
-void AppendList(std::string_view key, const Records& records, std::string& out, Each each) {
-  out += "  ";
-  AppendKey(key, out);
-  out += '[';
+void PutList(std::string_view key, const Records& records, Writer& out, Each each) {
+  out.PutChecked("  " + KeyText(key) + "[");
   for (std::size_t i = 0; i < records.size(); ++i) {
-    out += i == 0 ? "\n    " : ",\n    ";
+    out.PutChecked(i == 0 ? "\n    " : ",\n    ");
     each(i, records[i]);
   }
-  out += records.size() == 0 ? "],\n" : "\n  ],\n";
+  out.PutChecked(records.size() == 0 ? "],\n" : "\n  ],\n");
+}
+
+std::size_t ExpectedLength(const ScenarioParts& parts) {
+  const ScenarioImage& image = parts.image;
+  return 1'000 + TextsOf(kHeaderTable).longest + TextsOf(kPlayerTable).longest * image.players.size() +
+         TextsOf(kHexCellTable).longest * image.map.cells.size() + TextsOf(kGeneralMapTable).longest +
+         TextsOf(kUnitTable).longest * image.units.size() + 2 * parts.trailing.size();
 }
 
 }  // namespace
 
 std::string DumpJson(const ScenarioParts& parts) {
   const ScenarioImage& image = parts.image;
-  std::string out;
-  out.reserve(900'000 + 1'000 * image.units.size() + 2 * parts.trailing.size());
-  out += "{\n  ";
-  AppendKey("format", out);
-  out += '"';
-  out += kJsonFormat;
-  out += "\",\n  ";
-  AppendKey(kHeaderTable.name, out);
-  AppendRecord(kHeaderTable, image.header.bytes.data(), out);
-  out += ",\n";
-  AppendList(kPlayerTable.name, image.players, out,
-             [&](std::size_t, const PlayerRecord& p) { AppendRecord(kPlayerTable, p.bytes.data(), out); });
-  std::string place;
-  AppendList(kHexCellTable.name, image.map.cells, out, [&](std::size_t i, const HexCell& c) {
-    place = "\"x\": ";
-    AppendNumber(static_cast<unsigned>(i % kMapColumns), place);
-    place += ", \"y\": ";
-    AppendNumber(static_cast<unsigned>(i / kMapColumns), place);
-    AppendRecord(kHexCellTable, c.bytes.data(), out, place);
+  Writer out(ExpectedLength(parts));
+  out.PutChecked("{\n  " + KeyText("format") + "\"" + std::string(kJsonFormat) + "\",\n  " +
+                 KeyText(kHeaderTable.name));
+  PutRecord(kHeaderTable, image.header.bytes.data(), out);
+  out.PutChecked(",\n");
+  PutList(kPlayerTable.name, image.players, out,
+          [&](std::size_t, const PlayerRecord& p) { PutRecord(kPlayerTable, p.bytes.data(), out); });
+  PutList(kHexCellTable.name, image.map.cells, out, [&](std::size_t i, const HexCell& c) {
+    PutRecord(kHexCellTable, c.bytes.data(), out, [&] {
+      out.Put("\"x\": ");
+      out.PutNumber(static_cast<unsigned>(i % kMapColumns));
+      out.Put(", \"y\": ");
+      out.PutNumber(static_cast<unsigned>(i / kMapColumns));
+      out.Put(", ");
+    });
   });
-  out += "  ";
-  AppendKey(kGeneralMapTable.name, out);
-  AppendRecord(kGeneralMapTable, image.general_map.bytes.data(), out);
-  out += ",\n";
-  AppendList(kUnitTable.name, image.units, out,
-             [&](std::size_t, const UnitRecord& u) { AppendRecord(kUnitTable, u.bytes.data(), out); });
-  out += "  ";
-  AppendKey("trailing", out);
-  out += '"' + HexText(parts.trailing) + "\"\n}\n";
-  return out;
+  out.PutChecked("  " + KeyText(kGeneralMapTable.name));
+  PutRecord(kGeneralMapTable, image.general_map.bytes.data(), out);
+  out.PutChecked(",\n");
+  PutList(kUnitTable.name, image.units, out,
+          [&](std::size_t, const UnitRecord& u) { PutRecord(kUnitTable, u.bytes.data(), out); });
+  out.PutChecked("  " + KeyText("trailing") + "\"");
+  out.PutChecked(HexText(parts.trailing));
+  out.PutChecked("\"\n}\n");
+  return out.Take();
 }
 
 }  // namespace scn

@@ -104,16 +104,19 @@ void CheckUnit(const RecordRef& ref, const UnitRecord& unit, Checker& c) {
   CheckCountry(ref.path, unit::Country, ref.bytes, c);
 }
 
-// Many scenarios of one folder name the same map: each folder and name is looked up once a run.
-std::optional<std::filesystem::path> LocateMapFile(const std::string& scenario_path, const std::string& name) {
-  static std::map<std::pair<std::string, std::string>, std::optional<std::filesystem::path>> known;
-  const std::filesystem::path folder = std::filesystem::path(scenario_path).parent_path();
-  const auto key = std::make_pair(folder.string(), name);
+// How many tiles the map file `name` of the scenario in `scenario_path` holds; nothing when it
+// is not found or cannot be read. Many scenarios of one folder name the same map: each folder
+// and name is looked up and read once a run.
+std::optional<std::size_t> MapTilesFor(const std::string& scenario_path, const std::string& name) {
+  static std::map<std::pair<std::string, std::string>, std::optional<std::size_t>> known;
+  const std::filesystem::path scenario(scenario_path);
+  auto key = std::make_pair(scenario.parent_path().string(), name);
   if (const auto it = known.find(key); it != known.end()) return it->second;
-  std::optional<std::filesystem::path> found;
-  for (const std::filesystem::path& base : {std::filesystem::path("."), folder})
-    if (!found) found = FindMapFile(base.empty() ? "." : base, name);
-  return known[key] = found;
+  const auto found = FindScenarioMapFile(".", scenario, name);
+  const auto contents = found ? ReadMapFile(*found) : std::nullopt;
+  std::optional<std::size_t> tiles;
+  if (contents) tiles = contents->terrain.size();
+  return known[std::move(key)] = tiles;
 }
 
 void CheckMapFile(const std::string& path, const GeneralMapRecord& general_map, Checker& c) {
@@ -122,16 +125,15 @@ void CheckMapFile(const std::string& path, const GeneralMapRecord& general_map, 
     c.Add(kWarning, "no-map-file", "general_map.map_file_name: no map file is named");
     return;
   }
-  const auto found = LocateMapFile(path, name);
-  const auto contents = found ? ReadMapFile(*found) : std::nullopt;
-  if (!contents) {
+  const auto tiles = MapTilesFor(path, name);
+  if (!tiles) {
     c.Add(kWarning, "map-missing", "general_map.map_file_name: the map file \"" + name + "\" is not found");
     return;
   }
-  if (contents->terrain.size() < kMapTileCount)
+  if (*tiles < kMapTileCount)
     c.Add(kWarning, "map-short", "general_map.map_file_name: the map file \"" + name + "\" holds " +
-                                     std::to_string(contents->terrain.size()) + " of the " +
-                                     std::to_string(kMapTileCount) + " tiles of the map");
+                                     std::to_string(*tiles) + " of the " + std::to_string(kMapTileCount) +
+                                     " tiles of the map");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "interchange/scenario_parts.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "scenario/record_tables.h"
 
@@ -45,7 +46,13 @@ std::vector<std::uint8_t> JoinScenario(const ScenarioParts& parts) {
 }
 
 std::string HexCellPath(std::size_t cell) {
-  return "hexmap[" + std::to_string(cell % kMapColumns) + "," + std::to_string(cell / kMapColumns) + "]";
+  // Made for every cell of every file checked: spelled in place, with no temporaries.
+  char text[48] = "hexmap[";
+  char* end = std::to_chars(text + 7, text + 27, cell % kMapColumns).ptr;
+  *end++ = ',';
+  end = std::to_chars(end, end + 20, cell / kMapColumns).ptr;
+  *end++ = ']';
+  return std::string(text, end);
 }
 
 std::vector<RecordRef> RecordsOf(const ScenarioParts& parts) {

@@ -119,7 +119,16 @@ std::optional<std::vector<std::uint8_t>> HexBytes(std::string_view text, std::st
 
 std::string PrintableText(std::string_view text) {
   std::string out;
+  out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
+    // Printable ASCII, nearly every message, is taken a run at a time.
+    std::size_t plain = i;
+    while (plain < text.size() && text[plain] >= 0x20 && text[plain] < 0x7F) ++plain;
+    if (plain > i) {
+      out.append(text.substr(i, plain - i));
+      i = plain;
+      continue;
+    }
     const Decoded d = DecodeUtf8(text, i);
     const bool control = d.length == 0 || d.code < 0x20 || d.code == 0x7F || (d.code >= 0x80 && d.code < 0xA0);
     if (control) {

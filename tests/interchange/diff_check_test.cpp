@@ -72,6 +72,7 @@ TEST_F(ToolOnFixtures, CheckReportsEachFindingInTheFormCompilersUse) {
     const char* what;
     Patch patch;
     const char* lines;
+    const char* file = "F.SCN";
   } cases[] = {
       {"announced more than present", [](test::Bytes& f) { sample::AnnounceUnits(f, 38); },
        "F.SCN: warning: players: 38 units are announced, the file holds 36 whole unit records; the editor "
@@ -103,14 +104,25 @@ TEST_F(ToolOnFixtures, CheckReportsEachFindingInTheFormCompilersUse) {
        "F.SCN: warning: units[0].country: country code 28 has no name [country-without-name]\n"},
       {"the map file missing", [](test::Bytes& f) { f[scnfile::kGeneralMapOffset] = 'X'; },
        "F.SCN: warning: general_map.map_file_name: the map file \"XEMO.MAP\" is not found [map-missing]\n"},
+      {"a map file only in the folder above the scenario's, found and measured",
+       [this](test::Bytes& f) {
+         std::copy_n("UP.MAP\0\0", 8, f.begin() + scnfile::kGeneralMapOffset);
+         std::filesystem::create_directories(dir.path() / "LEVELS" / "EAST");
+         test::Bytes map = sample::DemoMap();
+         map.resize(10 + 7 * 100);
+         test::WriteFile((dir.path() / "LEVELS" / "UP.MAP").string(), map);
+       },
+       "LEVELS/EAST/F.SCN: warning: general_map.map_file_name: the map file \"UP.MAP\" holds 100 of the 1800 "
+       "tiles of the map [map-short]\n",
+       "LEVELS/EAST/F.SCN"},
       {"too short to load", [](test::Bytes& f) { f.resize(100); },
        "F.SCN: error: the editor cannot load it: The file is too short: 100 bytes, a scenario has at least "
        "11350. [not-loadable]\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    WritePatched("F.SCN", c.patch);
-    const test::ToolRun run = test::RunTool(dir, {"check", "F.SCN"});
+    WritePatched(c.file, c.patch);
+    const test::ToolRun run = test::RunTool(dir, {"check", c.file});
     EXPECT_EQ(run.out, c.lines);
     EXPECT_EQ(run.status, 1);
   }
