@@ -3,49 +3,17 @@
 #include <array>
 
 #include "ui/cp437.h"
+#include "ui/utf8.h"
 
 namespace scn {
 
 namespace {
 
-void AppendUtf8(char32_t u, std::string& out) {
-  if (u < 0x80) {
-    out += static_cast<char>(u);
-  } else if (u < 0x800) {
-    out += static_cast<char>(0xC0 | (u >> 6));
-    out += static_cast<char>(0x80 | (u & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (u >> 12));
-    out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (u & 0x3F));
-  }
-}
-
-// The code point that starts at text[i] and its length in bytes; 0 bytes when it is no UTF-8.
-struct Decoded {
-  char32_t code;
-  std::size_t length;
-};
-Decoded DecodeUtf8(std::string_view text, std::size_t i) {
-  const auto lead = static_cast<unsigned char>(text[i]);
-  if (lead < 0x80) return {lead, 1};
-  const std::size_t length = lead >= 0xF0 && lead < 0xF8 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 && lead < 0xE0 ? 2 : 0;
-  if (length == 0 || lead >= 0xF8 || i + length > text.size()) return {0, 0};
-  char32_t code = lead & (0x7F >> length);
-  for (std::size_t k = 1; k < length; ++k) {
-    const auto c = static_cast<unsigned char>(text[i + k]);
-    if ((c & 0xC0) != 0x80) return {0, 0};
-    code = (code << 6) | (c & 0x3F);
-  }
-  constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (code < kLeast[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return {0, 0};
-  return {code, length};
-}
-
+// ASCII stands for itself; other letters are the upper half's glyphs (or the house at 0x7F).
 std::optional<std::uint8_t> ByteOfGlyph(char32_t u) {
   if (u < 0x7F) return static_cast<std::uint8_t>(u);
-  for (unsigned b = 0x7F; b <= 0xFF; ++b)
-    if (Cp437ToUnicode(static_cast<std::uint8_t>(b)) == u) return static_cast<std::uint8_t>(b);
+  const std::uint8_t b = Cp437ByteOf(u);
+  if (b >= 0x7F) return b;
   return std::nullopt;
 }
 
@@ -74,7 +42,7 @@ std::string NameText(std::span<const std::uint8_t> bytes) {
 std::optional<std::vector<std::uint8_t>> NameBytes(std::string_view utf8, std::size_t width, std::string& why) {
   std::vector<std::uint8_t> bytes;
   for (std::size_t i = 0; i < utf8.size();) {
-    const Decoded d = DecodeUtf8(utf8, i);
+    const Utf8Char d = DecodeUtf8At(utf8, i);
     const std::optional<std::uint8_t> byte = d.length ? ByteOfGlyph(d.code) : std::nullopt;
     if (!byte) {
       why = "holds a character that code page 437 lacks";
@@ -129,7 +97,7 @@ std::string PrintableText(std::string_view text) {
       i = plain;
       continue;
     }
-    const Decoded d = DecodeUtf8(text, i);
+    const Utf8Char d = DecodeUtf8At(text, i);
     const bool control = d.length == 0 || d.code < 0x20 || d.code == 0x7F || (d.code >= 0x80 && d.code < 0xA0);
     if (control) {
       const auto b = static_cast<unsigned char>(text[i]);

@@ -23,10 +23,10 @@ struct FieldSpec {
   unsigned min, max;
   bool in_form;
 
-  constexpr FieldSpec(const RecordField& f)  // NOLINT: every record field is a spec
+  constexpr FieldSpec(const RecordField& f)  // NOLINT: every record field has one
       : name(f.name), meaning(f.meaning), kind(f.kind), offset(f.offset), width(f.width),
         min(f.min), max(f.max), in_form(f.in_form) {}
-  constexpr FieldSpec(const BitField& b)  // NOLINT: every bit field is a spec
+  constexpr FieldSpec(const BitField& b)  // NOLINT: every bit field has one
       : name(b.name), meaning(b.meaning), kind(FieldKind::kNumber), offset(b.byte), width(1),
         shift(b.shift), bits(b.bits), min(0), max(b.Max()), in_form(b.in_form) {}
 

@@ -1,5 +1,7 @@
 #include "ui/cp437.h"
 
+#include "ui/utf8.h"
+
 namespace scn {
 
 namespace {
@@ -51,19 +53,7 @@ std::uint8_t Cp437ByteOf(char32_t code) {
 std::string Cp437ToUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size() * 3);
-  for (char c : text) {
-    const char32_t u = Cp437ToUnicode(static_cast<std::uint8_t>(c));
-    if (u < 0x80) {
-      out += static_cast<char>(u);
-    } else if (u < 0x800) {
-      out += static_cast<char>(0xC0 | (u >> 6));
-      out += static_cast<char>(0x80 | (u & 0x3F));
-    } else {
-      out += static_cast<char>(0xE0 | (u >> 12));
-      out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (u & 0x3F));
-    }
-  }
+  for (char c : text) AppendUtf8(Cp437ToUnicode(static_cast<std::uint8_t>(c)), out);
   return out;
 }
 
