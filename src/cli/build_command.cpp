@@ -27,6 +27,7 @@ Action AttachBuild(CLI::App& command) {
       "nothing is written and the exit status is 2. An existing output file is replaced whole or\n"
       "left as it was.");
   return [options]() {
+    if (IsTheInput(options->output, options->input)) return kExitTrouble;
     std::string why;
     const auto text = ReadWholeFile(options->input, why);
     if (!text) {

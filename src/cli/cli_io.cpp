@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <iostream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "interchange/file_input.h"
@@ -37,6 +38,15 @@ std::optional<ScenarioParts> LoadParts(const std::string& path) {
   auto parts = SplitScenario(*bytes, why);
   if (!parts) Report(path, "error", "is no scenario: " + why);
   return parts;
+}
+
+bool IsTheInput(const std::string& output, const std::string& input) {
+  if (output.empty() || output == "-" || input == "-") return false;
+  struct stat out {}, in {};
+  if (::stat(output.c_str(), &out) != 0 || ::stat(input.c_str(), &in) != 0) return false;
+  if (out.st_dev != in.st_dev || out.st_ino != in.st_ino) return false;
+  Report(output, "error", "is the input file; name another file to write");
+  return true;
 }
 
 bool WriteOutput(const std::string& path, std::span<const std::uint8_t> bytes) {

@@ -20,6 +20,10 @@ void WriteReports(std::string_view lines);
 // The scenario in `path` cut into its parts, or nothing after a report of why not.
 std::optional<ScenarioParts> LoadParts(const std::string& path);
 
+// True after a report when `output` names the file `input` names (the same file by any path):
+// writing it would lose the input.
+bool IsTheInput(const std::string& output, const std::string& input);
+
 // `bytes` to standard output when `path` is empty or "-", else into `path` through the safe
 // writer; false after a report when it failed.
 bool WriteOutput(const std::string& path, std::span<const std::uint8_t> bytes);

@@ -19,6 +19,7 @@ Action AttachDump(CLI::App& command) {
       "map record, every whole unit record present (at most 400) and the bytes after them as hex.\n"
       "As a git textconv: git config diff.scn.textconv \"scntool dump\"");
   return [options]() {
+    if (IsTheInput(options->output, options->input)) return kExitTrouble;
     const auto parts = LoadParts(options->input);
     if (!parts) return kExitTrouble;
     return WriteOutput(options->output, DumpJson(*parts)) ? kExitClean : kExitTrouble;

@@ -50,6 +50,7 @@ int DrawMap(const MapOptions& o) {
     Report(o.output, "error", "the picture's format follows its name: end it in .png or .svg");
     return kExitTrouble;
   }
+  if (IsTheInput(o.output, o.input)) return kExitTrouble;
   std::string why;
   const auto bytes = ReadWholeFile(o.input, why);
   if (!bytes) {

@@ -31,6 +31,7 @@ std::string Counted(std::size_t n, const std::string& noun) {
 }
 
 int ExportSheet(const UnitsOptions& o) {
+  if (IsTheInput(o.output, o.input)) return kExitTrouble;
   const auto file = ReadInput(o.input);
   if (!file) return kExitTrouble;
   const UnitSheetResult read = ReadUnitSheet(*file);
@@ -59,6 +60,7 @@ int ApplySheet(const UnitsOptions& o) {
     Report(o.apply, "error", "the scenario and the sheet cannot both come from standard input");
     return kExitTrouble;
   }
+  if (IsTheInput(target, o.apply)) return kExitTrouble;
   const auto file = ReadInput(o.input);
   const auto sheet = file ? ReadInput(o.apply) : std::nullopt;
   if (!sheet) return kExitTrouble;

@@ -11,14 +11,13 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr std::size_t kShownValueLength = 40;
+// A scenario nests three levels deep; far deeper values are refused while they are read, before
+// any message dumps one (dumping recurses once a level).
+constexpr int kDeepestNesting = 32;
+struct TooDeep {};
 
 // A JSON value as a message shows it, cut when long.
-std::string Shown(const Json& value) {
-  std::string text = value.dump();
-  if (text.size() > kShownValueLength) text = text.substr(0, kShownValueLength) + "...";
-  return PrintableText(text);
-}
+std::string Shown(const Json& value) { return Excerpt(value.dump()); }
 
 std::string WidthWords(const FieldSpec& f) {
   if (f.bits) return std::to_string(f.bits) + (f.bits == 1 ? " bit" : " bits");
@@ -239,9 +238,16 @@ BuildResult BuildFromJsonTree(std::string_view json_text, bool strict) {
   Builder builder(strict);
   Json top;
   try {
-    top = Json::parse(json_text.begin(), json_text.end());
+    top = Json::parse(json_text.begin(), json_text.end(), [](int depth, Json::parse_event_t, Json&) {
+      if (depth > kDeepestNesting) throw TooDeep{};
+      return true;
+    });
   } catch (const nlohmann::json::parse_error& e) {
     builder.Error("", "not valid JSON: " + ParseErrorText(e));
+    return builder.Take();
+  } catch (const TooDeep&) {
+    builder.Error("", "values are nested more than " + std::to_string(kDeepestNesting) +
+                          " levels deep; a scenario nests 3");
     return builder.Take();
   }
   if (!top.is_object()) {

@@ -113,4 +113,12 @@ std::string PrintableText(std::string_view text) {
   return out;
 }
 
+std::string Excerpt(std::string_view text) {
+  constexpr std::size_t kLongest = 40;
+  if (text.size() <= kLongest) return PrintableText(text);
+  std::size_t cut = kLongest;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
+  return PrintableText(text.substr(0, cut)) + "...";
+}
+
 }  // namespace scn

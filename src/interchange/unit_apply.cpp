@@ -5,6 +5,7 @@
 #include <set>
 
 #include "interchange/csv_text.h"
+#include "interchange/text_codec.h"
 #include "interchange/unit_columns.h"
 #include "interchange/unit_sheet.h"
 
@@ -28,11 +29,12 @@ std::optional<Column> ColumnNamed(std::string_view name) {
   return std::nullopt;
 }
 
-std::string Quoted(std::string_view cell) { return "\"" + std::string(cell) + "\""; }
+// A cell as a message shows it: quoted, printable, cut when long.
+std::string Quoted(std::string_view cell) { return "\"" + Excerpt(cell) + "\""; }
 
 // Column letters as the spreadsheet shows them, with the header's name.
 std::string ColumnLabel(std::size_t i, std::string_view name) {
-  return "column " + csv::ColumnLetters(i) + " (" + (name.empty() ? "no name" : std::string(name)) + ")";
+  return "column " + csv::ColumnLetters(i) + " (" + (name.empty() ? "no name" : Excerpt(name)) + ")";
 }
 
 // A cell of decimal digits, or nothing; a value too long to hold reads as the largest.
@@ -106,7 +108,7 @@ class SheetApplier {
     const auto index = WholeNumber(cell);
     if (!index) return Error(row.line, label() + ": " + Quoted(cell) + " is not a unit number"), std::nullopt;
     if (*index < 1 || *index > sheet_.records.size())
-      return Error(row.line, label() + ": unit " + cell + " does not exist (the file holds " +
+      return Error(row.line, label() + ": unit " + Excerpt(cell) + " does not exist (the file holds " +
                                  std::to_string(sheet_.records.size()) + " unit records)"),
              std::nullopt;
     if (const auto [it, fresh] = row_lines_.emplace(*index, row.line); !fresh)
@@ -122,7 +124,7 @@ class SheetApplier {
     const auto value = WholeNumber(cell);
     if (!value) return Error(line, label() + ": " + Quoted(cell) + " is not a whole number");
     const unsigned long widest = field.width == 2 ? 65535 : 255;
-    if (*value > widest) return Error(line, label() + ": " + cell + " does not fit " + WidthText(field));
+    if (*value > widest) return Error(line, label() + ": " + Excerpt(cell) + " does not fit " + WidthText(field));
     const unsigned stored = sheet_.records[row].Get(field);
     if (*value == stored) return;
     const FieldRange range = UnitFieldRange(field);
