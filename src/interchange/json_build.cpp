@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "interchange/json_build_passes.h"
@@ -84,7 +85,10 @@ class Builder {
   std::optional<unsigned> Number(const Json& value, const std::string& path, unsigned max, const std::string& width) {
     const std::string expected = RangeText(0, max);
     if (value.is_number_unsigned() && value.get<std::uint64_t>() <= max) return value.get<unsigned>();
-    if (value.is_number_integer())
+    // A whole number past 64 bits arrives as a float.
+    const bool whole = value.is_number_integer() ||
+                       (value.is_number_float() && std::trunc(value.get<double>()) == value.get<double>());
+    if (whole)
       Error(path, Shown(value) + " does not fit " + width + " (" + expected + ")");
     else if (value.is_number())
       Error(path, Shown(value) + " is not a whole number (expected " + expected + ")");

@@ -49,6 +49,8 @@ TEST_F(BuildFromText, BadInputsNameThePathTheValueAndWhatWasExpected) {
        "header.date_year: -1 does not fit two bytes (0..65535)"},
       {"too large for its bits", [](Json& j) { j["hexmap"][48]["ownership_player"] = 8; },
        "hexmap[3,1].ownership_player: 8 does not fit 3 bits (0..7)"},
+      {"a whole number past 64 bits", [](Json& j) { j["header"]["date_year"] = 18446744073709551616.0; },
+       "header.date_year: 1.8446744073709552e+19 does not fit two bytes (0..65535)"},
       {"a text for a number", [](Json& j) { j["units"][0]["player"] = "1"; },
        "units[0].player: \"1\" is not a number (expected 0..255)"},
       {"a fraction", [](Json& j) { j["players"][2]["side"] = 1.5; },
