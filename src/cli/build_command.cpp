@@ -3,14 +3,9 @@
 
 #include "cli/cli_io.h"
 #include "cli/subcommand.h"
-#include "interchange/file_input.h"
 #include "interchange/scenario_json.h"
 
 namespace scn::cli {
-
-namespace {
-constexpr std::size_t kMostReported = 20;
-}
 
 Action AttachBuild(CLI::App& command) {
   struct Options {
@@ -28,22 +23,14 @@ Action AttachBuild(CLI::App& command) {
       "left as it was.");
   return [options]() {
     if (IsTheInput(options->output, options->input)) return kExitTrouble;
-    std::string why;
-    const auto text = ReadWholeFile(options->input, why);
-    if (!text) {
-      Report(options->input, "error", "cannot be read: " + why);
-      return kExitTrouble;
-    }
-    const BuildResult result =
-        BuildFromJson(std::string_view(reinterpret_cast<const char*>(text->data()), text->size()), options->strict);
-    std::string lines;
-    for (const std::string& w : result.warnings) lines += ReportLine(options->input, "warning", w);
-    for (std::size_t i = 0; i < result.errors.size() && i < kMostReported; ++i)
-      lines += ReportLine(options->input, "error", result.errors[i]);
-    if (result.errors.size() > kMostReported)
-      lines += ReportLine(options->input, "error",
-                          std::to_string(result.errors.size() - kMostReported) + " more errors");
-    WriteReports(lines);
+    const auto text = ReadInput(options->input);
+    if (!text) return kExitTrouble;
+    const BuildResult result = BuildFromJson(AsText(*text), options->strict);
+    std::string warnings;
+    for (const std::string& w : result.warnings) warnings += ReportLine(options->input, "warning", w);
+    std::vector<std::string> errors;
+    for (const std::string& e : result.errors) errors.push_back(ReportLine(options->input, "error", e));
+    WriteReports(warnings + CappedReportLines(errors, options->input, "error"));
     if (!result.bytes) return kExitTrouble;
     return WriteOutput(options->output, *result.bytes) ? kExitClean : kExitTrouble;
   };

@@ -28,13 +28,26 @@ void Report(std::string_view file, std::string_view severity, std::string_view t
   WriteReports(ReportLine(file, severity, text));
 }
 
-std::optional<ScenarioParts> LoadParts(const std::string& path) {
+std::string CappedReportLines(const std::vector<std::string>& lines, std::string_view file, std::string_view severity) {
+  constexpr std::size_t kMostReported = 20;
+  std::string text;
+  for (std::size_t i = 0; i < lines.size() && i < kMostReported; ++i) text += lines[i];
+  if (lines.size() > kMostReported)
+    text += ReportLine(file, severity, std::to_string(lines.size() - kMostReported) + " more");
+  return text;
+}
+
+std::optional<std::vector<std::uint8_t>> ReadInput(const std::string& path) {
   std::string why;
-  const auto bytes = ReadWholeFile(path, why);
-  if (!bytes) {
-    Report(path, "error", "cannot be read: " + why);
-    return std::nullopt;
-  }
+  auto bytes = ReadWholeFile(path, why);
+  if (!bytes) Report(path, "error", "cannot be read: " + why);
+  return bytes;
+}
+
+std::optional<ScenarioParts> LoadParts(const std::string& path) {
+  const auto bytes = ReadInput(path);
+  if (!bytes) return std::nullopt;
+  std::string why;
   auto parts = SplitScenario(*bytes, why);
   if (!parts) Report(path, "error", "is no scenario: " + why);
   return parts;

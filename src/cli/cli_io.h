@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "interchange/scenario_parts.h"
 
@@ -16,6 +17,16 @@ void Report(std::string_view file, std::string_view severity, std::string_view t
 std::string ReportLine(std::string_view file, std::string_view severity, std::string_view text);
 // Lines of ReportLine to standard error in one write.
 void WriteReports(std::string_view lines);
+
+// The whole file in `path` ("-": standard input), or nothing after a report of why not.
+std::optional<std::vector<std::uint8_t>> ReadInput(const std::string& path);
+// The file's bytes as text.
+inline std::string_view AsText(const std::vector<std::uint8_t>& bytes) {
+  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+// The first 20 of `lines` (made by ReportLine), then a line of `file` that counts the rest.
+std::string CappedReportLines(const std::vector<std::string>& lines, std::string_view file, std::string_view severity);
 
 // The scenario in `path` cut into its parts, or nothing after a report of why not.
 std::optional<ScenarioParts> LoadParts(const std::string& path);

@@ -4,7 +4,6 @@
 
 #include "cli/cli_io.h"
 #include "cli/subcommand.h"
-#include "interchange/file_input.h"
 #include "interchange/text_codec.h"
 #include "picture/fonts.h"
 #include "picture/picture_file.h"
@@ -51,12 +50,8 @@ int DrawMap(const MapOptions& o) {
     return kExitTrouble;
   }
   if (IsTheInput(o.output, o.input)) return kExitTrouble;
-  std::string why;
-  const auto bytes = ReadWholeFile(o.input, why);
-  if (!bytes) {
-    Report(o.input, "error", "cannot be read: " + why);
-    return kExitTrouble;
-  }
+  const auto bytes = ReadInput(o.input);
+  if (!bytes) return kExitTrouble;
   const ParseResult parsed = ParseScenario(*bytes);
   if (!parsed.scenario) {
     Report(o.input, "error", "is no scenario: " + parsed.error);

@@ -3,7 +3,6 @@
 
 #include "cli/cli_io.h"
 #include "cli/subcommand.h"
-#include "interchange/file_input.h"
 #include "interchange/text_codec.h"
 #include "interchange/unit_apply.h"
 #include "interchange/unit_sheet.h"
@@ -12,19 +11,10 @@ namespace scn::cli {
 
 namespace {
 
-constexpr std::size_t kMostReported = 20;
-
 struct UnitsOptions {
   std::string input, output, apply;
   bool csv = false, json = false;
 };
-
-std::optional<std::vector<std::uint8_t>> ReadInput(const std::string& path) {
-  std::string why;
-  auto bytes = ReadWholeFile(path, why);
-  if (!bytes) Report(path, "error", "cannot be read: " + why);
-  return bytes;
-}
 
 std::string Counted(std::size_t n, const std::string& noun) {
   return std::to_string(n) + " " + noun + (n == 1 ? "" : "s");
@@ -44,10 +34,10 @@ int ExportSheet(const UnitsOptions& o) {
 }
 
 void ReportIssues(const std::string& sheet, const std::vector<SheetIssue>& issues, std::string_view severity) {
-  for (std::size_t i = 0; i < issues.size() && i < kMostReported; ++i)
-    Report(sheet + ":" + std::to_string(issues[i].line), severity, PrintableText(issues[i].text));
-  if (issues.size() > kMostReported)
-    Report(sheet, severity, std::to_string(issues.size() - kMostReported) + " more");
+  std::vector<std::string> lines;
+  for (const SheetIssue& issue : issues)
+    lines.push_back(ReportLine(sheet + ":" + std::to_string(issue.line), severity, PrintableText(issue.text)));
+  WriteReports(CappedReportLines(lines, sheet, severity));
 }
 
 int ApplySheet(const UnitsOptions& o) {
@@ -64,8 +54,7 @@ int ApplySheet(const UnitsOptions& o) {
   const auto file = ReadInput(o.input);
   const auto sheet = file ? ReadInput(o.apply) : std::nullopt;
   if (!sheet) return kExitTrouble;
-  const UnitEdits edits =
-      ApplyUnitSheet(*file, std::string_view(reinterpret_cast<const char*>(sheet->data()), sheet->size()));
+  const UnitEdits edits = ApplyUnitSheet(*file, AsText(*sheet));
   if (!edits.file_error.empty()) {
     Report(o.input, "error", "is no scenario: " + edits.file_error);
     return kExitTrouble;
