@@ -180,8 +180,6 @@ class Builder {
   BuildResult result_;
 };
 
-constexpr std::string_view kTopKeys[] = {"format", "header", "players", "hexmap", "general_map", "units", "trailing"};
-
 void BuildParts(Builder& b, const Json& top, ScenarioParts& parts) {
   ScenarioImage& image = parts.image;
   if (const Json* format = b.Member(top, "", "format", "\"scn/1\"");

@@ -16,10 +16,9 @@ namespace {
 
 using Json = nlohmann::json;
 
-// The keys of the top level, in the order the tree pass reads them.
+// The places of kTopKeys.
 enum TopKey : int { kFormat, kHeader, kPlayers, kHexmap, kGeneralMap, kUnits, kTrailing, kTopKeyCount };
-constexpr std::array<std::string_view, kTopKeyCount> kTopKeyNames = {
-    "format", "header", "players", "hexmap", "general_map", "units", "trailing"};
+static_assert(kTopKeyCount == kTopKeys.size());
 
 // How many records each list holds: exactly, or at most for the units.
 struct ListShape {
@@ -121,9 +120,9 @@ class OnePass {
 
   bool key(std::string& name) {
     if (level_ == Level::kTop) {
-      const auto it = std::find(kTopKeyNames.begin(), kTopKeyNames.end(), name);
-      if (it == kTopKeyNames.end()) return false;
-      top_key_ = static_cast<int>(it - kTopKeyNames.begin());
+      const auto it = std::find(kTopKeys.begin(), kTopKeys.end(), name);
+      if (it == kTopKeys.end()) return false;
+      top_key_ = static_cast<int>(it - kTopKeys.begin());
       return Mark(top_seen_, static_cast<std::size_t>(top_key_));
     }
     if (level_ != Level::kRecord) return false;
@@ -195,7 +194,7 @@ class OnePass {
 
   static std::string RecordPath(int block, std::size_t index) {
     if (block == kHexmap) return HexCellPath(index);
-    const std::string name(kTopKeyNames[static_cast<std::size_t>(block)]);
+    const std::string name(kTopKeys[static_cast<std::size_t>(block)]);
     if (block == kHeader || block == kGeneralMap) return name;
     return name + "[" + std::to_string(index) + "]";
   }

@@ -1,10 +1,15 @@
 #pragma once
+#include <array>
 #include <optional>
 #include <string_view>
 
 #include "interchange/scenario_json.h"
 
 namespace scn {
+
+// The keys of the top level, in the order dump writes them and the tree pass reads them.
+inline constexpr std::array<std::string_view, 7> kTopKeys = {"format", "header",      "players", "hexmap",
+                                                             "general_map", "units", "trailing"};
 
 // The two ways BuildFromJson reads a text; it tries the first and falls back on the second.
 
