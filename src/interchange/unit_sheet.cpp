@@ -22,8 +22,7 @@ std::string HexY(const UnitSheet&, std::size_t, const UnitRecord& u) {
 std::string PlayerName(const UnitSheet& sheet, std::size_t, const UnitRecord& u) {
   const unsigned p = u.Get(unit::Player);
   if (p >= static_cast<unsigned>(kPlayerCount)) return "";
-  const unsigned country = sheet.players[p].Get(player::MainCountry);
-  return "Player " + std::to_string(p + 1) + " (" + std::string(CountryName(static_cast<int>(country))) + ")";
+  return PlayerLabel(sheet.players, static_cast<int>(p) + 1);
 }
 std::string CountryOf(const UnitSheet&, std::size_t, const UnitRecord& u) {
   return std::string(CountryName(static_cast<int>(u.Get(unit::Country))));

@@ -16,11 +16,7 @@ std::string DateOf(const ScenarioHeader& h) {
 
 std::vector<std::string> PlayerNames(const PlayerRecords& players) {
   std::vector<std::string> names;
-  for (int p = 1; p <= kPlayerCount; ++p) {
-    const unsigned country = players[static_cast<std::size_t>(p - 1)].Get(player::MainCountry);
-    names.push_back("Player " + std::to_string(p) + " (" +
-                    std::string(CountryName(static_cast<int>(country))) + ")");
-  }
+  for (int p = 1; p <= kPlayerCount; ++p) names.push_back(PlayerLabel(players, p));
   return names;
 }
 

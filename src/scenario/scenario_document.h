@@ -56,5 +56,7 @@ struct ScenarioDocument {
 // The 32 built-in country names by country code.
 std::string_view CountryName(int code);
 inline constexpr int kCountryCount = 32;
+// "Player 2 (Russia)": player `p` (counted from 1) and that player's main country.
+std::string PlayerLabel(const std::array<PlayerRecord, kPlayerCount>& players, int p);
 
 }  // namespace scn
