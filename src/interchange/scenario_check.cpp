@@ -1,5 +1,6 @@
 #include "interchange/scenario_check.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -154,15 +155,15 @@ CheckReport CheckScenarioFile(const std::string& path) {
     return report;
   }
   CheckUnitCounts(*parts, bytes->size(), c);
-  const std::size_t read = ParseScenario(*bytes).scenario->image.units.size();
   const std::vector<RecordRef> records = RecordsOf(*parts);
-  for (std::size_t i = 0; i < records.size(); ++i) {
+  const std::size_t first_unit = records.size() - parts->image.units.size();
+  // Only the units the editor reads; it never sees the records after them.
+  const std::size_t units_read =
+      std::min(ParseScenario(*bytes).scenario->image.units.size(), parts->image.units.size());
+  for (std::size_t i = 0; i < first_unit + units_read; ++i) {
     const RecordRef& r = records[i];
-    const bool is_unit = r.table == &kUnitTable;
-    const std::size_t unit_index = i - (records.size() - parts->image.units.size());
-    if (is_unit && unit_index >= read) break;  // the editor never sees these
     CheckRanges(r, c);
-    if (is_unit) CheckUnit(r, parts->image.units[unit_index], c);
+    if (i >= first_unit) CheckUnit(r, parts->image.units[i - first_unit], c);
     if (r.table == &kPlayerTable)
       for (const RecordField& f : {player::MainCountry, player::MinorCountry1, player::MinorCountry2,
                                    player::MinorCountry3, player::MinorCountry4})
