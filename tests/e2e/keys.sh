@@ -47,8 +47,12 @@ e2e_poll 5 eval '[[ "$(codes)" == *" 187 98 388 443 512 98 " ]]' ||
   e2e_fail "an unknown sequence gave keys, or a non-ASCII letter was not typed"
 
 # Keys that give nothing: Alt-Esc, and a lone Esc afterwards still acts as Esc.
+# Each is given time to end (the reader's Esc delay is 25 ms), so that a loaded machine never
+# runs one into the next.
 e2e_keys M-Escape
+sleep 0.2
 e2e_keys M-[
+sleep 0.2
 e2e_keys Escape
 e2e_poll 5 eval '[[ "$(codes)" == *" 512 98 27 " ]]' || e2e_fail "Alt-Esc or Alt-[ gave a key, or Esc none"
 
