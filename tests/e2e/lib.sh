@@ -107,8 +107,15 @@ e2e_use_tool() {
   E2E_READY_TEXT="$2"
 }
 
+E2E_STARTS=0
+
 e2e_start() {
   local dir="${1:-$E2E_DIR}" args="" arg
+  # Each start gets a server of its own: a server just killed may still hold its socket for a
+  # moment, and a new start on the same name would talk to it as it goes.
+  e2e_tmux kill-server >/dev/null 2>&1 || true
+  E2E_STARTS=$((E2E_STARTS + 1))
+  E2E_SERVER="scnedit-e2e-$$-$E2E_STARTS"
   for arg in "${E2E_ARGS[@]}"; do args="$args '${arg//\'/\'\\\'\'}'"; done
   rm -f "$E2E_TMP/pid"
   cat >"$E2E_TMP/run.sh" <<RUN
