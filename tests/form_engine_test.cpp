@@ -376,6 +376,25 @@ TEST(FormEngine, StoreHookHearsOfEachValueStored) {
   }
 }
 
+// A text field "*****" at (10, 3) above a byte field "###" at (10, 4), each the other's
+// neighbour all round, run from the text field with the given keys.
+struct TextAndNumberForm {
+  TextAndNumberForm(std::vector<KeyCode> keys, std::string start_text, std::uint8_t start_number)
+      : console(std::move(keys)), ui(console), text(std::move(start_text)), number(start_number) {
+    Form form(ui);
+    form.Create_Fields(2);
+    form.Add_Field(1, 2, 2, 2, 2, 10, 3);
+    form.Add_Field(2, 1, 1, 1, 1, 10, 4);
+    form.Bind_String(1, text, "*****");
+    form.Bind_Byte(2, number, "###", 0, 255);
+    form.Process_Input(1);
+  }
+  ScriptedConsole console;
+  UiContext ui;
+  std::string text;
+  std::uint8_t number;
+};
+
 TEST(FormEngine, StringFieldTypingAndStoring) {
   struct Case {
     const char* start;
@@ -394,19 +413,9 @@ TEST(FormEngine, StringFieldTypingAndStoring) {
       {"ab", "\xFA\xE9<Tab><Esc>", "ab\xFA\xE9", 0},
   };
   for (const Case& c : cases) {
-    ScriptedConsole console(Keys(c.keys));
-    UiContext ui(console);
-    std::string text = c.start;
-    std::uint8_t other = 0;
-    Form form(ui);
-    form.Create_Fields(2);
-    form.Add_Field(1, 2, 2, 2, 2, 10, 3);
-    form.Add_Field(2, 1, 1, 1, 1, 10, 4);
-    form.Bind_String(1, text, "*****");
-    form.Bind_Byte(2, other, "###", 0, 255);
-    form.Process_Input(1);
-    EXPECT_EQ(text, c.stored) << c.keys;
-    EXPECT_EQ(console.Beeps(), c.beeps) << c.keys;
+    TextAndNumberForm run(Keys(c.keys), c.start, 0);
+    EXPECT_EQ(run.text, c.stored) << c.keys;
+    EXPECT_EQ(run.console.Beeps(), c.beeps) << c.keys;
   }
 }
 
@@ -438,21 +447,11 @@ TEST(FormEngine, TypedCharactersBeyondAsciiAreCharactersNeverKeys) {
     if (c.field == 2) keys.push_back(key::Tab);
     keys.insert(keys.end(), c.typed.begin(), c.typed.end());
     keys.insert(keys.end(), {key::Tab, key::Esc});
-    ScriptedConsole console(keys);
-    UiContext ui(console);
-    std::string text = "ab";
-    std::uint8_t number = 7;
-    Form form(ui);
-    form.Create_Fields(2);
-    form.Add_Field(1, 2, 2, 2, 2, 10, 3);
-    form.Add_Field(2, 1, 1, 1, 1, 10, 4);
-    form.Bind_String(1, text, "*****");
-    form.Bind_Byte(2, number, "###", 0, 255);
-    form.Process_Input(1);
-    EXPECT_EQ(text, c.text);
-    EXPECT_EQ(number, c.number);
-    EXPECT_EQ(console.Beeps(), c.beeps);
-    EXPECT_EQ(console.KeysLeft(), 0u);  // no typed character ended the form
+    TextAndNumberForm run(keys, "ab", 7);
+    EXPECT_EQ(run.text, c.text);
+    EXPECT_EQ(run.number, c.number);
+    EXPECT_EQ(run.console.Beeps(), c.beeps);
+    EXPECT_EQ(run.console.KeysLeft(), 0u);  // no typed character ended the form
   }
 }
 
