@@ -1,5 +1,6 @@
 #include "cli/cli_io.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <iostream>
 #include <sys/stat.h>
@@ -28,12 +29,14 @@ void Report(std::string_view file, std::string_view severity, std::string_view t
   WriteReports(ReportLine(file, severity, text));
 }
 
-std::string CappedReportLines(const std::vector<std::string>& lines, std::string_view file, std::string_view severity) {
+std::string CappedReportLines(const std::vector<std::string>& lines, std::string_view file, std::string_view severity,
+                              std::size_t total) {
   constexpr std::size_t kMostReported = 20;
+  total = std::max(total, lines.size());
   std::string text;
   for (std::size_t i = 0; i < lines.size() && i < kMostReported; ++i) text += lines[i];
-  if (lines.size() > kMostReported)
-    text += ReportLine(file, severity, std::to_string(lines.size() - kMostReported) + " more");
+  if (total > kMostReported)
+    text += ReportLine(file, severity, std::to_string(total - kMostReported) + " more");
   return text;
 }
 

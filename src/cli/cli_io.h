@@ -25,8 +25,10 @@ inline std::string_view AsText(const std::vector<std::uint8_t>& bytes) {
   return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
-// The first 20 of `lines` (made by ReportLine), then a line of `file` that counts the rest.
-std::string CappedReportLines(const std::vector<std::string>& lines, std::string_view file, std::string_view severity);
+// The first 20 of `lines` (made by ReportLine), then a line of `file` that counts the rest, of
+// `total` in all where only the first were kept.
+std::string CappedReportLines(const std::vector<std::string>& lines, std::string_view file, std::string_view severity,
+                              std::size_t total = 0);
 
 // The scenario in `path` cut into its parts, or nothing after a report of why not.
 std::optional<ScenarioParts> LoadParts(const std::string& path);

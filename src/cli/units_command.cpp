@@ -33,11 +33,12 @@ int ExportSheet(const UnitsOptions& o) {
   return WriteOutput(o.output, text) ? kExitClean : kExitTrouble;
 }
 
-void ReportIssues(const std::string& sheet, const std::vector<SheetIssue>& issues, std::string_view severity) {
+void ReportIssues(const std::string& sheet, const std::vector<SheetIssue>& issues, std::size_t count,
+                  std::string_view severity) {
   std::vector<std::string> lines;
   for (const SheetIssue& issue : issues)
     lines.push_back(ReportLine(sheet + ":" + std::to_string(issue.line), severity, PrintableText(issue.text)));
-  WriteReports(CappedReportLines(lines, sheet, severity));
+  WriteReports(CappedReportLines(lines, sheet, severity, count));
 }
 
 int ApplySheet(const UnitsOptions& o) {
@@ -59,8 +60,8 @@ int ApplySheet(const UnitsOptions& o) {
     Report(o.input, "error", "is no scenario: " + edits.file_error);
     return kExitTrouble;
   }
-  ReportIssues(o.apply, edits.warnings, "warning");
-  ReportIssues(o.apply, edits.errors, "error");
+  ReportIssues(o.apply, edits.warnings, edits.warning_count, "warning");
+  ReportIssues(o.apply, edits.errors, edits.error_count, "error");
   if (!edits.errors.empty()) {
     Report(target, "note", "nothing written");
     return kExitTrouble;

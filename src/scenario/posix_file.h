@@ -51,6 +51,9 @@ class FileSizeSignalIgnored {
 
 // Each returns 0 or the errno of the failure; interrupted calls are retried.
 int ReadUpTo(int fd, std::size_t limit, std::vector<std::uint8_t>& out);
+// Appends everything up to the end of the file to `out`, `expected` bytes being room enough for
+// a file that does not grow; a descriptor that would block is waited on.
+int ReadToEnd(int fd, std::size_t expected, std::vector<std::uint8_t>& out);
 int WriteAll(int fd, const std::uint8_t* data, std::size_t size);
 // Writes at `offset` without moving the file position.
 int WriteAllAt(int fd, const std::uint8_t* data, std::size_t size, off_t offset);

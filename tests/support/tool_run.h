@@ -25,12 +25,11 @@ inline std::string ReadText(const std::string& path) {
   return std::string(bytes.begin(), bytes.end());
 }
 
-// Runs the real scntool with `args` inside `dir`, standard input from /dev/null.
-inline ToolRun RunTool(const TempDir& dir, const std::vector<std::string>& args) {
-  std::string command = "cd " + ShellQuoted(dir.path().string()) + " && " + ShellQuoted(SCNTOOL_BINARY);
-  for (const std::string& a : args) command += " " + ShellQuoted(a);
+// Runs a shell command inside `dir`, standard input from /dev/null.
+inline ToolRun RunCommandIn(const TempDir& dir, std::string command) {
   const std::string out = (dir.path() / ".tool-out").string(), err = (dir.path() / ".tool-err").string();
-  command += " </dev/null >" + ShellQuoted(out) + " 2>" + ShellQuoted(err);
+  command = "cd " + ShellQuoted(dir.path().string()) + " && " + command + " </dev/null >" + ShellQuoted(out) +
+            " 2>" + ShellQuoted(err);
   const int raw = std::system(command.c_str());
   ToolRun run;
   run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -39,6 +38,19 @@ inline ToolRun RunTool(const TempDir& dir, const std::vector<std::string>& args)
   std::filesystem::remove(out);
   std::filesystem::remove(err);
   return run;
+}
+
+// Runs the real scntool with `args` inside `dir`.
+inline ToolRun RunTool(const TempDir& dir, const std::vector<std::string>& args) {
+  std::string command = ShellQuoted(SCNTOOL_BINARY);
+  for (const std::string& a : args) command += " " + ShellQuoted(a);
+  return RunCommandIn(dir, command);
+}
+
+// Runs a bash script inside `dir` in which $SCNTOOL names the real scntool: for pipes and
+// process substitution around it.
+inline ToolRun RunToolScript(const TempDir& dir, const std::string& script) {
+  return RunCommandIn(dir, "SCNTOOL=" + ShellQuoted(SCNTOOL_BINARY) + " bash -c " + ShellQuoted(script));
 }
 
 }  // namespace scn::test
