@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "interchange/file_input.h"
+#include "scenario/file_overwrite.h"
 #include "scenario/safe_write.h"
 #include "interchange/text_codec.h"
 #include "scenario/posix_file.h"
@@ -56,13 +57,36 @@ std::optional<ScenarioParts> LoadParts(const std::string& path) {
   return parts;
 }
 
+bool NameOneFile(const std::string& a, const std::string& b) {
+  if (a.empty() || a == "-" || b.empty() || b == "-") return false;
+  struct stat sa {}, sb {};
+  if (::stat(a.c_str(), &sa) != 0 || ::stat(b.c_str(), &sb) != 0) return false;
+  return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
 bool IsTheInput(const std::string& output, const std::string& input) {
-  if (output.empty() || output == "-" || input == "-") return false;
-  struct stat out {}, in {};
-  if (::stat(output.c_str(), &out) != 0 || ::stat(input.c_str(), &in) != 0) return false;
-  if (out.st_dev != in.st_dev || out.st_ino != in.st_ino) return false;
+  if (!NameOneFile(output, input)) return false;
   Report(output, "error", "is the input file; name another file to write");
   return true;
+}
+
+std::unique_ptr<LockedFile> OpenForChange(const std::string& path) {
+  LockedOpen open = OpenLocked(path);
+  if (!open.file) Report(path, "error", "not written: " + WriteFailureText(open.failure));
+  return std::move(open.file);
+}
+
+std::optional<std::vector<std::uint8_t>> ReadLocked(const LockedFile& file, const std::string& path) {
+  std::string why;
+  auto bytes = ReadOpenFile(file.Fd(), static_cast<std::size_t>(file.Status().st_size), why);
+  if (!bytes) Report(path, "error", "cannot be read: " + why);
+  return bytes;
+}
+
+bool WriteBack(const LockedFile& file, const std::string& path, std::span<const std::uint8_t> bytes) {
+  const WriteFailure failure = WriteOver(file, NewContent(bytes));
+  if (failure.Failed()) Report(path, "error", "not written: " + WriteFailureText(failure));
+  return !failure.Failed();
 }
 
 bool WriteOutput(const std::string& path, std::span<const std::uint8_t> bytes) {

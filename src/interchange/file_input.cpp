@@ -30,6 +30,21 @@ bool HasNoWriter(int fd, std::vector<std::uint8_t>& first) {
   return n == 0;
 }
 
+// `first`, then everything after it up to the end.
+std::optional<std::vector<std::uint8_t>> ReadRest(int fd, std::size_t expected, std::vector<std::uint8_t> first,
+                                                  std::string& why) {
+  try {
+    if (const int e = posix::ReadToEnd(fd, expected, first)) {
+      why = posix::PlainReason(e);
+      return std::nullopt;
+    }
+    return first;
+  } catch (const std::bad_alloc&) {
+    why = posix::PlainReason(ENOMEM);
+    return std::nullopt;
+  }
+}
+
 }  // namespace
 
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path, std::string& why) {
@@ -42,22 +57,16 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path, 
     return std::nullopt;
   }
   if (why = Refused(st, standard_input); !why.empty()) return std::nullopt;
-  try {
-    std::vector<std::uint8_t> bytes;
-    if (!standard_input && S_ISFIFO(st.st_mode) && HasNoWriter(file.Get(), bytes)) {
-      why = "it is a pipe that no program writes to";
-      return std::nullopt;
-    }
-    const std::size_t expected = S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) : 0;
-    if (const int e = posix::ReadToEnd(file.Get(), expected, bytes)) {
-      why = posix::PlainReason(e);
-      return std::nullopt;
-    }
-    return bytes;
-  } catch (const std::bad_alloc&) {
-    why = posix::PlainReason(ENOMEM);
+  std::vector<std::uint8_t> first;
+  if (!standard_input && S_ISFIFO(st.st_mode) && HasNoWriter(file.Get(), first)) {
+    why = "it is a pipe that no program writes to";
     return std::nullopt;
   }
+  return ReadRest(file.Get(), S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) : 0, std::move(first), why);
+}
+
+std::optional<std::vector<std::uint8_t>> ReadOpenFile(int fd, std::size_t expected, std::string& why) {
+  return ReadRest(fd, expected, {}, why);
 }
 
 }  // namespace scn

@@ -11,5 +11,7 @@ namespace scn {
 // program writes to is refused at once rather than waited on. Nothing, and why not in plain
 // words ("it is a directory", "it does not exist"), when it cannot be read.
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path, std::string& why);
+// The rest of a file already open as `fd`, `expected` bytes long unless it grows.
+std::optional<std::vector<std::uint8_t>> ReadOpenFile(int fd, std::size_t expected, std::string& why);
 
 }  // namespace scn

@@ -14,6 +14,7 @@ class FileHandle {
   explicit FileHandle(int fd = -1) : fd_(fd) {}
   FileHandle(const FileHandle&) = delete;
   FileHandle& operator=(const FileHandle&) = delete;
+  FileHandle(FileHandle&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
   ~FileHandle();
   int Get() const { return fd_; }
   bool Open() const { return fd_ >= 0; }

@@ -12,6 +12,7 @@
 #include "../support/box_text.h"
 #include "../support/child_process.h"
 #include "../support/file_bytes.h"
+#include "../support/loaded_document.h"
 #include "ui/scripted_console.h"
 
 namespace scn {
@@ -24,10 +25,7 @@ struct LoadedFile {
   LoadedFile(App& app, Bytes content, const std::string& name = "work.scn")
       : path(test::In(dir, name)), bytes(std::move(content)) {
     test::WriteFile(path, bytes);
-    ParseResult parsed = ReadScenarioFile(path);
-    ApplyScenario(parsed.scenario->image, app.doc);
-    app.doc.load_status = 0;
-    app.doc.file_name = path;
+    test::LoadDocument(app.doc, path);
   }
   test::TempDir dir;
   std::string path;
