@@ -38,6 +38,8 @@ int LockForWriting(int fd) {
   }
 }
 
+std::chrono::milliseconds LockPatience() { return g_patience; }
+
 void SetLockPatience(std::chrono::milliseconds patience) { g_patience = patience; }
 
 }  // namespace scn

@@ -15,7 +15,8 @@ inline constexpr std::chrono::milliseconds kLockPatience{3000};
 // one can hold one), EWOULDBLOCK when another still holds it.
 int LockForWriting(int fd);
 
-// For tests: how long LockForWriting waits.
+// How long LockForWriting waits; tests make it shorter.
+std::chrono::milliseconds LockPatience();
 void SetLockPatience(std::chrono::milliseconds patience);
 
 }  // namespace scn

@@ -31,8 +31,9 @@ constexpr StepText kStepTexts[] = {
 };
 
 std::string LockedText() {
-  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(kLockPatience).count();
-  return "another program is writing it: its lock was still held after " + std::to_string(seconds) + " seconds";
+  const auto tenths = std::chrono::duration_cast<std::chrono::milliseconds>(LockPatience()).count() / 100;
+  const std::string seconds = std::to_string(tenths / 10) + (tenths % 10 ? "." + std::to_string(tenths % 10) : "");
+  return "another program is writing it: its lock was still held after " + seconds + (tenths == 10 ? " second" : " seconds");
 }
 
 }  // namespace

@@ -10,8 +10,8 @@ constexpr int kWhite = 15, kYellow = 14, kRed = 4;
 constexpr int kKeysColumn = 24;
 
 constexpr ScreenText kChangedKeys[] = {
-    {kKeysColumn, 11, kYellow, kRed, "F9  : Save over it."},
-    {kKeysColumn, 12, kYellow, kRed, "ESC : Do not save; keep editing."},
+    {kKeysColumn, 11, kYellow, kRed, "F9  : Save over their changes."},
+    {kKeysColumn, 12, kYellow, kRed, "ESC : Return without saving."},
 };
 
 MessageBox ChangedFileBox() {
