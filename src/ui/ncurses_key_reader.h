@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "ui/key_decoder.h"
+#include "ui/key_sequences.h"
 #include "ui/ncurses_view.h"
 
 namespace scn {
@@ -32,6 +33,7 @@ class NcursesKeyReader {
  private:
   void BindSequences();
   void BindOwn(const char* sequence, KeyCode key);
+  void BindUnlessEntryNamesIt(const KeySequence& usual, bool on_keypad);
   KeyCode AfterEscape();
   KeyCode ReadMouse();
 
