@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "../tests/support/journey.h"
+#include "support/journey.h"
 
 namespace {
 

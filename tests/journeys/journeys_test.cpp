@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "../support/journey.h"
+#include "support/journey.h"
 
 namespace scn::test {
 namespace {

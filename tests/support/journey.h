@@ -24,17 +24,17 @@
 #include <string_view>
 #include <vector>
 
-#include "app.h"
+#include "consoles/scripted/scripted_console.h"
+#include "editors/app.h"
 #include "file_bytes.h"
+#include "format/text/cp437.h"
+#include "format/text/utf8.h"
 #include "key_names.h"
 #include "key_script.h"
+#include "main_menu/command_loop.h"
 #include "map_files.h"
-#include "scenario/sample_files.h"
-#include "shell/command_loop.h"
-#include "ui/cp437.h"
-#include "ui/form_engine.h"
-#include "ui/scripted_console.h"
-#include "ui/utf8.h"
+#include "sample_files.h"
+#include "screen/forms/form_engine.h"
 
 namespace scn::test {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/key_codes.h"
+#include "screen/key_codes.h"
 
 namespace scn::test {
 

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "consoles/scripted/scripted_console.h"
 #include "key_names.h"
-#include "ui/scripted_console.h"
 
 namespace scn::test {
 
