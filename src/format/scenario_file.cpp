@@ -74,18 +74,16 @@ ParseResult ParseScenario(Bytes bytes) {
   return {std::move(parsed), {}};
 }
 
-void ApplyScenario(const ScenarioImage& image, ScenarioDocument& doc) {
-  doc.header = image.header;
-  doc.players = image.players;
-  doc.map = image.map;
-  doc.general_map = image.general_map;
-  std::copy(image.units.begin(), image.units.end(), doc.units.begin());
-  doc.unit_count = static_cast<std::int16_t>(image.units.size());
-  doc.MarkSaved();
-  doc.history.Restart(doc);
+void CopyScenario(const ScenarioImage& image, ScenarioRecords& records) {
+  records.header = image.header;
+  records.players = image.players;
+  records.map = image.map;
+  records.general_map = image.general_map;
+  std::copy(image.units.begin(), image.units.end(), records.units.begin());
+  records.unit_count = static_cast<std::int16_t>(image.units.size());
 }
 
-std::vector<std::uint8_t> ScenarioBlocks(const ScenarioDocument& doc) {
+std::vector<std::uint8_t> ScenarioBlocks(const ScenarioRecords& doc) {
   const int units = std::clamp<int>(doc.unit_count, 0, kMaxUnits);
   std::vector<std::uint8_t> out;
   out.reserve(scnfile::kFixedSize + scnfile::kUnitSize * static_cast<std::size_t>(units));
