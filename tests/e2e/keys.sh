@@ -86,18 +86,26 @@ status="$(e2e_wait_exit 5)"
 [ "$status" = 0 ] || e2e_fail "key_probe ended with $status"
 e2e_expect_terminal_back
 
-# Under TERM=vt100, whose entry gives F5-F10 as keypad sequences and has no Ctrl-arrows, the keys
-# the terminal really sends still count.
+# Under TERM=vt100, whose entry has no Ctrl-arrows, the keys the terminal really sends still count;
+# the keypad keys its entry names by their place on the keypad stay the keypad's.
 e2e_tmux kill-server
 printf '#!/bin/sh\nTERM=vt100 exec "%s"\n' "$E2E_BINARY" >"$E2E_TMP/probe_vt100"
 chmod +x "$E2E_TMP/probe_vt100"
 E2E_BINARY="$E2E_TMP/probe_vt100"
 e2e_start
 vt100=(F1 187  F5 191  F6 192  F7 193  F9 195  F10 196  F11 139  F12 140  C-Left 243  C-Right 244
-       C-Home 247  C-End 245  C-PPage 138  C-NPage 246  BTab 143  KPEnter 13  KP4 52  KP5 53  KP0 48)
+       C-Home 247  C-End 245  C-PPage 138  C-NPage 246  BTab 143  KPEnter 13  KP2 50  KP0 48)
 for ((i = 0; i < ${#vt100[@]}; i += 2)); do
   e2e_keys "${vt100[i]}"
   e2e_poll 5 eval '[[ "$(codes)" == *" ${vt100[i + 1]} " ]]' ||
     e2e_fail "under TERM=vt100, key ${vt100[i]} did not give ${vt100[i + 1]}"
+done
+# A vt100's own F5 to F10 are what xterm's keypad sends for 4, 5, 6, +, 7 and 8: the entry's keys
+# come first.
+own=('\033Ot' 191  '\033Ou' 192  '\033Ov' 193  '\033Ol' 194  '\033Ow' 195  '\033Ox' 196)
+for ((i = 0; i < ${#own[@]}; i += 2)); do
+  e2e_keys -l "$(printf "${own[i]}")"
+  e2e_poll 5 eval '[[ "$(codes)" == *" ${own[i + 1]} " ]]' ||
+    e2e_fail "under TERM=vt100, the sequence ${own[i]} did not give ${own[i + 1]}"
 done
 e2e_pass
