@@ -88,7 +88,7 @@ for case in ":1" "--no-mouse:0"; do
   E2E_ARGS=(${case%%:*})
   e2e_start
   [ "$(e2e_pane '#{mouse_any_flag}')" = "${case##*:}" ] || e2e_fail "scnedit ${case%%:*}: mouse reporting is $(e2e_pane '#{mouse_any_flag}')"
-  e2e_keys Escape
+  e2e_keys Esc
   e2e_wait_exit >/dev/null
   e2e_tmux kill-server
 done
