@@ -4,12 +4,12 @@
 #include <cstring>
 #include <fstream>
 
-#include "../support/file_bytes.h"
-#include "../support/loaded_document.h"
+#include "support/file_bytes.h"
+#include "support/loaded_document.h"
 #include "editor_journey.h"
-#include "scenario/sample_files.h"
-#include "scenario/scenario_file.h"
-#include "scenario/scenario_io.h"
+#include "support/sample_files.h"
+#include "format/scenario_file.h"
+#include "files/scenario_io.h"
 
 namespace scn {
 namespace {

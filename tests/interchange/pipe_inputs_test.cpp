@@ -2,9 +2,9 @@
 // git show into process substitution, a FIFO written slowly, standard input.
 #include <gtest/gtest.h>
 
-#include "../support/tool_run.h"
-#include "scenario/sample_files.h"
-#include "scenario/scenario_file.h"
+#include "support/tool_run.h"
+#include "support/sample_files.h"
+#include "format/scenario_file.h"
 
 namespace scn {
 namespace {

@@ -2,8 +2,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "scenario/scenario_document.h"
-#include "scenario/scenario_io.h"
+#include "document/scenario_document.h"
+#include "files/scenario_io.h"
 
 namespace scn::test {
 

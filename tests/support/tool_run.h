@@ -40,11 +40,18 @@ inline ToolRun RunCommandIn(const TempDir& dir, std::string command) {
   return run;
 }
 
-// Runs the real scntool with `args` inside `dir`.
-inline ToolRun RunTool(const TempDir& dir, const std::vector<std::string>& args) {
-  std::string command = ShellQuoted(SCNTOOL_BINARY);
+// Runs `program` with `args` inside `dir`; `environment` ("NAME=value ...", already quoted) is
+// set for that run alone.
+inline ToolRun RunProgramIn(const TempDir& dir, const std::string& program, const std::vector<std::string>& args,
+                            const std::string& environment = "") {
+  std::string command = environment + " " + ShellQuoted(program);
   for (const std::string& a : args) command += " " + ShellQuoted(a);
   return RunCommandIn(dir, command);
+}
+
+// Runs the real scntool in the same way.
+inline ToolRun RunTool(const TempDir& dir, const std::vector<std::string>& args, const std::string& environment = "") {
+  return RunProgramIn(dir, SCNTOOL_BINARY, args, environment);
 }
 
 // Runs a bash script inside `dir` in which $SCNTOOL names the real scntool: for pipes and

@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+
+#include "files/file_stamp.h"
+#include "format/scenario_file.h"
+
+namespace scn {
+
+// Reads and checks the scenario in `path`; nothing anywhere changes. On failure the error says
+// in plain words what went wrong. `stamp`, if given, gets the file as it was read.
+ParseResult ReadScenarioFile(const std::string& path, FileStamp* stamp = nullptr);
+
+struct SaveResult {
+  std::string error;          // "" when saved, else why not
+  bool file_touched = false;  // the failure came while the file itself was being written
+  bool changed = false;       // the file is no longer the one expected: nothing was written
+  FileStamp stamp;            // the file as saved
+};
+
+// Writes the document into the existing file `path` as every write over a file is made
+// (WriteOver in file_overwrite.h): the five blocks, then the file's own bytes past them. Its
+// lock is held from the check to the write; with `expected`, a file that is no longer the one
+// stamped (another program wrote it) is left alone and `changed` says so. A path through a
+// symbolic link saves into the link's target. Never creates a file.
+SaveResult WriteScenarioFile(const ScenarioRecords& doc, const std::string& path, const FileStamp* expected = nullptr);
+
+}  // namespace scn

@@ -1,0 +1,109 @@
+#include "scntool/cli_io.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <iostream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "files/file_input.h"
+#include "files/file_overwrite.h"
+#include "files/safe_write.h"
+#include "format/text/text_codec.h"
+#include "files/posix_file.h"
+
+namespace scn::cli {
+
+std::string ReportLine(std::string_view file, std::string_view severity, std::string_view text) {
+  std::string line = PrintableText(file);
+  line.append(": ").append(severity).append(": ").append(text) += '\n';
+  return line;
+}
+
+void WriteReports(std::string_view lines) {
+  std::cerr.flush();
+  // A failure here has nowhere left to be told.
+  (void)posix::WriteAll(STDERR_FILENO, reinterpret_cast<const std::uint8_t*>(lines.data()), lines.size());
+}
+
+void Report(std::string_view file, std::string_view severity, std::string_view text) {
+  WriteReports(ReportLine(file, severity, text));
+}
+
+std::string CappedReportLines(const std::vector<std::string>& lines, std::string_view file, std::string_view severity,
+                              std::size_t total) {
+  constexpr std::size_t kMostReported = 20;
+  total = std::max(total, lines.size());
+  std::string text;
+  for (std::size_t i = 0; i < lines.size() && i < kMostReported; ++i) text += lines[i];
+  if (total > kMostReported)
+    text += ReportLine(file, severity, std::to_string(total - kMostReported) + " more");
+  return text;
+}
+
+std::optional<std::vector<std::uint8_t>> ReadInput(const std::string& path) {
+  std::string why;
+  auto bytes = ReadWholeFile(path, why);
+  if (!bytes) Report(path, "error", "cannot be read: " + why);
+  return bytes;
+}
+
+std::optional<ScenarioParts> LoadParts(const std::string& path) {
+  const auto bytes = ReadInput(path);
+  if (!bytes) return std::nullopt;
+  std::string why;
+  auto parts = SplitScenario(*bytes, why);
+  if (!parts) Report(path, "error", "is no scenario: " + why);
+  return parts;
+}
+
+bool NameOneFile(const std::string& a, const std::string& b) {
+  if (a.empty() || a == "-" || b.empty() || b == "-") return false;
+  struct stat sa {}, sb {};
+  if (::stat(a.c_str(), &sa) != 0 || ::stat(b.c_str(), &sb) != 0) return false;
+  return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+bool IsTheInput(const std::string& output, const std::string& input) {
+  if (!NameOneFile(output, input)) return false;
+  Report(output, "error", "is the input file; name another file to write");
+  return true;
+}
+
+std::unique_ptr<LockedFile> OpenForChange(const std::string& path) {
+  LockedOpen open = OpenLocked(path);
+  if (!open.file) Report(path, "error", "not written: " + WriteFailureText(open.failure));
+  return std::move(open.file);
+}
+
+std::optional<std::vector<std::uint8_t>> ReadLocked(const LockedFile& file, const std::string& path) {
+  std::string why;
+  auto bytes = ReadOpenFile(file.Fd(), static_cast<std::size_t>(file.Status().st_size), why);
+  if (!bytes) Report(path, "error", "cannot be read: " + why);
+  return bytes;
+}
+
+bool WriteBack(const LockedFile& file, const std::string& path, std::span<const std::uint8_t> bytes) {
+  const WriteFailure failure = WriteOver(file, NewContent(bytes));
+  if (failure.Failed()) Report(path, "error", "not written: " + WriteFailureText(failure));
+  return !failure.Failed();
+}
+
+bool WriteOutput(const std::string& path, std::span<const std::uint8_t> bytes) {
+  if (path.empty() || path == "-") {
+    if (const int e = posix::WriteAll(STDOUT_FILENO, bytes.data(), bytes.size())) {
+      Report("(standard output)", "error", "cannot be written: " + posix::PlainReason(e));
+      return false;
+    }
+    return true;
+  }
+  const std::string failed = WriteFileSafely(path, bytes, WriteMode::kCreateOrReplace);
+  if (!failed.empty()) Report(path, "error", "not written: " + failed);
+  return failed.empty();
+}
+
+bool WriteOutput(const std::string& path, std::string_view text) {
+  return WriteOutput(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+}  // namespace scn::cli
