@@ -9,6 +9,7 @@
 #include "format/text/text_codec.h"
 #include "files/map_file_lookup.h"
 #include "format/country_names.h"
+#include "format/range_text.h"
 #include "format/record_tables.h"
 #include "format/unit_position_repair.h"
 
@@ -66,8 +67,7 @@ void CheckRanges(const RecordRef& record, Checker& c) {
     if (f.kind != FieldKind::kNumber || !f.in_form) continue;
     const unsigned v = f.Read(record.bytes);
     if (!f.InFormRange(v))
-      c.Add(kWarning, "out-of-range", record.path + "." + std::string(f.name) + ": " + std::to_string(v) +
-                                          " is outside " + std::to_string(f.min) + ".." + std::to_string(f.max) +
+      c.Add(kWarning, "out-of-range", record.path + "." + std::string(f.name) + ": " + OutsideRangeText(v, f.min, f.max) +
                                           ", which the editor's form refuses");
   }
 }
