@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "scenario/scenario_file.h"
+#include "format/scenario_file.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "interchange/json_build_passes.h"
-#include "interchange/text_codec.h"
-#include "scenario/record_tables.h"
+#include "format/text/text_codec.h"
+#include "format/record_tables.h"
 
 namespace scn {
 

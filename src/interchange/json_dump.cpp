@@ -4,8 +4,8 @@
 
 #include "interchange/field_text.h"
 #include "interchange/scenario_json.h"
-#include "interchange/text_codec.h"
-#include "scenario/record_tables.h"
+#include "format/text/text_codec.h"
+#include "format/record_tables.h"
 
 namespace scn {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "scenario/record_tables.h"
+#include "format/record_tables.h"
 
 namespace scn {
 

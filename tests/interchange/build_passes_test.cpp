@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "interchange/json_build_passes.h"
-#include "scenario/sample_files.h"
+#include "support/sample_files.h"
 
 namespace scn {
 namespace {

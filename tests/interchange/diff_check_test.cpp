@@ -3,9 +3,9 @@
 
 #include <functional>
 
-#include "../support/tool_run.h"
-#include "scenario/sample_files.h"
-#include "scenario/scenario_file.h"
+#include "support/tool_run.h"
+#include "support/sample_files.h"
+#include "format/scenario_file.h"
 
 namespace scn {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "../support/key_journey.h"
-#include "../support/key_script.h"
+#include "support/key_journey.h"
+#include "support/key_script.h"
 
 namespace scn::test {
 namespace {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/scripted_console.h"
+#include "consoles/scripted/scripted_console.h"
 
 namespace scn::test {
 

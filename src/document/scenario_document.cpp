@@ -1,0 +1,13 @@
+#include "document/scenario_document.h"
+
+#include "format/scenario_file.h"
+
+namespace scn {
+
+bool ScenarioDocument::HasUnsavedChanges() const {
+  return Loaded() && ScenarioBlocks(*this) != saved_blocks;
+}
+
+void ScenarioDocument::MarkSaved() { saved_blocks = ScenarioBlocks(*this); }
+
+}  // namespace scn
