@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/cp437.h"
+#include "format/text/cp437.h"
 
 namespace {
 
