@@ -5,6 +5,7 @@ BUILD  := build/release
 ASAN   := build/asan
 BENCH  := build/bench
 FUZZ   := build/fuzz
+ODR    := build/odr
 FUZZ_SECONDS ?= 60
 DEMO   := build/demo
 PACKAGE := build/package
@@ -12,7 +13,7 @@ WEB    := build/web
 WEB_CMAKE := build/web-cmake
 WEB_PORT ?= 8437
 
-.PHONY: all packages build test asan-test demo bench fuzz install package clean web web-demo
+.PHONY: all packages build test asan-test odr-check demo bench fuzz install package clean web web-demo
 
 all: build
 
@@ -31,6 +32,13 @@ asan-test: packages
 	@cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" -DSCNEDIT_SANITIZE=ON >/dev/null
 	@cmake --build $(ASAN) -j $(JOBS)
 	@cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp UBSAN_OPTIONS=print_stacktrace=1 ctest -j $(JOBS) --output-on-failure
+
+# Every program linked as one whole (-flto, unoptimised for speed): a type or a symbol defined two
+# ways in two files (the one-definition rule) fails the build instead of working by luck.
+odr-check: packages
+	@cmake -S . -B $(ODR) -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O0 -g0" \
+	  "-DCMAKE_CXX_FLAGS=-flto=auto -Werror=odr -Werror=lto-type-mismatch" >/dev/null
+	@cmake --build $(ODR) -j $(JOBS)
 
 demo: build
 	@rm -rf $(DEMO) && mkdir -p $(DEMO)

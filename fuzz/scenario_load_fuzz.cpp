@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <span>
 
+#include "document/scenario_document.h"
 #include "format/scenario_file.h"
 
 namespace {

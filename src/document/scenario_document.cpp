@@ -10,4 +10,10 @@ bool ScenarioDocument::HasUnsavedChanges() const {
 
 void ScenarioDocument::MarkSaved() { saved_blocks = ScenarioBlocks(*this); }
 
+void ApplyScenario(const ScenarioImage& image, ScenarioDocument& doc) {
+  CopyScenario(image, doc);
+  doc.MarkSaved();
+  doc.history.Restart(doc);
+}
+
 }  // namespace scn

@@ -74,7 +74,7 @@ SaveResult Explained(const NewFileResult& r) {
   return {Failed("The file cannot be saved", r.error)};
 }
 
-SaveResult WriteReplacement(const ScenarioDocument& doc, int original, const struct stat& st,
+SaveResult WriteReplacement(const ScenarioRecords& doc, int original, const struct stat& st,
                             const std::string& target) {
   const std::vector<std::uint8_t> blocks = ScenarioBlocks(doc);
   if (RenameWouldSplitLinks(st)) return WriteInPlace(original, blocks);
@@ -105,7 +105,7 @@ ParseResult ReadScenarioFile(const std::string& path) {
   return ParseScenario(bytes);
 }
 
-SaveResult WriteScenarioFile(const ScenarioDocument& doc, const std::string& path) {
+SaveResult WriteScenarioFile(const ScenarioRecords& doc, const std::string& path) {
   std::string target;
   int error = 0;
   if (!ResolveTarget(path, target, error))

@@ -1,6 +1,6 @@
-#include <array>
+#include "format/country_names.h"
 
-#include "document/scenario_document.h"
+#include <array>
 
 namespace scn {
 
@@ -17,7 +17,7 @@ constexpr std::array<std::string_view, kCountryCount> kCountryNames{
 // Codes above 31 name the country of the code modulo 32, as the game's list repeats.
 std::string_view CountryName(int code) { return kCountryNames[static_cast<std::size_t>(code & 31)]; }
 
-std::string PlayerLabel(const std::array<PlayerRecord, kPlayerCount>& players, int p) {
+std::string PlayerLabel(const PlayerRecords& players, int p) {
   const unsigned country = players[static_cast<std::size_t>(p - 1)].Get(player::MainCountry);
   return "Player " + std::to_string(p) + " (" + std::string(CountryName(static_cast<int>(country))) + ")";
 }

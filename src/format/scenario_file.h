@@ -7,33 +7,62 @@
 #include <string>
 #include <vector>
 
-#include "document/scenario_document.h"
+#include "format/file_blocks.h"
+#include "format/records.h"
 
 namespace scn {
 
+// 40 rows of 45 cells, row after row; columns and rows counted from 1.
+struct HexMap {
+  static constexpr std::size_t kSize = 6u * kMapColumns * kMapRows;
+  std::array<HexCell, kMapColumns * kMapRows> cells{};
+
+  HexCell& At(int x, int y) { return cells[static_cast<std::size_t>((y - 1) * kMapColumns + (x - 1))]; }
+  const HexCell& At(int x, int y) const {
+    return cells[static_cast<std::size_t>((y - 1) * kMapColumns + (x - 1))];
+  }
+  friend bool operator==(const HexMap&, const HexMap&) = default;
+};
+
+using PlayerRecords = std::array<PlayerRecord, kPlayerCount>;
+
+// The five blocks of a scenario as records, with room for every unit slot; players and units
+// are indexed from 1, as everywhere in the program.
+struct ScenarioRecords {
+  ScenarioHeader header{};
+  PlayerRecords players{};
+  HexMap map{};
+  GeneralMapRecord general_map{};
+  std::array<UnitRecord, kMaxUnits> units{};
+  std::int16_t unit_count = 0;
+
+  PlayerRecord& Player(int p) { return players[static_cast<std::size_t>(p - 1)]; }
+  const PlayerRecord& Player(int p) const { return players[static_cast<std::size_t>(p - 1)]; }
+  UnitRecord& Unit(int u) { return units[static_cast<std::size_t>(u - 1)]; }
+  const UnitRecord& Unit(int u) const { return units[static_cast<std::size_t>(u - 1)]; }
+};
+
 // The byte layout of a .scn file: five blocks, no signature, little-endian.
 namespace scnfile {
-inline constexpr std::size_t kHeaderOffset = 0;
-inline constexpr std::size_t kPlayersOffset = 22;
-inline constexpr std::size_t kMapOffset = 410;
-inline constexpr std::size_t kGeneralMapOffset = 11210;
-inline constexpr std::size_t kUnitsOffset = 11350;
+inline constexpr std::size_t kHeaderOffset = Block(BlockId::kHeader).offset;
+inline constexpr std::size_t kPlayersOffset = Block(BlockId::kPlayers).offset;
+inline constexpr std::size_t kMapOffset = Block(BlockId::kMap).offset;
+inline constexpr std::size_t kGeneralMapOffset = Block(BlockId::kGeneralMap).offset;
+inline constexpr std::size_t kUnitsOffset = Block(BlockId::kUnits).offset;
 inline constexpr std::size_t kFixedSize = kUnitsOffset;  // the four fixed blocks
 inline constexpr std::size_t kUnitSize = UnitRecord::kSize;
 inline constexpr int kTooManyAbove = 400;  // more announced than this: the too-many box
 inline constexpr int kTooManyKeep = 399;   // ... and only this many are read
 // No load ever looks past this byte.
-inline constexpr std::size_t kLongestRead = kFixedSize + kUnitSize * kMaxUnits;
+inline constexpr std::size_t kLongestRead = Block(BlockId::kUnits).End();
 
 constexpr std::size_t CellOffset(int x, int y) {
-  return kMapOffset + 6u * static_cast<std::size_t>(x - 1) + 270u * static_cast<std::size_t>(y - 1);
+  return Block(BlockId::kMap).RecordOffset(static_cast<std::size_t>((y - 1) * kMapColumns + (x - 1)));
 }
 constexpr std::size_t UnitOffset(int u) {
-  return kUnitsOffset + kUnitSize * static_cast<std::size_t>(u - 1);
+  return Block(BlockId::kUnits).RecordOffset(static_cast<std::size_t>(u - 1));
 }
 }  // namespace scnfile
-
-using PlayerRecords = std::array<PlayerRecord, kPlayerCount>;
 
 // The unit records the players announce: NewUnits then CurrentUnits of players 1 to 4, summed
 // in signed 16-bit arithmetic, wrapping on overflow as the game does.
@@ -74,10 +103,10 @@ struct ParseResult {
 ParseResult ParseScenario(std::span<const std::uint8_t> bytes);
 
 // Replaces the four fixed blocks and unit slots 1 to the records read, and sets UnitCount;
-// slots above keep what they held. The document then holds no unsaved change.
-void ApplyScenario(const ScenarioImage& image, ScenarioDocument& doc);
+// slots above keep what they held.
+void CopyScenario(const ScenarioImage& image, ScenarioRecords& records);
 
-// The five blocks as the document holds them: 11,350 + 65 x UnitCount bytes.
-std::vector<std::uint8_t> ScenarioBlocks(const ScenarioDocument& doc);
+// The five blocks as the records hold them: 11,350 + 65 x UnitCount bytes.
+std::vector<std::uint8_t> ScenarioBlocks(const ScenarioRecords& records);
 
 }  // namespace scn

@@ -1,5 +1,5 @@
 #pragma once
-#include "document/scenario_document.h"
+#include "format/scenario_file.h"
 
 namespace scn {
 

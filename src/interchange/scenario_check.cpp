@@ -7,7 +7,8 @@
 #include "files/file_input.h"
 #include "interchange/scenario_parts.h"
 #include "format/text/text_codec.h"
-#include "format/map_file.h"
+#include "files/map_file_lookup.h"
+#include "format/country_names.h"
 #include "format/record_tables.h"
 #include "format/unit_position_repair.h"
 

@@ -1,7 +1,7 @@
 #include "interchange/unit_columns.h"
 
 #include "format/record_tables.h"
-#include "document/scenario_document.h"
+#include "format/scenario_file.h"
 
 namespace scn {
 

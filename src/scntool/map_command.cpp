@@ -7,7 +7,7 @@
 #include "format/text/text_codec.h"
 #include "picture/fonts.h"
 #include "picture/picture_file.h"
-#include "format/map_file.h"
+#include "files/map_file_lookup.h"
 #include "format/scenario_file.h"
 
 namespace scn::cli {

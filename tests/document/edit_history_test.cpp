@@ -198,6 +198,11 @@ TEST(EditHistory, EveryUndoGivesBackTheBytesFromBeforeItsStepExactly) {
 
 // ---- bounds ----
 
+// The history promises the newest 1,000 steps within 10 MiB: the figures users are told, not
+// the history's own constants.
+constexpr std::size_t kPromisedSteps = 1000;
+constexpr std::size_t kPromisedBytes = 10u << 20;
+
 TEST(EditHistory, KeepsTheNewestThousandStepsWithinItsBytes) {
   auto doc = RandomDocument(5);
   std::mt19937 generator(2);
@@ -207,11 +212,11 @@ TEST(EditHistory, KeepsTheNewestThousandStepsWithinItsBytes) {
     doc->history.Record(*doc, "Fit experience to bars: 400 units");
     images.push_back(ImageOf(*doc));
   }
-  EXPECT_EQ(doc->history.UndoableSteps(), EditHistory::kMaxSteps);
-  EXPECT_LE(doc->history.MemoryBytes(), EditHistory::kMaxBytes);
-  for (std::size_t i = 0; i < EditHistory::kMaxSteps; ++i) ASSERT_TRUE(doc->history.Undo(*doc));
+  EXPECT_EQ(doc->history.UndoableSteps(), kPromisedSteps);
+  EXPECT_LE(doc->history.MemoryBytes(), kPromisedBytes);
+  for (std::size_t i = 0; i < kPromisedSteps; ++i) ASSERT_TRUE(doc->history.Undo(*doc));
   EXPECT_FALSE(doc->history.Undo(*doc));
-  EXPECT_EQ(ImageOf(*doc), images[images.size() - 1 - EditHistory::kMaxSteps]);
+  EXPECT_EQ(ImageOf(*doc), images[images.size() - 1 - kPromisedSteps]);
 }
 
 TEST(EditHistory, StepsOfEveryByteAreBoundByBytesNotCount) {
@@ -223,7 +228,7 @@ TEST(EditHistory, StepsOfEveryByteAreBoundByBytesNotCount) {
   const std::size_t kept = doc->history.UndoableSteps();
   EXPECT_LT(kept, 300u);
   EXPECT_GT(kept, 100u);
-  EXPECT_LE(doc->history.MemoryBytes(), EditHistory::kMaxBytes + 4 * kDocumentImageSize);
+  EXPECT_LE(doc->history.MemoryBytes(), kPromisedBytes + 4 * kDocumentImageSize);
   for (std::size_t i = 0; i < kept; ++i) doc->history.Undo(*doc);
   EXPECT_EQ(DocumentByte(*doc, 0), static_cast<std::uint8_t>(ImageOf(*RandomDocument(6))[0] + 300 - kept));
 }

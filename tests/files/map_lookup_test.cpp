@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/map_files.h"
-#include "format/map_file.h"
+#include "files/map_file_lookup.h"
 
 namespace scn {
 namespace {

@@ -18,6 +18,7 @@
 #include "files/file_replacement.h"
 #include "support/sample_files.h"
 #include "format/scenario_file.h"
+#include "document/scenario_document.h"
 #include "files/scenario_io.h"
 #include "consoles/terminal/ncurses_restore.h"
 

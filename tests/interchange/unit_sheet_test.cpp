@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "format/country_names.h"
 #include "interchange/csv_text.h"
 #include "interchange/unit_apply.h"
 #include "interchange/unit_columns.h"

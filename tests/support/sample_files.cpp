@@ -180,7 +180,7 @@ void FillUnit(UnitRecord& r, int number, int owner, int index_in_player, bool is
 }  // namespace
 
 std::vector<std::uint8_t> DemoScenario() {
-  ScenarioDocument doc;
+  ScenarioRecords doc;
   FillHeader(doc.header);
   for (int p = 1; p <= kPlayerCount; ++p) FillPlayer(doc.Player(p), kPlayers[p - 1], p);
   for (int y = 1; y <= kMapRows; ++y)

@@ -12,14 +12,15 @@ struct KeySequence {
 };
 
 // The keypad in keypad-transmit mode (which the program switches on): Enter, the digits and the
-// signs. These give their keys and characters whatever the terminal's entry names them (tmux and
-// screen name none of them, vt100 names the digits F0 to F10 and the keypad's corners).
+// signs, as xterm sends them. tmux and screen name none of them, xterm names them keys the program
+// does not read; vt100 sends its function keys F5 to F10 and its keypad's corners with some of them,
+// and there those keys come first.
 std::span<const KeySequence> KeypadSequences();
 
 // The sequences terminals send for the keys the program uses although their entry names another
 // (the cursor keys outside keypad mode, the rxvt and Linux console function keys, F5-F12 under a
 // TERM such as vt100, Shift-Tab and the Shift-cursor keys): they give their keys whenever the
-// entry gives them no key the program knows, so such a key never arrives as Esc plus letters,
+// entry gives them no key the program reads, so such a key never arrives as Esc plus letters,
 // is swallowed, or is lost to a capability the program does not read.
 std::span<const KeySequence> UsualSequences();
 

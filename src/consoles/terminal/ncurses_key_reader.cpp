@@ -41,6 +41,12 @@ bool ReadWaiting(wint_t& input, int& kind) {
 
 bool IsSequenceFinal(wint_t c) { return c >= 0x40 && c <= 0x7E; }
 
+// The keys terminfo names by their place on the keypad (its corners and centre): an entry that
+// gives a keypad sequence one of these names agrees that it is the keypad's key.
+bool IsKeypadPlace(int code) {
+  return code == KEY_A1 || code == KEY_A3 || code == KEY_B2 || code == KEY_C1 || code == KEY_C3;
+}
+
 }  // namespace
 
 void NcursesKeyReader::Start(bool use_mouse) {
@@ -66,22 +72,29 @@ void NcursesKeyReader::BindOwn(const char* sequence, KeyCode key) {
   decoder_.Bind(code, key);
 }
 
+// A sequence that nearly every emulator sends for a key gives that key wherever the terminal's
+// entry names no key of the program for it (none at all, or one the program does not read, as
+// xterm's names for the keypad digits). Where the entry names a key the program reads, the entry's
+// key comes first: vt100 sends F5 to F10 as what xterm's keypad sends for 4, 5, 6, +, 7, 8.
+void NcursesKeyReader::BindUnlessEntryNamesIt(const KeySequence& usual, bool on_keypad) {
+  const int code = key_defined(usual.sequence);
+  if (code < 0) return;  // the start of a longer sequence of the entry
+  const bool entry_key_counts =
+      code > 0 && decoder_.Function(code) != key::None && !(on_keypad && IsKeypadPlace(code));
+  if (!entry_key_counts) BindOwn(usual.sequence, usual.key);
+}
+
 void NcursesKeyReader::BindSequences() {
-  for (const KeySequence& k : KeypadSequences())
-    if (key_defined(k.sequence) >= 0) BindOwn(k.sequence, k.key);
-  for (const KeySequence& u : UsualSequences()) {
-    const int code = key_defined(u.sequence);
-    if (code == 0 || (code > 0 && decoder_.Function(code) == key::None)) BindOwn(u.sequence, u.key);
-  }
-  // Ctrl-arrows and their kind come as extended terminfo keys; curses numbers them at run time.
-  // An entry without them (screen, linux, vt100) gets the sequences every emulator sends.
+  for (const KeySequence& k : KeypadSequences()) BindUnlessEntryNamesIt(k, true);
+  for (const KeySequence& u : UsualSequences()) BindUnlessEntryNamesIt(u, false);
+  // Ctrl-arrows and their kind come as extended terminfo keys, which curses numbers at run time;
+  // the sequences every emulator sends fill in where the entry (screen, linux, vt100) names none.
   for (const ModifiedKey& m : ModifiedKeys()) {
     const std::string own = Capability(m.capability);
-    const std::string sequence = own.empty() ? std::string(m.usual_sequence) : own;
-    const int code = key_defined(sequence.c_str());
-    if (code > 0 && own.empty()) continue;  // here the usual sequence is another key's
+    const int code = own.empty() ? 0 : key_defined(own.c_str());
     if (code > 0) decoder_.Bind(code, m.key);
-    else if (code == 0) BindOwn(sequence.c_str(), m.key);
+    else if (code == 0 && !own.empty()) BindOwn(own.c_str(), m.key);
+    BindUnlessEntryNamesIt({m.usual_sequence, m.key}, false);
   }
 }
 

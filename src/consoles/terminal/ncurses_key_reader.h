@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "consoles/terminal/key_decoder.h"
+#include "consoles/terminal/key_sequences.h"
 #include "consoles/terminal/ncurses_view.h"
 
 namespace scn {
@@ -32,6 +33,7 @@ class NcursesKeyReader {
  private:
   void BindSequences();
   void BindOwn(const char* sequence, KeyCode key);
+  void BindUnlessEntryNamesIt(const KeySequence& usual, bool on_keypad);
   KeyCode AfterEscape();
   KeyCode ReadMouse();
 

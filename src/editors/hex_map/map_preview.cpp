@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "format/map_file.h"
+#include "files/map_file_lookup.h"
 #include "format/terrain_glyphs.h"
 #include "screen/window.h"
 

@@ -2,11 +2,13 @@
 // with the reader's own sequences bound as at start-up, and each input must give its keys.
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
+#include <term.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <clocale>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,8 +17,16 @@
 namespace scn {
 namespace {
 
-constexpr const char* kTerminals[] = {"xterm",           "xterm-256color", "tmux-256color",
-                                      "screen-256color", "linux",          "vt100"};
+// The entries the program is used with: the emulators' own, the multiplexers', the consoles' and
+// the old hardware terminals' that emulators offer.
+constexpr const char* kTerminals[] = {
+    "xterm",        "xterm-256color", "xterm-16color", "xterm-color",    "tmux",
+    "tmux-256color", "screen",        "screen-256color", "linux",        "vt100",
+    "vt102",        "vt220",          "rxvt",          "rxvt-256color",  "rxvt-unicode",
+    "rxvt-unicode-256color", "putty", "putty-256color", "konsole",       "gnome",
+    "gnome-256color", "st",           "st-256color",   "alacritty",      "kitty",
+    "Eterm",        "mintty",         "ms-terminal",   "iterm2",         "cygwin",
+    "ansi"};
 
 // A curses screen of type `term` reading from a pipe, set up as the console sets up its own.
 class PipeTerminal {
@@ -70,27 +80,9 @@ struct Case {
   std::vector<KeyCode> keys;
 };
 
-// What every terminal's bytes give, whatever its entry names them.
+// Input that gives the same keys under every entry.
 const Case kEveryTerminal[] = {
-    // The keypad in keypad-transmit mode: Enter, digits and signs.
-    {"\x1bOM", {key::Enter}},
-    {"\x1bOp\x1bOq\x1bOr\x1bOs\x1bOt", {'0', '1', '2', '3', '4'}},
-    {"\x1bOu\x1bOv\x1bOw\x1bOx\x1bOy", {'5', '6', '7', '8', '9'}},
-    {"\x1bOk\x1bOm\x1bOj\x1bOo\x1bOn", {'+', '-', '*', '/', '.'}},
-    // The form keys by their usual sequences.
-    {"\x1b[Z", {key::ShiftTab}},
     {"\t\r", {key::Tab, key::Enter}},
-    {"\x1b[A\x1b[B\x1b[C\x1b[D", {key::Up, key::Down, key::Right, key::Left}},
-    {"\x1bOA\x1bOB\x1bOC\x1bOD", {key::Up, key::Down, key::Right, key::Left}},
-    {"\x1b[1~\x1b[4~\x1b[H\x1b[F", {key::Home, key::End, key::Home, key::End}},
-    {"\x1b[2~\x1b[3~\x1b[5~\x1b[6~", {key::Ins, key::Del, key::PgUp, key::PgDn}},
-    {"\x1b[1;5D\x1b[1;5C", {key::CtrlLeft, key::CtrlRight}},
-    {"\x1bOP\x1bOQ\x1bOR\x1bOS", {key::F1, key::F2, key::F3, key::F4}},
-    {"\x1b[15~\x1b[17~\x1b[21~\x1b[24~", {key::F5, key::F6, key::F10, key::F12}},
-    // Shift with the grey cursor keys is the plain key.
-    {"\x1b[1;2A\x1b[1;2B\x1b[1;2C\x1b[1;2D", {key::Up, key::Down, key::Right, key::Left}},
-    {"\x1b[1;2H\x1b[1;2F\x1b[5;2~\x1b[6;2~", {key::Home, key::End, key::PgUp, key::PgDn}},
-    {"\x1b[2;2~\x1b[3;2~", {key::Ins, key::Del}},
     // Ctrl-J is a control character, not Enter; Backspace either way.
     {"\n", {10}},
     {"\x7f\b", {key::Backspace, key::Backspace}},
@@ -108,11 +100,116 @@ const Case kEveryTerminal[] = {
     {"\x1b", {key::Esc}},
 };
 
-TEST(TerminalKeys, EveryEntryGivesTheSameKeys) {
+TEST(TerminalKeys, EveryEntryGivesTheSameKeysForTypedInput) {
   for (const char* term : kTerminals) {
     for (const Case& c : kEveryTerminal) {
       PipeTerminal terminal(term);
-      EXPECT_EQ(terminal.KeysOf(c.bytes), c.keys) << "TERM=" << term << " bytes " << testing::PrintToString(std::string(c.bytes));
+      EXPECT_EQ(terminal.KeysOf(c.bytes), c.keys)
+          << "TERM=" << term << " bytes " << testing::PrintToString(std::string(c.bytes));
+    }
+  }
+}
+
+struct Sequence {
+  const char* bytes;
+  KeyCode key;
+};
+
+// What nearly every emulator sends, whatever TERM says: the keypad in keypad-transmit mode, the
+// cursor and function keys in their other forms, Shift with the grey keys (the plain key), Shift-Tab
+// and the Ctrl-arrows.
+const Sequence kUsualSequences[] = {
+    {"\x1bOM", key::Enter},   {"\x1bOp", '0'},          {"\x1bOq", '1'},
+    {"\x1bOr", '2'},          {"\x1bOs", '3'},          {"\x1bOt", '4'},
+    {"\x1bOu", '5'},          {"\x1bOv", '6'},          {"\x1bOw", '7'},
+    {"\x1bOx", '8'},          {"\x1bOy", '9'},          {"\x1bOk", '+'},
+    {"\x1bOm", '-'},          {"\x1bOj", '*'},          {"\x1bOo", '/'},
+    {"\x1bOn", '.'},          {"\x1bOl", ','},          {"\x1b[Z", key::ShiftTab},
+    {"\x1b[A", key::Up},      {"\x1b[B", key::Down},    {"\x1b[C", key::Right},
+    {"\x1b[D", key::Left},    {"\x1bOA", key::Up},      {"\x1bOB", key::Down},
+    {"\x1bOC", key::Right},   {"\x1bOD", key::Left},    {"\x1b[1~", key::Home},
+    {"\x1b[4~", key::End},    {"\x1b[H", key::Home},    {"\x1b[F", key::End},
+    {"\x1b[2~", key::Ins},    {"\x1b[3~", key::Del},    {"\x1b[5~", key::PgUp},
+    {"\x1b[6~", key::PgDn},   {"\x1bOP", key::F1},      {"\x1bOQ", key::F2},
+    {"\x1bOR", key::F3},      {"\x1bOS", key::F4},      {"\x1b[15~", key::F5},
+    {"\x1b[17~", key::F6},    {"\x1b[21~", key::F10},   {"\x1b[24~", key::F12},
+    {"\x1b[1;5D", key::CtrlLeft}, {"\x1b[1;5C", key::CtrlRight},
+    {"\x1b[1;2A", key::Up},   {"\x1b[1;2B", key::Down}, {"\x1b[1;2C", key::Right},
+    {"\x1b[1;2D", key::Left}, {"\x1b[1;2H", key::Home}, {"\x1b[1;2F", key::End},
+    {"\x1b[5;2~", key::PgUp}, {"\x1b[6;2~", key::PgDn}, {"\x1b[2;2~", key::Ins},
+    {"\x1b[3;2~", key::Del},
+};
+
+struct EntryKey {
+  const char* capability;
+  KeyCode key;
+};
+
+// The keys the program reads, by the terminfo capability that names each one's sequence.
+const EntryKey kEntryKeys[] = {
+    {"kf1", key::F1},
+    {"kf2", 188},
+    {"kf3", 189},
+    {"kf4", 190},
+    {"kf5", key::F5},
+    {"kf6", 192},
+    {"kf7", 193},
+    {"kf8", 194},
+    {"kf9", 195},
+    {"kf10", key::F10},
+    {"kf11", 139},
+    {"kf12", 140},
+    {"kf13", 128 + 84},  // Shift-F1
+    {"kf22", 128 + 93},  // Shift-F10
+    {"kcuu1", key::Up},
+    {"kcud1", key::Down},
+    {"kcub1", key::Left},
+    {"kcuf1", key::Right},
+    {"khome", key::Home},
+    {"kend", key::End},
+    {"kpp", key::PgUp},
+    {"knp", key::PgDn},
+    {"kich1", key::Ins},
+    {"kdch1", key::Del},
+    {"kcbt", key::ShiftTab},
+    {"kent", key::Enter},
+    {"kbs", key::Backspace},
+    {"kri", key::Up},
+    {"kind", key::Down},
+    {"kLFT", key::Left},
+    {"kRIT", key::Right},
+    {"kHOM", key::Home},
+    {"kEND", key::End},
+    {"kLFT5", key::CtrlLeft},
+    {"kRIT5", key::CtrlRight},
+};
+
+// The sequence an entry names for a capability; empty when it names none.
+std::string EntryString(const char* capability) {
+  const char* value = tigetstr(capability);
+  if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return {};
+  return value;
+}
+
+// Every sequence to try under one entry, with its key: the usual ones, and over them the entry's
+// own, which come first where the two share a sequence (vt100's F5 is xterm's keypad 4).
+std::map<std::string, KeyCode> ExpectedKeys(const char* term) {
+  PipeTerminal terminal(term);  // for its entry
+  std::map<std::string, KeyCode> expected;
+  for (const Sequence& s : kUsualSequences) expected[s.bytes] = s.key;
+  for (const EntryKey& e : kEntryKeys) {
+    const std::string own = EntryString(e.capability);
+    if (!own.empty()) expected[own] = e.key;
+  }
+  return expected;
+}
+
+TEST(TerminalKeys, AnEntrysOwnKeysComeFirstAndTheUsualSequencesFillIn) {
+  for (const char* term : kTerminals) {
+    for (const auto& [bytes, key] : ExpectedKeys(term)) {
+      PipeTerminal terminal(term);
+      EXPECT_EQ(terminal.KeysOf(bytes), std::vector<KeyCode>{key})
+          << "TERM=" << term << " bytes " << testing::PrintToString(bytes);
     }
   }
 }

@@ -6,7 +6,7 @@
 
 #include "support/map_files.h"
 #include "support/screen_text.h"
-#include "format/map_file.h"
+#include "files/map_file_lookup.h"
 #include "consoles/scripted/scripted_console.h"
 
 namespace scn {

@@ -221,19 +221,36 @@ TEST(SwitchCodes, AllZeroEntriesClearLookAndMountOfCodeZeroUnits) {
   EXPECT_EQ(doc.Unit(2), before.Unit(2));
 }
 
+// A unit that already holds the new code is not one of the switched units, and a unit switched
+// to the new code is not switched again: each is tested against its own code before the switch.
 TEST(SwitchCodes, EachUnitIsTestedAgainstItsCodeBeforeTheSwitch) {
-  ScenarioDocument doc;
-  doc.unit_count = 3;
-  doc.Unit(1) = UnitWithCode(500, 1, 1, 1);
-  doc.Unit(2) = UnitWithCode(900, 1, 1, 1);
-  doc.Unit(3) = UnitWithCode(500, 1, 1, 1);
+  struct Case {
+    const char* what;
+    SwitchUnitRequest request;
+    unsigned codes_after[3];
+    unsigned appearances_after[3];
+  };
+  const Case cases[] = {
+      {"to a code another unit holds", {500, 900, 4, 5, 0}, {900, 900, 900}, {4, 1, 4}},
+      {"to the same code", {500, 500, 4, 5, 0}, {500, 900, 500}, {4, 1, 4}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScenarioDocument doc;
+    doc.unit_count = 3;
+    doc.Unit(1) = UnitWithCode(500, 1, 1, 1);
+    doc.Unit(2) = UnitWithCode(900, 1, 1, 1);
+    doc.Unit(3) = UnitWithCode(500, 1, 1, 1);
+    const UnitRecord untouched = doc.Unit(2);
 
-  SwitchCodes(doc, {500, 500, 4, 5, 0});  // same code: only the other fields change
-  for (int n : {1, 3}) {
-    EXPECT_EQ(doc.Unit(n).Get(unit::UnitCode), 500u);
-    EXPECT_EQ(doc.Unit(n).Get(unit::UnitAppearance), 4u);
+    SwitchCodes(doc, c.request);
+
+    for (int n = 1; n <= 3; ++n) {
+      EXPECT_EQ(doc.Unit(n).Get(unit::UnitCode), c.codes_after[n - 1]) << n;
+      EXPECT_EQ(doc.Unit(n).Get(unit::UnitAppearance), c.appearances_after[n - 1]) << n;
+    }
+    EXPECT_EQ(doc.Unit(2), untouched);
   }
-  EXPECT_EQ(doc.Unit(2).Get(unit::UnitAppearance), 1u);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -597,11 +598,25 @@ TEST_F(FormSetupErrors, MoreThanSixtyFields) {
   ExpectSetupError([](Form& f) { f.Create_Fields(0); }, "Error 1 : A form needs 1 to 60 fields");
 }
 
+// The largest form works whole: sixty fields in one chain, walked from the first to the last,
+// and the value typed into the last one stored.
 TEST_F(FormSetupErrors, SixtyFieldsAreFine) {
-  ScriptedConsole console;
+  std::string keys;
+  for (int i = 1; i < 60; ++i) keys += "<Down>";
+  ScriptedConsole console(Keys(keys + "<AltD>7<F10>"));
   UiContext ui(console);
   Form form(ui);
-  EXPECT_NO_THROW(form.Create_Fields(60));
+  std::array<std::uint8_t, 60> values{};
+  form.Create_Fields(60);
+  for (int id = 1; id <= 60; ++id) {
+    const int previous = id == 1 ? 60 : id - 1, next = id == 60 ? 1 : id + 1;
+    form.Add_Field(id, previous, next, previous, next, 1 + (id - 1) / 20 * 10, 2 + (id - 1) % 20);
+    form.Bind_Byte(id, values[static_cast<std::size_t>(id - 1)], "###", 0, 255);
+  }
+  EXPECT_NO_THROW(form.Process_Input(1));
+  EXPECT_EQ(console.KeysUsed(), 62u);
+  EXPECT_EQ(values[59], 7);
+  EXPECT_EQ(std::count(values.begin(), values.end(), 0), 59);
 }
 
 TEST_F(FormSetupErrors, FieldOffTheScreen) {
