@@ -82,11 +82,11 @@ install: build
 	@cmake --install $(BUILD) --prefix $(PREFIX)
 
 # A Debian package (build/package/scnedit_*.deb) of the programs, manual pages and README,
-# installed under /usr; scntool goes in once it is part of the build.
+# installed under /usr; scntool and its map module go in once they are part of the build.
 package:
 	@cmake -S . -B $(PACKAGE) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
 	  -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
-	@targets=scnedit; cmake --build $(PACKAGE) --target help | grep -qw scntool && targets="$$targets scntool"; \
+	@targets=scnedit; cmake --build $(PACKAGE) --target help | grep -qw scntool && targets="$$targets scntool scntool_map"; \
 	  cmake --build $(PACKAGE) -j $(JOBS) --target $$targets
 	@cd $(PACKAGE) && cpack -G DEB
 
