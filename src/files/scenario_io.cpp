@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cerrno>
 #include <fcntl.h>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +14,8 @@
 namespace scn {
 
 namespace {
+
+std::function<void(const std::string&)> g_saved_observer;
 
 using posix::FileHandle;
 using posix::PlainReason;
@@ -70,8 +73,14 @@ SaveResult WriteScenarioFile(const ScenarioRecords& doc, const std::string& path
   if (const WriteFailure failure = WriteOver(*open.file, content); failure.Failed()) {
     saved.error = Sentence(failure);
     saved.file_touched = failure.FileTouched();
+  } else if (g_saved_observer) {
+    g_saved_observer(open.file->Name());
   }
   return saved;
+}
+
+void ObserveScenarioSaves(std::function<void(const std::string& path)> observer) {
+  g_saved_observer = std::move(observer);
 }
 
 }  // namespace scn

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "files/file_stamp.h"
@@ -23,5 +24,8 @@ struct SaveResult {
 // stamped (another program wrote it) is left alone and `changed` says so. A path through a
 // symbolic link saves into the link's target. Never creates a file.
 SaveResult WriteScenarioFile(const ScenarioRecords& doc, const std::string& path, const FileStamp* expected = nullptr);
+
+// Told the path of the file each save wrote (the page offers it as a download); none by default.
+void ObserveScenarioSaves(std::function<void(const std::string& path)> observer);
 
 }  // namespace scn

@@ -6,7 +6,7 @@
 
 #include "support/file_bytes.h"
 #include "support/loaded_document.h"
-#include "editor_journey.h"
+#include "editors/editor_journey.h"
 #include "support/sample_files.h"
 #include "format/scenario_file.h"
 #include "files/scenario_io.h"
