@@ -32,10 +32,10 @@ std::optional<ScenarioParts> SplitScenario(std::span<const std::uint8_t> file, s
   return parts;
 }
 
-std::vector<std::uint8_t> JoinScenario(const ScenarioParts& parts) {
+std::vector<std::uint8_t> JoinScenario(const ScenarioParts& parts, std::size_t room_after) {
   const ScenarioImage& image = parts.image;
   std::vector<std::uint8_t> out;
-  out.reserve(scnfile::kFixedSize + scnfile::kUnitSize * image.units.size() + parts.trailing.size());
+  out.reserve(scnfile::kFixedSize + scnfile::kUnitSize * image.units.size() + parts.trailing.size() + room_after);
   Append(image.header, out);
   for (const PlayerRecord& p : image.players) Append(p, out);
   for (const HexCell& c : image.map.cells) Append(c, out);
