@@ -19,7 +19,7 @@ constexpr std::pair<rapidjson::ParseErrorCode, const char*> kSyntaxWords[] = {
     {rapidjson::kParseErrorStringUnicodeSurrogateInvalid, "a \\u escape is half of a surrogate pair"},
     {rapidjson::kParseErrorStringEscapeInvalid, "a backslash begins no escape JSON knows"},
     {rapidjson::kParseErrorStringMissQuotationMark, "a text in double quotes is not closed"},
-    {rapidjson::kParseErrorStringInvalidEncoding, "a control character stands unescaped in a text"},
+    {rapidjson::kParseErrorStringInvalidEncoding, "a text holds bytes that are no UTF-8"},
     {rapidjson::kParseErrorNumberMissFraction, "a number's decimal point is not followed by a digit"},
     {rapidjson::kParseErrorNumberMissExponent, "a number's exponent has no digits"},
 };
@@ -37,6 +37,9 @@ std::string SyntaxErrorWords(std::string_view text, std::size_t offset, rapidjso
   if (code == rapidjson::kParseErrorDocumentEmpty) return "the text holds no value";
   if (offset >= text.size()) return "the text ends before its value does";
   if (text[offset] == '\0') return "a byte 0, which JSON has nowhere";
+  // RapidJSON tells a control character in a string as a wrong escape.
+  if (code == rapidjson::kParseErrorStringEscapeInvalid && static_cast<unsigned char>(text[offset]) < 0x20)
+    return "a control character stands unescaped in a text";
   for (const auto& [known, words] : kSyntaxWords)
     if (known == code) return words;
   return "not JSON";
