@@ -6,8 +6,8 @@
 #include <memory>
 #include <random>
 
-#include "scenario/scenario_document.h"
-#include "units/bulk_rules.h"
+#include "document/scenario_document.h"
+#include "editors/units/bulk_rules.h"
 
 namespace {
 

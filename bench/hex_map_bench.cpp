@@ -4,12 +4,12 @@
 
 #include <vector>
 
-#include "../tests/support/map_files.h"
-#include "app.h"
-#include "hexmap/hex_info_panel.h"
-#include "hexmap/hex_marks.h"
-#include "hexmap/map_preview.h"
-#include "ui/scripted_console.h"
+#include "support/map_files.h"
+#include "editors/app.h"
+#include "editors/hex_map/hex_info_panel.h"
+#include "editors/hex_map/hex_marks.h"
+#include "editors/hex_map/map_preview.h"
+#include "consoles/scripted/scripted_console.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "interchange/scenario_check.h"
 #include "interchange/scenario_diff.h"
 #include "interchange/scenario_json.h"
-#include "scenario/sample_files.h"
+#include "support/sample_files.h"
 
 namespace {
 

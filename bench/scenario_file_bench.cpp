@@ -7,9 +7,9 @@
 #include <string>
 #include <unistd.h>
 
-#include "scenario/sample_files.h"
-#include "scenario/scenario_file.h"
-#include "scenario/scenario_io.h"
+#include "support/sample_files.h"
+#include "format/scenario_file.h"
+#include "files/scenario_io.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <fstream>
 #include <vector>
 
-#include "app.h"
-#include "ui/scripted_console.h"
-#include "units/unit_editor.h"
+#include "editors/app.h"
+#include "consoles/scripted/scripted_console.h"
+#include "editors/units/unit_editor.h"
 
 namespace {
 

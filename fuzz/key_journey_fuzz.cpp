@@ -13,7 +13,7 @@
 #include <iterator>
 #include <vector>
 
-#include "../tests/support/key_journey.h"
+#include "support/key_journey.h"
 
 namespace {
 

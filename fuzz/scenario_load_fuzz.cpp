@@ -4,7 +4,8 @@
 #include <cstdlib>
 #include <span>
 
-#include "scenario/scenario_file.h"
+#include "document/scenario_document.h"
+#include "format/scenario_file.h"
 
 namespace {
 

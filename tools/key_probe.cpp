@@ -3,8 +3,8 @@
 // is handy on a terminal whose keys misbehave.
 #include <string>
 
-#include "ui/ncurses_console.h"
-#include "ui/text_screen.h"
+#include "consoles/terminal/ncurses_console.h"
+#include "screen/text_screen.h"
 
 int main() {
   constexpr scn::KeyCode kCtrlD = 4;

@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <vector>
 
-#include "scenario/sample_files.h"
+#include "support/sample_files.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "scenario/sample_files.h"
+#include "support/sample_files.h"
 
 namespace {
 

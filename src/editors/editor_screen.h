@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app.h"
-#include "scenario/record_field.h"
-#include "ui/form_engine.h"
-#include "ui/window.h"
+#include "editors/app.h"
+#include "format/record_field.h"
+#include "screen/forms/form_engine.h"
+#include "screen/window.h"
 
 namespace scn {
 

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 
-#include "interchange/text_codec.h"
+#include "format/text/text_codec.h"
 
 namespace scn {
 

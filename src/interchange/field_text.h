@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "scenario/record_tables.h"
+#include "format/record_tables.h"
 
 namespace scn {
 

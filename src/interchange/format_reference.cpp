@@ -1,7 +1,8 @@
 #include "interchange/format_reference.h"
 
-#include "scenario/record_tables.h"
-#include "scenario/scenario_file.h"
+#include "format/file_blocks.h"
+#include "format/record_tables.h"
+#include "format/scenario_file.h"
 
 namespace scn {
 

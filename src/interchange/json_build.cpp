@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "format/file_blocks.h"
+#include "format/record_tables.h"
+#include "format/text/text_codec.h"
 #include "interchange/json_reader.h"
 #include "interchange/scenario_json.h"
-#include "interchange/text_codec.h"
-#include "scenario/record_tables.h"
 
 namespace scn {
 

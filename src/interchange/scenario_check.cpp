@@ -4,12 +4,13 @@
 #include <filesystem>
 #include <map>
 
-#include "interchange/file_input.h"
+#include "files/file_input.h"
 #include "interchange/scenario_parts.h"
-#include "interchange/text_codec.h"
-#include "scenario/map_file.h"
-#include "scenario/record_tables.h"
-#include "scenario/unit_position_repair.h"
+#include "format/text/text_codec.h"
+#include "files/map_file_lookup.h"
+#include "format/country_names.h"
+#include "format/record_tables.h"
+#include "format/unit_position_repair.h"
 
 namespace scn {
 

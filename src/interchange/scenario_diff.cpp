@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "interchange/field_text.h"
-#include "interchange/text_codec.h"
+#include "format/text/text_codec.h"
 
 namespace scn {
 

@@ -1,7 +1,7 @@
 #include "interchange/unit_columns.h"
 
-#include "scenario/record_tables.h"
-#include "scenario/scenario_document.h"
+#include "format/record_tables.h"
+#include "format/scenario_file.h"
 
 namespace scn {
 

@@ -2,7 +2,7 @@
 #include <span>
 #include <string>
 
-#include "scenario/records.h"
+#include "format/records.h"
 
 namespace scn {
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <nlohmann/json.hpp>
 
+#include "format/country_names.h"
 #include "interchange/csv_text.h"
 #include "interchange/unit_columns.h"
 

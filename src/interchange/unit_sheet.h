@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "scenario/scenario_file.h"
+#include "format/scenario_file.h"
 
 namespace scn {
 

@@ -6,7 +6,7 @@
 #include "picture/cairo_text.h"
 #include "picture/palette.h"
 #include "picture/symbols.h"
-#include "scenario/terrain_glyphs.h"
+#include "format/terrain_glyphs.h"
 
 namespace scn::picture {
 

@@ -9,7 +9,7 @@
 #include "picture/legend.h"
 #include "picture/palette.h"
 #include "picture/symbols.h"
-#include "scenario/terrain_glyphs.h"
+#include "format/terrain_glyphs.h"
 
 namespace scn::picture {
 

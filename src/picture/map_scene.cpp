@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "format/country_names.h"
+
 namespace scn::picture {
 
 namespace {

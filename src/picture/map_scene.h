@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "scenario/map_file.h"
-#include "scenario/scenario_file.h"
+#include "format/map_file.h"
+#include "format/scenario_file.h"
 
 namespace scn::picture {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "scenario/terrain_glyphs.h"
+#include "format/terrain_glyphs.h"
 
 namespace scn::picture {
 

@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "scenario/hex_mark_rules.h"
+#include "format/hex_mark_rules.h"
 
 namespace scn::picture {
 

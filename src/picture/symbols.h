@@ -2,7 +2,7 @@
 #include <cairo.h>
 
 #include "picture/hex_layout.h"
-#include "scenario/hex_mark_rules.h"
+#include "format/hex_mark_rules.h"
 
 namespace scn::picture {
 

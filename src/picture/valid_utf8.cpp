@@ -1,6 +1,6 @@
 #include "picture/valid_utf8.h"
 
-#include "ui/utf8.h"
+#include "format/text/utf8.h"
 
 namespace scn::picture {
 

@@ -34,6 +34,9 @@ done
 
 # An argument's bytes reach the terminal only through the glyph table.
 "$E2E_BINARY" A.SCN "$(printf 'B\033[2J')" 2>"$E2E_TMP/err"
+got=$?
+[ "$got" = 2 ] || e2e_fail "an argument with an escape byte: status $got, expected 2"
+grep -qF "not expected: B←[2J" "$E2E_TMP/err" || e2e_fail "the argument is not named through the glyph table: $(cat -v "$E2E_TMP/err")"
 ! grep -q "$(printf '\033')" "$E2E_TMP/err" || e2e_fail "an escape byte of an argument reached standard error"
 
 # In a terminal: the same answers, and the program does not take the screen for them.
@@ -55,7 +58,7 @@ for case in ":1" "--no-mouse:0"; do
   E2E_ARGS=(${case%%:*})
   e2e_start
   [ "$(e2e_pane '#{mouse_any_flag}')" = "${case##*:}" ] || e2e_fail "scnedit ${case%%:*}: mouse reporting is $(e2e_pane '#{mouse_any_flag}')"
-  e2e_keys Escape
+  e2e_keys Esc
   e2e_wait_exit >/dev/null
   e2e_tmux kill-server
 done

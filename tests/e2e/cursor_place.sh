@@ -15,7 +15,7 @@ e2e_wait_for " Edit Scenario data "
 e2e_keys Down
 e2e_poll 5 eval '[ "$(e2e_pane "#{cursor_flag}")" = 1 ]' || e2e_fail "no cursor in the form"
 before="$(e2e_pane '#{cursor_x},#{cursor_y}')"
-e2e_keys M-e
+e2e_keys AltE
 e2e_wait_for "Erase all entries!"
 e2e_keys n
 e2e_wait_gone "Erase all entries!"

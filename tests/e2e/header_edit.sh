@@ -19,10 +19,10 @@ e2e_keys F1
 e2e_wait_for " Edit Scenario data "
 e2e_expect_at 3 10 "Date day          : 22"
 e2e_expect_at 23 13 "18·"
-# The full field has its cursor on the last 2: BSpace takes the first, Del the second.
-e2e_keys Down Down Down Down Down Down Down BSpace DC 5
+# The full field has its cursor on the last 2: BS takes the first, Del the second.
+e2e_keys Down Down Down Down Down Down Down BS Del 5
 e2e_wait_at 23 10 "5·"
-e2e_keys Down Down Down M-d
+e2e_keys Down Down Down AltD
 e2e_wait_at 23 13 "···"
 e2e_keys F10
 e2e_wait_gone " Edit Scenario data "

@@ -28,22 +28,22 @@ e2e_expect_at 63 4 "Hex(0,0)"
 e2e_keys Right Right Right Down Down
 e2e_wait_at 63 4 "Hex(3,2)"
 
-e2e_keys F1 M-d 3 1 Down M-d 7 Up Up M-d 4 6 6 0 F10
+e2e_keys F1 AltD 3 1 Down AltD 7 Up Up AltD 4 6 6 0 F10
 e2e_wait_at 70 6 "(255)"
 e2e_expect_at 63 8 "31"
 e2e_expect_at 63 9 "7"
 e2e_expect_at 63 41 "4660"
 
-e2e_keys Escape
+e2e_keys Esc
 e2e_wait_for "Scenario workfile"
 e2e_keys F9
 e2e_wait_for "Scenario saved."
-e2e_keys Escape
+e2e_keys Esc
 e2e_wait_gone "Scenario saved."
 
 cmp "$E2E_DIR/DEMO.SCN" "$E2E_TMP/expected.scn" ||
   e2e_fail "the saved file is not the demo with hex (3,2) changed: $(cmp -l "$E2E_DIR/DEMO.SCN" "$E2E_TMP/expected.scn" | head -5)"
 
-e2e_keys Escape
+e2e_keys Esc
 [ "$(e2e_wait_exit)" = 0 ] || e2e_fail "the program did not end with 0"
 e2e_pass

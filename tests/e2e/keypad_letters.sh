@@ -20,23 +20,24 @@ e2e_load_typed DEMO.SCN KPEnter
 
 e2e_keys F4
 e2e_wait_for " Edit General map data "
-e2e_keys KPEnter   # from the map file name to the intro file name
-e2e_keys M-d
+e2e_terminal_keys KPEnter   # from the map file name to the intro file name
+e2e_keys AltD
 e2e_keys -l "£.TXT"
 e2e_wait_at 14 4 "£.TXT···"
-e2e_keys KPEnter   # on to "made"
-e2e_keys M-d KP1
+e2e_terminal_keys KPEnter   # on to "made"
+e2e_keys AltD
+e2e_terminal_keys KP1
 e2e_wait_at 14 5 "1··"
 e2e_keys F10
 e2e_wait_gone " Edit General map data "
 
 # The box about unsaved changes takes neither the keypad's Enter nor a typed y with diaeresis
 # (nor one the code page lacks) for its Y: Esc then finds it still asking.
-e2e_keys Escape
+e2e_keys Esc
 e2e_wait_for "that are not saved."
-e2e_keys KPEnter
+e2e_terminal_keys KPEnter
 e2e_keys -l "ÿŸ"
-e2e_keys Escape
+e2e_keys Esc
 e2e_wait_gone "that are not saved."
 kill -0 "$(e2e_pid)" 2>/dev/null || e2e_fail "a key that is no answer ended the program"
 

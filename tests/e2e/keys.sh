@@ -7,19 +7,24 @@ e2e_start
 # The codes so far, each followed by a space (capture-pane drops the blanks at the end of a row).
 codes() { printf ' %s ' "$(e2e_row 3)"; }
 
-# tmux key name, then the code it must give.
+# Every key of the key table that tmux can send gives the code the table names for it, so the
+# C++ tests and the end-to-end scripts mean one key by one name.
+while read -r name code tmux _ <&3; do
+  [ -z "$name" ] || [ "${name:0:1}" = "#" ] || [ "$tmux" = - ] && continue
+  e2e_keys "$name"
+  # one key at a time, so that tmux never sends two in one burst
+  e2e_poll 5 eval '[[ "$(codes)" == *" $code " ]]' || e2e_fail "key $name ($tmux) did not give $code"
+done 3<"$E2E_KEY_TABLE"
+
+# More of what terminals send, by tmux key name, then the code it must give.
 cases=(
-  F1 187  F2 188  F5 191  F9 195  F10 196  F11 139  F12 140
-  Up 200  Down 208  Left 203  Right 205  Home 199  End 207  PPage 201  NPage 209  IC 210  DC 211
-  BTab 143  C-Left 243  C-Right 244  M-d 160  M-e 146  M-D 160  M-1 248
-  BSpace 8  C-h 8  Enter 13  C-j 10  Tab 9  C-c 3  C-z 26  'C-\' 28  a 97  Z 90
+  M-D 160  M-1 248  C-h 8  C-j 10  C-c 3  'C-\' 28  a 97  Z 90
   S-Up 200  S-Down 208  S-Left 203  S-Right 205  S-Home 199  S-End 207  S-PPage 201  S-NPage 209
   S-IC 210  S-DC 211
   KPEnter 13  KP0 48  KP5 53  KP9 57  KP+ 43  KP- 45  KP* 42  KP/ 47  KP. 46
 )
 for ((i = 0; i < ${#cases[@]}; i += 2)); do
-  e2e_keys "${cases[i]}"
-  # one key at a time, so that tmux never sends two in one burst
+  e2e_terminal_keys "${cases[i]}"
   e2e_poll 5 eval '[[ "$(codes)" == *" ${cases[i + 1]} " ]]' ||
     e2e_fail "key ${cases[i]} did not give ${cases[i + 1]}"
 done
@@ -28,7 +33,7 @@ done
 # Linux console's and rxvt's function keys.
 others=('\033[A' 200  '\033[D' 203  '\033[H' 199  '\033[4~' 207  '\033[[A' 187  '\033[11~' 187)
 for ((i = 0; i < ${#others[@]}; i += 2)); do
-  e2e_keys -l "$(printf "${others[i]}")"
+  e2e_terminal_keys -l "$(printf "${others[i]}")"
   e2e_poll 5 eval '[[ "$(codes)" == *" ${others[i + 1]} " ]]' ||
     e2e_fail "the sequence ${others[i]} did not give ${others[i + 1]}"
 done
@@ -36,28 +41,23 @@ done
 # Sequences no terminal key has are swallowed whole; letters beyond ASCII are typed characters,
 # 256 + their code page byte, never the mouse or extended key of that byte; a letter the code page
 # lacks is 512.
-e2e_keys -l "$(printf '\033[99;7~')"
-e2e_keys -l "$(printf '\033O~')"
+e2e_terminal_keys -l "$(printf '\033[99;7~')"
+e2e_terminal_keys -l "$(printf '\033O~')"
 e2e_keys b
-e2e_keys -l "ä"
-e2e_keys -l "╗"
-e2e_keys -l "€"
+e2e_terminal_keys -l "ä"
+e2e_terminal_keys -l "╗"
+e2e_terminal_keys -l "€"
 e2e_keys b
 e2e_poll 5 eval '[[ "$(codes)" == *" 187 98 388 443 512 98 " ]]' ||
   e2e_fail "an unknown sequence gave keys, or a non-ASCII letter was not typed"
 
-# Keys that give nothing: Alt-Esc, and a lone Esc afterwards still acts as Esc.
-# Each is given time to end (the reader's Esc delay is 25 ms), so that a loaded machine never
-# runs one into the next.
-e2e_keys M-Escape
-sleep 0.2
-e2e_keys M-[
-sleep 0.2
-e2e_keys Escape
+# Keys that give nothing: Alt-Esc and Alt-[, and a lone Esc after them still acts as Esc. The
+# three go in one write, so that no timing decides where one ends and the next begins.
+e2e_terminal_keys -l "$(printf '\033\033\033[\033')"
 e2e_poll 5 eval '[[ "$(codes)" == *" 512 98 27 " ]]' || e2e_fail "Alt-Esc or Alt-[ gave a key, or Esc none"
 
 # The mouse, as a terminal reports it in X10 form: left press, release, right press, then moves.
-mouse() { e2e_keys -l "$(printf '\033[M%b%b%b' "$1" "$2" "$3")"; }
+mouse() { e2e_terminal_keys -l "$(printf '\033[M%b%b%b' "$1" "$2" "$3")"; }
 mouse '\040' '\052' '\045'  # left button at column 10, row 5
 mouse '\043' '\052' '\045'  # released
 mouse '\042' '\052' '\045'  # right button
@@ -68,7 +68,7 @@ mouse '\103' '\053' '\046'  # one column right: not yet a move
 mouse '\103' '\054' '\046'  # two: right
 mouse '\103' '\054' '\045'  # up
 # An Esc with a mouse report right behind it is still an Esc.
-e2e_keys -l "$(printf '\033\033[M\043\054\045')"
+e2e_terminal_keys -l "$(printf '\033\033[M\043\054\045')"
 e2e_poll 5 eval '[[ "$(codes)" == *" 27 133 132 129 131 128 27 " ]]' ||
   e2e_fail "the mouse gave $(codes)"
 # A click held while the pointer is dragged is the one key of the click; the next move counts
@@ -81,23 +81,31 @@ mouse '\103' '\064' '\053'  # one row down from there
 e2e_poll 5 eval '[[ "$(codes)" == *" 128 27 133 129 " ]]' ||
   e2e_fail "a dragged click gave $(codes)"
 
-e2e_keys C-d
+e2e_terminal_keys C-d
 status="$(e2e_wait_exit 5)"
 [ "$status" = 0 ] || e2e_fail "key_probe ended with $status"
 e2e_expect_terminal_back
 
-# Under TERM=vt100, whose entry gives F5-F10 as keypad sequences and has no Ctrl-arrows, the keys
-# the terminal really sends still count.
+# Under TERM=vt100, whose entry has no Ctrl-arrows, the keys the terminal really sends still count;
+# the keypad keys its entry names by their place on the keypad stay the keypad's.
 e2e_tmux kill-server
 printf '#!/bin/sh\nTERM=vt100 exec "%s"\n' "$E2E_BINARY" >"$E2E_TMP/probe_vt100"
 chmod +x "$E2E_TMP/probe_vt100"
 E2E_BINARY="$E2E_TMP/probe_vt100"
 e2e_start
 vt100=(F1 187  F5 191  F6 192  F7 193  F9 195  F10 196  F11 139  F12 140  C-Left 243  C-Right 244
-       C-Home 247  C-End 245  C-PPage 138  C-NPage 246  BTab 143  KPEnter 13  KP4 52  KP5 53  KP0 48)
+       C-Home 247  C-End 245  C-PPage 138  C-NPage 246  BTab 143  KPEnter 13  KP2 50  KP0 48)
 for ((i = 0; i < ${#vt100[@]}; i += 2)); do
-  e2e_keys "${vt100[i]}"
+  e2e_terminal_keys "${vt100[i]}"
   e2e_poll 5 eval '[[ "$(codes)" == *" ${vt100[i + 1]} " ]]' ||
     e2e_fail "under TERM=vt100, key ${vt100[i]} did not give ${vt100[i + 1]}"
+done
+# A vt100's own F5 to F10 are what xterm's keypad sends for 4, 5, 6, +, 7 and 8: the entry's keys
+# come first.
+own=('\033Ot' 191  '\033Ou' 192  '\033Ov' 193  '\033Ol' 194  '\033Ow' 195  '\033Ox' 196)
+for ((i = 0; i < ${#own[@]}; i += 2)); do
+  e2e_keys -l "$(printf "${own[i]}")"
+  e2e_poll 5 eval '[[ "$(codes)" == *" ${own[i + 1]} " ]]' ||
+    e2e_fail "under TERM=vt100, the sequence ${own[i]} did not give ${own[i + 1]}"
 done
 e2e_pass

@@ -18,10 +18,14 @@
 #                            open with a line "[scnedit ended: CODE, terminal modes kept|changed]".
 #                            The binary gets the words of the array E2E_ARGS as its arguments.
 #   e2e_pid                  The process id of the running program (for kill -s ...).
-#   e2e_keys KEY...          tmux send-keys: tmux key names (F1, Escape, Up, C-Left, M-d, Enter) or
-#                            text; `e2e_keys -l TEXT` sends TEXT literally.
-#   e2e_load_typed NAME [KEY] F8, then NAME typed at the picker's name prompt (F2) and KEY (default
-#                            Enter; KPEnter for the keypad's): waits until the picker is gone.
+#   e2e_keys KEY...          Press keys by the names of tests/support/key_names.tsv, the table the
+#                            C++ tests use too (F1, Esc, Up, CtrlLeft, AltD, BS); a single character
+#                            types itself; `e2e_keys -l TEXT` types TEXT literally.
+#   e2e_terminal_keys KEY... tmux send-keys with tmux's own key names (KPEnter, S-Up, C-c), for the
+#                            keys a terminal sends that the table does not name.
+#   e2e_load_typed NAME [KEY] F8, then NAME typed at the picker's name prompt (F2) and KEY (a tmux
+#                            key name, default Enter; KPEnter for the keypad's): waits until the
+#                            picker is gone.
 #   e2e_save                 F9, and Esc once the box says the scenario is saved.
 #   e2e_wait_for TEXT [SEC]  Wait until TEXT is on the screen (default 5 s); fail with the screen.
 #   e2e_wait_gone TEXT [SEC] Wait until TEXT is no longer on the screen.
@@ -137,7 +141,32 @@ RUN
 
 e2e_pid() { cat "$E2E_TMP/pid"; }
 
-e2e_keys() { e2e_tmux send-keys -t "$E2E_PANE" "$@"; }
+# The tmux key of each name of the key table.
+E2E_KEY_TABLE="$(cd "$(dirname "${BASH_SOURCE[0]}")/../support" && pwd)/key_names.tsv"
+declare -A E2E_TMUX_KEY=()
+while read -r name _ tmux _; do
+  [ -n "$name" ] && [ "${name:0:1}" != "#" ] && E2E_TMUX_KEY[$name]=$tmux
+done <"$E2E_KEY_TABLE"
+
+e2e_terminal_keys() { e2e_tmux send-keys -t "$E2E_PANE" "$@"; }
+
+e2e_keys() {
+  if [ "${1:-}" = -l ]; then
+    e2e_terminal_keys -l "$2"
+    return
+  fi
+  local sent=() k
+  for k in "$@"; do
+    if [ "${#k}" = 1 ]; then
+      sent+=("$k")
+    elif [ "${E2E_TMUX_KEY[$k]:--}" != - ]; then
+      sent+=("${E2E_TMUX_KEY[$k]}")
+    else
+      e2e_fail "no key called $k in key_names.tsv that tmux can send"
+    fi
+  done
+  e2e_terminal_keys "${sent[@]}"
+}
 
 e2e_screen() { e2e_tmux capture-pane -p -t "$E2E_PANE"; }
 e2e_screen_colours() { e2e_tmux capture-pane -p -e -t "$E2E_PANE"; }
@@ -191,14 +220,14 @@ e2e_load_typed() {
   e2e_wait_for "F2:Name"
   e2e_keys F2
   e2e_keys -l "$1"
-  e2e_keys "${2:-Enter}"
+  e2e_terminal_keys "${2:-Enter}"
   e2e_wait_gone "F2:Name"
 }
 
 e2e_save() {
   e2e_keys F9
   e2e_wait_for "Scenario successful saved."
-  e2e_keys Escape
+  e2e_keys Esc
   e2e_wait_gone "Scenario successful saved."
 }
 

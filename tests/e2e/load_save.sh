@@ -20,7 +20,7 @@ e2e_wait_gone "SCENARIO/"
 e2e_keys F9
 e2e_wait_at 33 9 "Scenario saved."
 e2e_expect_at 27 10 "Scenario successful saved."
-e2e_keys Escape
+e2e_keys Esc
 e2e_wait_gone "Scenario saved."
 
 cmp -s "$E2E_DIR/DEMO.SCN" "$E2E_TMP/original.scn" || e2e_fail "the saved file differs from the loaded one"
@@ -28,6 +28,6 @@ cmp -s "$E2E_DIR/DEMO.SCN" "$E2E_TMP/original.scn" || e2e_fail "the saved file d
 [ "$(ls -A "$E2E_DIR" | tr '\n' ' ')" = "DEMO.MAP DEMO.SCN SCENARIO " ] ||
   e2e_fail "unexpected files beside the scenario: $(ls -A "$E2E_DIR")"
 
-e2e_keys Escape
+e2e_keys Esc
 [ "$(e2e_wait_exit)" = 0 ] || e2e_fail "the program did not end with 0"
 e2e_pass

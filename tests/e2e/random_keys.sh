@@ -13,9 +13,9 @@ e2e_wait_at 35 9 "DEMO.SCN"
 e2e_keys Enter
 e2e_wait_gone "SCENARIO/"
 
-keys=(F1 F1 F2 F2 F3 F3 F4 F4 F5 F5 F5 F6 F6 F7 F9 F10 F10 Enter Enter Enter Escape Escape
-      Tab Tab BTab Up Down Left Right Up Down Left Right PgUp PgDn Home End IC DC BSpace
-      C-Left C-Right M-d M-e C-z C-z C-y y y n 0 1 5 9 -)
+keys=(F1 F1 F2 F2 F3 F3 F4 F4 F5 F5 F5 F6 F6 F7 F9 F10 F10 Enter Enter Enter Esc Esc
+      Tab Tab ShiftTab Up Down Left Right Up Down Left Right PgUp PgDn Home End Ins Del BS
+      CtrlLeft CtrlRight AltD AltE CtrlZ CtrlZ CtrlY y y n 0 1 5 9 -)
 sizes=("80 50" "80 25" "60 20" "100 60" "80 50")
 RANDOM=20261222
 for round in $(seq 1 40); do
@@ -32,11 +32,14 @@ e2e_tmux resize-window -t e2e -x 80 -y 50
 
 # One Esc at a time: two that arrive together read as one Alt key, which is dropped. The box
 # about unsaved changes is answered with Y: let them go.
+# Each key waits until the screen shows it was read (or the program has ended) before the next.
 ended() { ! kill -0 "$(e2e_pid)" 2>/dev/null; }
+screen_moved_on() { ended || [ "$(e2e_screen)" != "$1" ]; }
 for _ in $(seq 1 40); do
   ended && break
-  if e2e_has_text "that are not saved."; then e2e_keys y; else e2e_keys Escape; fi
-  sleep 0.1
+  before="$(e2e_screen)"
+  if e2e_has_text "that are not saved."; then e2e_keys y; else e2e_keys Esc; fi
+  e2e_poll 2 screen_moved_on "$before" || true  # an Esc that changes nothing is read all the same
 done
 [ "$(e2e_wait_exit 5)" = 0 ] || e2e_fail "Esc did not lead out of the program with exit code 0"
 e2e_expect_terminal_back

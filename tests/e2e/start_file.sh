@@ -8,7 +8,7 @@ e2e_make_demo
 E2E_ARGS=(DEMO.SCN)
 e2e_start
 e2e_wait_at 3 24 "Scenario workfile : DEMO.SCN "
-e2e_keys Escape
+e2e_keys Esc
 [ "$(e2e_wait_exit)" = 0 ] || e2e_fail "Esc did not end the program at once"
 e2e_tmux kill-server
 
@@ -16,14 +16,14 @@ E2E_ARGS=(MISSING.SCN)
 e2e_start
 e2e_wait_for "Cannot load the scenario file"
 e2e_has_text "MISSING.SCN" || e2e_fail "the box does not name the file"
-e2e_keys Escape
+e2e_keys Esc
 e2e_wait_gone "Cannot load the scenario file"
 e2e_expect_at 3 24 "Scenario workfile : NONE"
 e2e_keys F1
 e2e_wait_for "You must load a scenario !!"
-e2e_keys Escape
+e2e_keys Esc
 e2e_wait_gone "You must load a scenario !!"
-e2e_keys Escape
+e2e_keys Esc
 [ "$(e2e_wait_exit)" = 0 ] || e2e_fail "Esc did not end the program"
 [ ! -e "$E2E_DIR/MISSING.SCN" ] || e2e_fail "the missing file was made"
 e2e_tmux kill-server

@@ -17,22 +17,22 @@ e2e_wait_for " Edit Unit data "
 bar_before="$(e2e_text_at 70 37 5)"
 e2e_keys F1
 e2e_wait_at 70 33 "100"
-e2e_keys Down Down Down Down BSpace BSpace BSpace 2 3 4
+e2e_keys Down Down Down Down BS BS BS 2 3 4
 e2e_wait_at 70 37 "234"
 e2e_keys F10
 e2e_wait_at 70 37 "234  "
 
-e2e_keys C-z
+e2e_keys CtrlZ
 e2e_wait_for "Undone: Unit 1: Experince bar"
 e2e_expect_at 70 37 "$bar_before"
-e2e_keys C-y
+e2e_keys CtrlY
 e2e_wait_for "Redone: Unit 1: Experince bar"
 e2e_expect_at 70 37 "234  "
-e2e_keys Escape
+e2e_keys Esc
 e2e_wait_for "Scenario workfile"
 e2e_wait_gone " Edit Unit data "
 
-e2e_keys C-z
+e2e_keys CtrlZ
 e2e_wait_for "Undone: Unit 1: Experince bar"
 e2e_save
 e2e_expect_at 3 24 "Scenario workfile : "

@@ -34,11 +34,11 @@ e2e_expect_at 51 37 "Experince bar    : 1    "
 
 e2e_keys F1
 e2e_wait_at 70 33 "96·"
-e2e_keys Down Down Down Down BSpace 7
+e2e_keys Down Down Down Down BS 7
 e2e_wait_at 70 37 "7··"
 e2e_keys F10
 e2e_wait_at 70 37 "7    "
-e2e_keys Escape
+e2e_keys Esc
 e2e_wait_for "Scenario workfile"
 e2e_wait_gone " Edit Unit data "
 

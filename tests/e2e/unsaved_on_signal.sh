@@ -12,7 +12,7 @@ E2E_ARGS=(DEMO.SCN)
 edit_in_form() {
   e2e_keys F1
   e2e_wait_for " Edit Scenario data "
-  e2e_keys BSpace BSpace BSpace 7 7 Down
+  e2e_keys BS BS BS 7 7 Down
   e2e_wait_at 23 3 "77"
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 #include <string_view>
 
-#include "../support/form_probe.h"
-#include "../support/key_script.h"
-#include "../support/screen_text.h"
-#include "app.h"
-#include "shell/command_loop.h"
-#include "shell/main_screen.h"
+#include "support/form_probe.h"
+#include "support/key_script.h"
+#include "support/screen_text.h"
+#include "editors/app.h"
+#include "main_menu/command_loop.h"
+#include "main_menu/main_screen.h"
 
 namespace scn::test {
 

@@ -4,11 +4,11 @@
 #include <cstring>
 #include <fstream>
 
-#include "../support/file_bytes.h"
-#include "editor_journey.h"
-#include "scenario/sample_files.h"
-#include "scenario/scenario_file.h"
-#include "scenario/scenario_io.h"
+#include "support/file_bytes.h"
+#include "editors/editor_journey.h"
+#include "support/sample_files.h"
+#include "format/scenario_file.h"
+#include "files/scenario_io.h"
 
 namespace scn {
 namespace {

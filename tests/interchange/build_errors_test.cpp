@@ -5,9 +5,9 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
-#include "../support/tool_run.h"
+#include "support/tool_run.h"
 #include "interchange/scenario_json.h"
-#include "scenario/sample_files.h"
+#include "support/sample_files.h"
 
 namespace scn {
 namespace {

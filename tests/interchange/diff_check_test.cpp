@@ -3,9 +3,9 @@
 
 #include <functional>
 
-#include "../support/tool_run.h"
-#include "scenario/sample_files.h"
-#include "scenario/scenario_file.h"
+#include "support/tool_run.h"
+#include "support/sample_files.h"
+#include "format/scenario_file.h"
 
 namespace scn {
 namespace {
@@ -115,6 +115,20 @@ TEST_F(ToolOnFixtures, CheckReportsEachFindingInTheFormCompilersUse) {
        "LEVELS/EAST/F.SCN: warning: general_map.map_file_name: the map file \"UP.MAP\" holds 100 of the 1800 "
        "tiles of the map [map-short]\n",
        "LEVELS/EAST/F.SCN"},
+      {"more than 400 announced", [](test::Bytes& f) { sample::AnnounceUnits(f, 401); },
+       "F.SCN: warning: players: 401 units are announced; the editor reads only 399 [too-many-units]\n"
+       "F.SCN: warning: players: 401 units are announced, the file holds 36 whole unit records; the editor "
+       "reads 36 [unit-count-mismatch]\n"},
+      {"off the map, kept there by its deployment",
+       [](test::Bytes& f) {
+         SetUnit(f, 2, unit::HexPositionX, 60);
+         SetUnit(f, 2, unit::UnitDeployed, 7);
+       },
+       "F.SCN: warning: units[2].unit_deployed: 7 is outside 0..2, which the editor's form refuses "
+       "[out-of-range]\nF.SCN: error: units[2]: position (60,7) is off the map and unit_deployed 7 keeps it "
+       "there [off-map]\n"},
+      {"no map file named", [](test::Bytes& f) { f[scnfile::kGeneralMapOffset] = 0; }, 
+       "F.SCN: warning: general_map.map_file_name: no map file is named [no-map-file]\n"},
       {"too short to load", [](test::Bytes& f) { f.resize(100); },
        "F.SCN: error: the editor cannot load it: The file is too short: 100 bytes, a scenario has at least "
        "11350. [not-loadable]\n"},

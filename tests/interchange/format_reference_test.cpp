@@ -1,7 +1,7 @@
 // The checked-in format reference is what `scntool fields` writes from the tables today.
 #include <gtest/gtest.h>
 
-#include "../support/tool_run.h"
+#include "support/tool_run.h"
 #include "interchange/format_reference.h"
 
 namespace scn {

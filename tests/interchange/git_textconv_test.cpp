@@ -1,9 +1,9 @@
 // With the textconv the README gives, `git diff` of a scenario shows the changed field's line.
 #include <gtest/gtest.h>
 
-#include "../support/tool_run.h"
-#include "scenario/sample_files.h"
-#include "scenario/scenario_file.h"
+#include "support/tool_run.h"
+#include "support/sample_files.h"
+#include "format/scenario_file.h"
 
 namespace scn {
 namespace {

@@ -5,10 +5,10 @@
 
 #include <functional>
 
-#include "../support/tool_run.h"
+#include "support/tool_run.h"
 #include "interchange/scenario_json.h"
 #include "interchange/unit_sheet.h"
-#include "scenario/sample_files.h"
+#include "support/sample_files.h"
 
 namespace scn {
 namespace {

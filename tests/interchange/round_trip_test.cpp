@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
-#include "../support/file_bytes.h"
+#include "support/file_bytes.h"
 #include "interchange/scenario_json.h"
-#include "scenario/sample_files.h"
-#include "scenario/scenario_file.h"
+#include "support/sample_files.h"
+#include "format/scenario_file.h"
 
 namespace scn {
 namespace {

@@ -4,10 +4,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "format/country_names.h"
 #include "interchange/csv_text.h"
 #include "interchange/unit_apply.h"
 #include "interchange/unit_columns.h"
-#include "scenario/sample_files.h"
+#include "support/sample_files.h"
 
 namespace scn {
 namespace {

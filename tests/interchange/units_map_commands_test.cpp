@@ -1,10 +1,10 @@
 // scntool units and scntool map as a user runs them: files in, files out, status and messages.
 #include <gtest/gtest.h>
 
-#include "../support/tool_run.h"
+#include "support/tool_run.h"
 #include "interchange/unit_sheet.h"
-#include "scenario/sample_files.h"
-#include "scenario/scenario_file.h"
+#include "support/sample_files.h"
+#include "format/scenario_file.h"
 
 namespace scn {
 namespace {

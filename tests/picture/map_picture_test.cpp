@@ -7,7 +7,7 @@
 #include <sstream>
 #include <set>
 
-#include "../support/map_files.h"
+#include "support/map_files.h"
 #include "picture/map_drawing.h"
 #include "picture/picture_file.h"
 

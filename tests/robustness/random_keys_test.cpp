@@ -3,12 +3,13 @@
 // every byte of the scenario as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "../support/key_journey.h"
-#include "../support/key_script.h"
+#include "support/key_journey.h"
+#include "support/key_script.h"
 
 namespace scn::test {
 namespace {
@@ -69,23 +70,43 @@ std::vector<KeyCode> LoadPrefix(std::uint32_t seed) {
   return Keys(kLoads[seed % std::size(kLoads)]);
 }
 
+// A script runs to its last key: where Esc at the main menu ends the editor before that, the
+// rest of the script starts it again, so every key of every script is pressed. `each_run` sees
+// every run's outcome; returns the keys pressed in all.
+template <typename EachRun>
+std::size_t RunWholeScript(const DemoWorkspace& workspace, std::vector<KeyCode> keys, EachRun each_run) {
+  std::size_t pressed = 0;
+  while (!keys.empty()) {
+    const JourneyOutcome outcome = RunKeyJourney(workspace, keys);
+    each_run(outcome);
+    if (!outcome.fault.empty() || outcome.keys_used == 0) break;
+    pressed += outcome.keys_used;
+    keys.erase(keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(std::min(outcome.keys_used, keys.size())));
+  }
+  return pressed;
+}
+
 TEST_F(RandomKeys, NoScriptBreaksTheEditor) {
   for (std::uint32_t seed = 1; seed <= 200; ++seed) {
     std::vector<KeyCode> keys = LoadPrefix(seed);
     const std::vector<KeyCode> random = RandomScript(kAnyKeys, seed, 300);
     keys.insert(keys.end(), random.begin(), random.end());
-    const JourneyOutcome outcome = RunKeyJourney(Workspace(), keys);
-    EXPECT_EQ(outcome.fault, "") << "seed " << seed << ", after " << outcome.keys_used
-                                 << " keys of " << ScriptText(keys);
+    const std::size_t pressed = RunWholeScript(Workspace(), keys, [&](const JourneyOutcome& outcome) {
+      EXPECT_EQ(outcome.fault, "") << "seed " << seed << ", after " << outcome.keys_used
+                                   << " keys of " << ScriptText(keys);
+    });
+    EXPECT_EQ(pressed, keys.size()) << "seed " << seed;
   }
 }
 
 TEST_F(RandomKeys, NavigationChangesNoByte) {
   for (std::uint32_t seed = 1; seed <= 100; ++seed) {
     const std::vector<KeyCode> keys = RandomScript(kNavigationKeys, 1000 + seed, 300);
-    const JourneyOutcome outcome = RunKeyJourney(Workspace(), keys);
-    EXPECT_EQ(outcome.fault, "") << "seed " << seed << ": " << ScriptText(keys);
-    EXPECT_TRUE(outcome.blocks == Workspace().Pristine()) << "seed " << seed << ": " << ScriptText(keys);
+    const std::size_t pressed = RunWholeScript(Workspace(), keys, [&](const JourneyOutcome& outcome) {
+      EXPECT_EQ(outcome.fault, "") << "seed " << seed << ": " << ScriptText(keys);
+      EXPECT_TRUE(outcome.blocks == Workspace().Pristine()) << "seed " << seed << ": " << ScriptText(keys);
+    });
+    EXPECT_EQ(pressed, keys.size()) << "seed " << seed;
   }
 }
 

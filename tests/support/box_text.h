@@ -2,7 +2,7 @@
 #include <string>
 
 #include "screen_text.h"
-#include "ui/text_screen.h"
+#include "screen/text_screen.h"
 
 namespace scn::test {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "screen_text.h"
-#include "ui/scripted_console.h"
+#include "consoles/scripted/scripted_console.h"
 
 namespace scn::test {
 

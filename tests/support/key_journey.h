@@ -14,16 +14,16 @@
 #include <string_view>
 #include <vector>
 
-#include "app.h"
+#include "editors/app.h"
 #include "map_files.h"
-#include "scenario/sample_files.h"
-#include "scenario/scenario_file.h"
-#include "scenario/scenario_io.h"
-#include "shell/command_loop.h"
-#include "shell/main_screen.h"
-#include "shell/video_mode.h"
-#include "ui/form_engine.h"
-#include "ui/scripted_console.h"
+#include "support/sample_files.h"
+#include "format/scenario_file.h"
+#include "files/scenario_io.h"
+#include "main_menu/command_loop.h"
+#include "main_menu/main_screen.h"
+#include "main_menu/video_mode.h"
+#include "screen/forms/form_engine.h"
+#include "consoles/scripted/scripted_console.h"
 
 namespace scn::test {
 

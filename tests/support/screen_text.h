@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "ui/text_screen.h"
+#include "screen/text_screen.h"
 
 namespace scn::test {
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <initializer_list>
 
-#include "app.h"
-#include "shell/command_loop.h"
-#include "ui/scripted_console.h"
+#include "editors/app.h"
+#include "main_menu/command_loop.h"
+#include "consoles/scripted/scripted_console.h"
 
 namespace scn::test {
 

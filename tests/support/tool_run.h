@@ -25,9 +25,10 @@ inline std::string ReadText(const std::string& path) {
   return std::string(bytes.begin(), bytes.end());
 }
 
-// Runs the real scntool with `args` inside `dir`, standard input from /dev/null.
-inline ToolRun RunTool(const TempDir& dir, const std::vector<std::string>& args) {
-  std::string command = "cd " + ShellQuoted(dir.path().string()) + " && " + ShellQuoted(SCNTOOL_BINARY);
+// Runs the real scntool with `args` inside `dir`, standard input from /dev/null; `environment`
+// ("NAME=value ...", already quoted) is set for that run alone.
+inline ToolRun RunTool(const TempDir& dir, const std::vector<std::string>& args, const std::string& environment = "") {
+  std::string command = "cd " + ShellQuoted(dir.path().string()) + " && " + environment + " " + ShellQuoted(SCNTOOL_BINARY);
   for (const std::string& a : args) command += " " + ShellQuoted(a);
   const std::string out = (dir.path() / ".tool-out").string(), err = (dir.path() / ".tool-err").string();
   command += " </dev/null >" + ShellQuoted(out) + " 2>" + ShellQuoted(err);

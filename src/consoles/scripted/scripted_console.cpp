@@ -1,0 +1,25 @@
+#include "consoles/scripted/scripted_console.h"
+
+namespace scn {
+
+void ScriptedConsole::AddText(const std::string& text) {
+  for (char c : text) keys_.push_back(KeyOfScriptByte(c));
+}
+
+void ScriptedConsole::Present(const TextScreen& screen) { last_presented_ = screen; }
+
+KeyCode ScriptedConsole::GetKey(const TextScreen& screen) {
+  Present(screen);
+  screens_.push_back(screen);
+  if (next_ >= keys_.size())
+    throw ScriptExhausted("the key script ran out after " + std::to_string(keys_.size()) +
+                          " keys");
+  return keys_[next_++];
+}
+
+void ScriptedConsole::Pause(const TextScreen& screen, int milliseconds) {
+  Present(screen);
+  total_pause_ms_ += milliseconds;
+}
+
+}  // namespace scn

@@ -1,0 +1,56 @@
+#pragma once
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "screen/console.h"
+
+namespace scn {
+
+// Thrown when a journey asks for more keys than its script holds: a test must fail, never hang.
+struct ScriptExhausted : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// A byte of a key script written as text: a control character is its key ("\r" is Enter),
+// any other byte is typed as that code page 437 character.
+constexpr KeyCode KeyOfScriptByte(char c) {
+  const auto byte = static_cast<std::uint8_t>(c);
+  return byte < 32 ? byte : TypedChar(byte);
+}
+
+// A console for tests: keys come from a list; pauses do not sleep; beeps are counted; the screen
+// is recorded each time a key is asked for, so a test can look at any moment of a journey.
+class ScriptedConsole : public Console {
+ public:
+  ScriptedConsole() = default;
+  ScriptedConsole(std::initializer_list<KeyCode> keys) : keys_(keys) {}
+  explicit ScriptedConsole(std::vector<KeyCode> keys) : keys_(std::move(keys)) {}
+
+  void Add(std::initializer_list<KeyCode> keys) { keys_.insert(keys_.end(), keys); }
+  void AddText(const std::string& text);  // each byte as its own key (KeyOfScriptByte)
+
+  void Present(const TextScreen& screen) override;
+  KeyCode GetKey(const TextScreen& screen) override;
+  void Pause(const TextScreen& screen, int milliseconds) override;
+  void Beep() override { ++beeps_; }
+
+  int Beeps() const { return beeps_; }
+  int TotalPauseMs() const { return total_pause_ms_; }
+  std::size_t KeysUsed() const { return next_; }
+  std::size_t KeysLeft() const { return keys_.size() - next_; }
+  // The screen as it stood when key `index` (0-based) was asked for.
+  const TextScreen& ScreenAtKey(std::size_t index) const { return screens_.at(index); }
+  const TextScreen& LastPresented() const { return last_presented_; }
+
+ private:
+  std::vector<KeyCode> keys_;
+  std::size_t next_ = 0;
+  std::vector<TextScreen> screens_;
+  TextScreen last_presented_;
+  int beeps_ = 0;
+  int total_pause_ms_ = 0;
+};
+
+}  // namespace scn

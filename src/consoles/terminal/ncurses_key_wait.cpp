@@ -1,0 +1,42 @@
+#define NCURSES_WIDECHAR 1
+#include "consoles/terminal/ncurses_key_wait.h"
+
+#include <curses.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include "consoles/terminal/stop_request.h"
+
+namespace scn {
+
+namespace {
+
+// Curses may hold keys of its own (the rest of a sequence it could not match): take one if so
+// and give it straight back, so that the reader gets it next.
+bool CursesHasKey() {
+  wint_t input = 0;
+  nodelay(stdscr, TRUE);
+  const int kind = wget_wch(stdscr, &input);
+  nodelay(stdscr, FALSE);
+  if (kind == ERR) return false;
+  if (kind == KEY_CODE_YES) ungetch(static_cast<int>(input));
+  else unget_wch(static_cast<wchar_t>(input));
+  return true;
+}
+
+}  // namespace
+
+void WaitForKeyOrStop() {
+  for (;;) {
+    stop_request::ThrowIfPending();
+    if (CursesHasKey()) return;
+    pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {stop_request::WakeFd(), POLLIN, 0}};
+    const nfds_t count = fds[1].fd >= 0 ? 2 : 1;
+    if (::poll(fds, count, -1) > 0 && (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL))) {
+      stop_request::ThrowIfPending();
+      return;  // the reader sees the terminal's failure itself
+    }
+  }
+}
+
+}  // namespace scn

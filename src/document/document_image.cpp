@@ -1,0 +1,24 @@
+#include "document/document_image.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "format/scenario_file.h"
+
+namespace scn {
+
+void CopyDocumentImage(const ScenarioDocument& doc, DocumentImage image) {
+  ForEachRecord(doc, kMaxUnits,
+                [&](const FileBlock& block, std::size_t i, std::span<const std::uint8_t> record) {
+                  std::ranges::copy(record, image.begin() + static_cast<std::ptrdiff_t>(block.RecordOffset(i)));
+                });
+}
+
+std::uint8_t& DocumentByte(ScenarioDocument& doc, std::size_t offset) {
+  if (offset >= kDocumentImageSize) throw std::out_of_range("document byte " + std::to_string(offset));
+  const FileBlock& block = BlockHolding(offset);
+  const std::size_t within = offset - block.offset;
+  return RecordBytes(doc, block.id, within / block.record->size)[within % block.record->size];
+}
+
+}  // namespace scn

@@ -1,0 +1,139 @@
+#include "document/edit_history.h"
+
+#include <cstring>
+#include <utility>
+
+#include "document/document_image.h"
+#include "document/scenario_document.h"
+
+namespace scn {
+
+namespace {
+// Two runs this close become one: a run's head costs about as much as two unchanged bytes
+// carried along (before and after).
+constexpr std::size_t kMergeGap = 1;
+
+void PutNumber(std::vector<std::uint8_t>& out, std::size_t n) {
+  while (n >= 0x80) {
+    out.push_back(static_cast<std::uint8_t>(n | 0x80));
+    n >>= 7;
+  }
+  out.push_back(static_cast<std::uint8_t>(n));
+}
+
+std::size_t TakeNumber(const std::uint8_t*& at) {
+  std::size_t n = 0;
+  for (int shift = 0;; shift += 7) {
+    const std::uint8_t b = *at++;
+    n |= static_cast<std::size_t>(b & 0x7F) << shift;
+    if ((b & 0x80) == 0) return n;
+  }
+}
+
+// The first offset from `from` on where the two images differ; `size` when they do not.
+std::size_t NextDifference(const std::uint8_t* a, const std::uint8_t* b, std::size_t from,
+                           std::size_t size) {
+  constexpr std::size_t kBlock = 64;
+  while (from + kBlock <= size && std::memcmp(a + from, b + from, kBlock) == 0) from += kBlock;
+  while (from < size && a[from] == b[from]) ++from;
+  return from;
+}
+
+// Every run where `before` and `after` differ, as the step's byte runs.
+void EncodeChanges(const std::uint8_t* before, const std::uint8_t* after, std::size_t size,
+                   std::vector<std::uint8_t>& out) {
+  out.clear();
+  std::size_t previous_end = 0;
+  for (std::size_t start = NextDifference(before, after, 0, size); start < size;) {
+    std::size_t end = start + 1;
+    for (;;) {
+      const std::size_t next = NextDifference(before, after, end, size);
+      if (next >= size || next - end > kMergeGap) {
+        PutNumber(out, start - previous_end);
+        PutNumber(out, end - start);
+        out.insert(out.end(), before + start, before + end);
+        out.insert(out.end(), after + start, after + end);
+        previous_end = end;
+        start = next;
+        break;
+      }
+      end = next + 1;
+    }
+  }
+}
+
+DocumentImage ImageIn(std::vector<std::uint8_t>& bytes) {
+  return DocumentImage{bytes.data(), kDocumentImageSize};
+}
+}  // namespace
+
+EditHistory::EditHistory() : last_(kDocumentImageSize, 0), scratch_(kDocumentImageSize, 0) {}
+
+void EditHistory::Restart(const ScenarioDocument& doc) {
+  CopyDocumentImage(doc, ImageIn(last_));
+  steps_.clear();
+  done_ = 0;
+  step_bytes_ = 0;
+}
+
+bool EditHistory::Record(const ScenarioDocument& doc, std::string name) {
+  CopyDocumentImage(doc, ImageIn(scratch_));
+  EncodeChanges(last_.data(), scratch_.data(), kDocumentImageSize, encoded_);
+  if (encoded_.empty()) return false;
+  while (steps_.size() > done_) {
+    step_bytes_ -= steps_.back().Bytes();
+    steps_.pop_back();
+  }
+  steps_.push_back(Step{std::move(name), encoded_});
+  step_bytes_ += steps_.back().Bytes();
+  ++done_;
+  std::swap(last_, scratch_);
+  while (steps_.size() > kMaxSteps || step_bytes_ > kMaxBytes) DropOldest();
+  return true;
+}
+
+void EditHistory::DropOldest() {
+  step_bytes_ -= steps_.front().Bytes();
+  steps_.pop_front();
+  --done_;
+}
+
+std::optional<std::string> EditHistory::Undo(ScenarioDocument& doc) {
+  Record(doc, "Changes");
+  if (done_ == 0) return std::nullopt;
+  const Step& step = steps_[--done_];
+  Apply(step, Side::kBefore, doc);
+  return step.name;
+}
+
+std::optional<std::string> EditHistory::Redo(ScenarioDocument& doc) {
+  Record(doc, "Changes");
+  if (done_ == steps_.size()) return std::nullopt;
+  const Step& step = steps_[done_++];
+  Apply(step, Side::kAfter, doc);
+  return step.name;
+}
+
+void EditHistory::Apply(const Step& step, Side side, ScenarioDocument& doc) {
+  const std::uint8_t* at = step.runs.data();
+  const std::uint8_t* const end = at + step.runs.size();
+  std::size_t offset = 0;
+  while (at < end) {
+    offset += TakeNumber(at);
+    const std::size_t length = TakeNumber(at);
+    const std::uint8_t* values = side == Side::kBefore ? at : at + length;
+    for (std::size_t i = 0; i < length; ++i) {
+      last_[offset + i] = values[i];
+      DocumentByte(doc, offset + i) = values[i];
+    }
+    offset += length;
+    at += 2 * length;
+  }
+}
+
+std::size_t EditHistory::MemoryBytes() const {
+  return sizeof(*this) + last_.capacity() + scratch_.capacity() + encoded_.capacity() +
+         step_bytes_;
+}
+
+}  // namespace scn

@@ -1,0 +1,19 @@
+#include "document/scenario_document.h"
+
+#include "format/scenario_file.h"
+
+namespace scn {
+
+bool ScenarioDocument::HasUnsavedChanges() const {
+  return Loaded() && ScenarioBlocks(*this) != saved_blocks;
+}
+
+void ScenarioDocument::MarkSaved() { saved_blocks = ScenarioBlocks(*this); }
+
+void ApplyScenario(const ScenarioImage& image, ScenarioDocument& doc) {
+  CopyScenario(image, doc);
+  doc.MarkSaved();
+  doc.history.Restart(doc);
+}
+
+}  // namespace scn

@@ -1,0 +1,36 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "document/edit_history.h"
+#include "format/country_names.h"
+#include "format/records.h"
+#include "format/scenario_file.h"
+
+namespace scn {
+
+// The one scenario of a run. Players and units are indexed from 1, as everywhere in the program.
+struct ScenarioDocument : ScenarioRecords {
+  std::int16_t load_status = 1;  // 0: a scenario is loaded
+  std::string file_name;         // full path of the work file, however long
+  // The five blocks as the work file held them when last loaded or saved.
+  std::vector<std::uint8_t> saved_blocks;
+  EditHistory history;           // undo and redo; a load starts it anew
+
+  bool Loaded() const { return load_status == 0; }
+  // A loaded scenario whose blocks differ from those last loaded or saved; a value changed and
+  // changed back is no change.
+  bool HasUnsavedChanges() const;
+  // The blocks as they now stand are those of the work file (after a load or a save).
+  void MarkSaved();
+};
+
+// Replaces the four fixed blocks and unit slots 1 to the records read, and sets UnitCount;
+// slots above keep what they held. The document then holds no unsaved change and its history
+// starts anew.
+void ApplyScenario(const ScenarioImage& image, ScenarioDocument& doc);
+
+}  // namespace scn

@@ -1,0 +1,56 @@
+#include "document/unsaved_copy.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <span>
+
+#include "files/posix_file.h"
+#include "files/safe_write.h"
+#include "format/scenario_file.h"
+
+namespace scn {
+
+namespace {
+
+constexpr int kMostCopies = 1000;
+
+bool Exists(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 || errno != ENOENT;
+}
+
+// The blocks, then whatever the work file holds past them, as a save would leave the file.
+std::vector<std::uint8_t> SavedContent(const ScenarioDocument& doc) {
+  std::vector<std::uint8_t> content = ScenarioBlocks(doc);
+  posix::FileHandle work(::open(doc.file_name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  std::vector<std::uint8_t> old;
+  struct stat st {};
+  if (work.Open() && ::fstat(work.Get(), &st) == 0 && S_ISREG(st.st_mode) &&
+      posix::ReadUpTo(work.Get(), static_cast<std::size_t>(st.st_size), old) == 0 &&
+      old.size() > content.size())
+    content.insert(content.end(), old.begin() + static_cast<std::ptrdiff_t>(content.size()), old.end());
+  return content;
+}
+
+}  // namespace
+
+UnsavedCopy KeepUnsavedChanges(const ScenarioDocument& doc) {
+  if (!doc.HasUnsavedChanges()) return {};
+  const std::vector<std::uint8_t> content = SavedContent(doc);
+  const std::string base = doc.file_name + ".save";
+  std::string last_error = "every name up to " + base + "." + std::to_string(kMostCopies - 1) + " is taken";
+  for (int n = 0; n < kMostCopies; ++n) {
+    const std::string path = n == 0 ? base : base + "." + std::to_string(n);
+    if (Exists(path)) continue;
+    last_error = WriteFileSafely(path, content, WriteMode::kCreateOnly);
+    if (last_error.empty()) return {path, {}};
+    if (!Exists(path)) return {{}, last_error};  // not a race with another writer: give up
+  }
+  return {{}, last_error};
+}
+
+}  // namespace scn

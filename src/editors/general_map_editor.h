@@ -1,9 +1,0 @@
-#pragma once
-#include "app.h"
-
-namespace scn {
-
-// The general map record form (F4).
-void EditGeneralMapData(App& app);
-
-}  // namespace scn

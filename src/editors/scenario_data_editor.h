@@ -1,9 +1,0 @@
-#pragma once
-#include "app.h"
-
-namespace scn {
-
-// The scenario header form (F1).
-void EditScenarioData(App& app);
-
-}  // namespace scn

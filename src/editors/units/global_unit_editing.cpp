@@ -1,0 +1,61 @@
+#include "editors/units/bulk_entry_form.h"
+#include "editors/units/bulk_rules.h"
+#include "editors/units/bulk_tools.h"
+
+namespace scn {
+
+namespace {
+constexpr ScreenText kTexts[] = {
+    {17, 12, 14, 1, "To all units of  : P1    P2    P3    P4"},
+    {17, 14, 15, 1, "Experince level  : "},
+    {17, 15, 15, 1, "Experince bar    : "},
+    {17, 16, 15, 1, "Entrenchment     : "},
+    {17, 17, 15, 1, "Current strenght : "},
+    {17, 19, 14, 1, "*Note; The data for the unit only get changed"},
+    {17, 20, 14, 1, "if it has one of the following stats 0/0/0/10."},
+    {17, 21, 14, 1, "Ex;If a unit has 100/1/0/10, and you change the"},
+    {17, 22, 14, 1, "global to 200/2/3/12, it will have 100/1/3/12."},
+    {17, 23, 14, 1, "One more: 0/0/8/10, set 100/1/3/15 = 100/1/8/15."},
+};
+constexpr ToolWindow kWindow{15, 10, 65, 25, " Global Unit editing ", kTexts,
+                               "Global unit editing"};
+
+// Down each player's column, then on to the top of the next; one ring from 16 back to 1.
+// clang-format off
+constexpr EntryField kFields[] = {
+    // id, up, down, left, right, column, row, picture, range of
+    { 1, 16,  2, 16,  2, 36, 14, "#####", unit::ExperienceLevel},
+    { 2,  1,  3,  1,  3, 36, 15, "###",   unit::ExperienceBar},
+    { 3,  2,  4,  2,  4, 36, 16, "###",   unit::Entrenchment},
+    { 4,  3,  5,  3,  5, 36, 17, "##",    unit::CurrentStrength},
+    { 5,  4,  6,  4,  6, 42, 14, "#####", unit::ExperienceLevel},
+    { 6,  5,  7,  5,  7, 42, 15, "###",   unit::ExperienceBar},
+    { 7,  6,  8,  6,  8, 42, 16, "###",   unit::Entrenchment},
+    { 8,  7,  9,  7,  9, 42, 17, "##",    unit::CurrentStrength},
+    { 9,  8, 10,  8, 10, 48, 14, "#####", unit::ExperienceLevel},
+    {10,  9, 11,  9, 11, 48, 15, "###",   unit::ExperienceBar},
+    {11, 10, 12, 10, 12, 48, 16, "###",   unit::Entrenchment},
+    {12, 11, 13, 11, 13, 48, 17, "##",    unit::CurrentStrength},
+    {13, 12, 14, 12, 14, 54, 14, "#####", unit::ExperienceLevel},
+    {14, 13, 15, 13, 15, 54, 15, "###",   unit::ExperienceBar},
+    {15, 14, 16, 14, 16, 54, 16, "###",   unit::Entrenchment},
+    {16, 15,  1, 15,  1, 54, 17, "##",    unit::CurrentStrength},
+};
+// clang-format on
+
+EntryVariable EntryOf(GlobalSettingsByPlayer& settings, int id) {
+  GlobalUnitSettings& column = settings[static_cast<std::size_t>((id - 1) / 4)];
+  switch ((id - 1) % 4) {
+    case 0: return &column.experience_level;
+    case 1: return &column.experience_bar;
+    case 2: return &column.entrenchment;
+    default: return &column.strength;
+  }
+}
+}  // namespace
+
+void GlobalUnitEditing(App& app) {
+  RunFormTool(app, kWindow, kFields, EntryOf, ApplyGlobalSettings);
+}
+
+}  // namespace scn

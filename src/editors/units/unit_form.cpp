@@ -1,0 +1,148 @@
+#include "editors/units/unit_form.h"
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "format/records.h"
+#include "screen/forms/form_engine.h"
+#include "editors/units/unit_help_pages.h"
+#include "editors/units/unit_info_panel.h"
+
+namespace scn {
+
+namespace {
+constexpr int kFieldCount = 47;
+constexpr int kColumn = 70;
+
+// A field of the ring: Up and Left go to the field before, Down and Right to the field after,
+// and the last field joins the first.
+constexpr FieldLayout RingField(int id, int row, std::string_view picture, const RecordField& field) {
+  const int before = id == 1 ? kFieldCount : id - 1;
+  const int after = id == kFieldCount ? 1 : id + 1;
+  return {id, before, after, before, after, kColumn, row, picture, static_cast<int>(field.min),
+          static_cast<int>(field.max), field.offset, field.width};
+}
+
+// Ids run by colour group: "Change freely." (rows 33 to 49), "Not recomend to change." (rows 3
+// to 17), "Unknown." (rows 18 to 32). Row 2, the hex position, has no field.
+constexpr FieldLayout kFields[] = {
+    RingField(1, 33, "###", unit::NameSelector),
+    RingField(2, 34, "#####", unit::NameEntry),
+    RingField(3, 35, "##", unit::LeaderIndex),
+    RingField(4, 36, "#####", unit::ExperienceLevel),
+    RingField(5, 37, "###", unit::ExperienceBar),
+    RingField(6, 38, "###", unit::Reinforcement),
+    RingField(7, 39, "###", unit::Entrenchment),
+    RingField(8, 40, "##", unit::TotalStrength),
+    RingField(9, 41, "##", unit::CurrentStrength),
+    RingField(10, 42, "###", unit::AdDestroyed),
+    RingField(11, 43, "###", unit::AtDestroyed),
+    RingField(12, 44, "###", unit::AtyDestroyed),
+    RingField(13, 45, "###", unit::InfDestroyed),
+    RingField(14, 46, "###", unit::RcnDestroyed),
+    RingField(15, 47, "###", unit::TkDestroyed),
+    RingField(16, 48, "###", unit::FtrDestroyed),
+    RingField(17, 49, "###", unit::TbAtpDestroyed),
+    RingField(18, 3, "#####", unit::UnitNumber),
+    RingField(19, 4, "#####", unit::PlayerUnitCount),
+    RingField(20, 5, "#", unit::Player),
+    RingField(21, 6, "##", unit::Country),
+    RingField(22, 7, "#", unit::Side),
+    RingField(23, 8, "#####", unit::UnitCode),
+    RingField(24, 9, "#####", unit::UnitAppearance),
+    RingField(25, 10, "###", unit::Movement),
+    RingField(26, 11, "###", unit::DoubleAmmo),
+    RingField(27, 12, "#####", unit::UnitMountCode),
+    RingField(28, 13, "#####", unit::TransportType),
+    RingField(29, 14, "###", unit::TransporterFuel),
+    RingField(30, 15, "###", unit::LeadersUnknown),
+    RingField(31, 16, "#", unit::UnitDeployed),
+    RingField(32, 17, "##", unit::UnitDirection),
+    RingField(33, 18, "#####", unit::Unknown24),
+    RingField(34, 19, "#####", unit::Unknown43),
+    RingField(35, 20, "#####", unit::Unknown45),
+    RingField(36, 21, "#####", unit::Unknown47),
+    RingField(37, 22, "###", unit::Unknown49),
+    RingField(38, 23, "###", unit::Unknown62),
+    RingField(39, 24, "###", unit::Unknown63),
+    RingField(40, 25, "###", unit::Unknown64),
+    RingField(41, 26, "###", unit::Unknown0),
+    RingField(42, 27, "###", unit::Unknown2),
+    RingField(43, 28, "###", unit::Unknown3),
+    RingField(44, 29, "###", unit::Unknown4),
+    RingField(45, 30, "###", unit::Unknown5),
+    RingField(46, 31, "###", unit::Unknown6),
+    RingField(47, 32, "###", unit::Unknown7),
+};
+static_assert(std::size(kFields) == kFieldCount);
+
+struct HelpForFields {
+  int first_id, last_id;
+  std::string_view title;
+};
+
+// Field 30 ("Leaders unknown") has no page.
+constexpr HelpForFields kHelpPages[] = {
+    {1, 1, " Name Selecter "},
+    {2, 2, " Name entry "},
+    {3, 3, " Leader Index "},
+    {4, 4, " Experinice Level "},
+    {5, 5, " Experince bar "},
+    {6, 6, " Arrrive as reinforcements "},
+    {7, 7, " Entrenchment "},
+    {8, 8, " Total strenght "},
+    {9, 9, " Current strenght "},
+    {10, 17, " XX destroyed "},
+    {18, 19, " Unit/player number "},
+    {20, 20, " Player "},
+    {21, 21, " Country "},
+    {22, 22, " Side "},
+    {23, 23, " Unit code "},
+    {24, 24, " Unit apperence "},
+    {25, 25, " Movement "},
+    {26, 26, " Dobbelt ammo "},
+    {27, 27, " Unit mount code "},
+    {28, 28, " Transporter type "},
+    {29, 29, " Transporter fuel "},
+    {31, 31, " Unit deployed "},
+    {32, 32, " Unit direction "},
+    {33, 47, " Unknown "},
+};
+
+std::optional<std::string_view> HelpTitleOfField(int field_id) {
+  for (const HelpForFields& h : kHelpPages)
+    if (field_id >= h.first_id && field_id <= h.last_id) return h.title;
+  return std::nullopt;
+}
+// "Unit 12: Experince level", for the field's panel label; id 0 stands for all fields (Alt-E).
+std::string UnitStepName(int unit_number, int field_id) {
+  const std::string unit = "Unit " + std::to_string(unit_number) + ": ";
+  if (field_id < 1 || field_id > kFieldCount) return unit + "all fields";
+  return unit + std::string(UnitPanelLabel(kFields[field_id - 1].row));
+}
+}  // namespace
+
+void UnitFieldHelpHook(UiContext& ui, KeyCode& key, int field_id) {
+  if (key != key::F2) return;
+  if (const auto title = HelpTitleOfField(field_id)) ShowUnitHelpPage(ui, FindUnitHelpPage(*title));
+  key = key::None;
+}
+
+void EditUnitRecord(App& app, int unit_number) {
+  if (unit_number < 1 || unit_number > kMaxUnits)
+    throw std::out_of_range("unit form opened on unit " + std::to_string(unit_number));
+  Form form(app);
+  form.Create_Fields(kFieldCount);
+  form.Set_Colors(14, 0, 14, 1, 14, 4);
+  form.Add_Record_Fields(kFields, app.doc.Unit(unit_number).bytes.data());
+  form.Set_Key_Hook([&app](KeyCode& key, int& field_id, int&) { UnitFieldHelpHook(app, key, field_id); });
+  form.Set_Store_Hook([&app, unit_number](int field_id) {
+    app.doc.history.Record(app.doc, UnitStepName(unit_number, field_id));
+  });
+  form.Process_Input(1);
+  form.Dispose_fields();
+  app.screen.HideCursor();
+}
+
+}  // namespace scn

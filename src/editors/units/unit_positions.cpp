@@ -1,0 +1,35 @@
+#include "editors/units/unit_positions.h"
+
+#include "editors/units/bulk_rules.h"
+
+namespace scn {
+
+namespace {
+constexpr unsigned kLastColumn = kMapColumns - 1;  // positions count from 0
+constexpr unsigned kLastRow = kMapRows - 1;
+constexpr int kMapCellOffset = 4;
+constexpr std::uint8_t kUnitLook = Attr(15, 0);
+}  // namespace
+
+void MarkUnitCell(TextScreen& screen, MapCell cell) {
+  const char ch = static_cast<char>(screen.ReadCharAt(cell.column, cell.row));
+  screen.WriteRawAt(cell.column, cell.row, kUnitLook, std::string_view(&ch, 1));
+}
+
+std::optional<MapCell> UnitMapCell(const UnitRecord& unit) {
+  const unsigned x = unit.Get(unit::HexPositionX), y = unit.Get(unit::HexPositionY);
+  if (x > kLastColumn || y > kLastRow) return std::nullopt;
+  return MapCell{static_cast<int>(x) + kMapCellOffset, static_cast<int>(y) + kMapCellOffset};
+}
+
+void ClampUnitPositions(ScenarioDocument& doc, TextScreen& screen) {
+  for (int n = 1; n <= UnitsInUse(doc); ++n) RepairUnitPosition(doc.Unit(n));
+  MarkUnitHexes(doc, screen);
+}
+
+void MarkUnitHexes(const ScenarioDocument& doc, TextScreen& screen) {
+  for (int n = 1; n <= UnitsInUse(doc); ++n)
+    if (const auto cell = UnitMapCell(doc.Unit(n))) MarkUnitCell(screen, *cell);
+}
+
+}  // namespace scn

@@ -1,0 +1,43 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <sys/stat.h>
+
+#include "files/safe_write.h"
+
+namespace scn {
+
+// Writes a new file's whole content into the descriptor; 0 or the errno of the failure. It may
+// be called a second time on a fresh descriptor (when the first kind of temporary file cannot
+// be given a name) and must then write the same bytes again.
+using FileFiller = std::function<int(int fd)>;
+
+struct NewFile {
+  std::string path;  // the file to make or replace; its folder must exist
+  WriteMode mode = WriteMode::kCreateOrReplace;
+  const struct stat* replaced = nullptr;  // the file it replaces: its bits, owner and group stay
+  bool owner_must_stay = false;  // fail at kOwner rather than change the owner or group
+  FileFiller fill;
+};
+
+// The step at which making the new file failed, with the errno.
+enum class NewFileStep { kDone, kFolder, kCreate, kOwner, kPermissions, kWrite, kSync, kName };
+struct NewFileResult {
+  NewFileStep step = NewFileStep::kDone;
+  int error = 0;
+  bool Failed() const { return step != NewFileStep::kDone; }
+};
+
+// The new content is written in full into a file without a name (or, where the file system has
+// none, a hidden one beside the target), reaches the disk, and then takes the target's name in
+// one step. On any failure the target is as it was and no new name is left. Stale temporaries
+// of the same target from an earlier crash are removed first.
+NewFileResult PutNewFile(const NewFile& file);
+
+// The hidden name a temporary of `target_name` starts with; six letters or digits follow.
+std::string TemporaryPrefix(const std::string& target_name);
+
+// For tests: make only named temporaries, as on a file system without unnamed ones.
+void UseNamedTemporariesOnly(bool only_named);
+
+}  // namespace scn

@@ -1,0 +1,105 @@
+#include "files/map_file_lookup.h"
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <string_view>
+
+namespace scn {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kScenarioDirectory = "SCENARIO";
+
+std::vector<std::string> SplitPath(std::string_view name) {
+  std::vector<std::string> parts;
+  std::string part;
+  for (const char c : name) {
+    if (c == '\\' || c == '/') {
+      if (!part.empty()) parts.push_back(part);
+      part.clear();
+    } else {
+      part += c;
+    }
+  }
+  if (!part.empty()) parts.push_back(part);
+  return parts;
+}
+
+char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
+}
+
+bool IsKind(const fs::path& path, bool want_directory) {
+  std::error_code ec;
+  return want_directory ? fs::is_directory(path, ec) : fs::is_regular_file(path, ec);
+}
+
+// The entry of `directory` that `part` names: the exact spelling first, else the first of the
+// spellings that differ only in case, in name order so the choice never depends on the disk.
+std::optional<fs::path> MatchEntry(const fs::path& directory, const std::string& part,
+                                   bool want_directory) {
+  if (part == "." || part == "..") {
+    const fs::path p = directory / part;
+    return IsKind(p, true) && want_directory ? std::optional(p) : std::nullopt;
+  }
+  if (IsKind(directory / part, want_directory)) return directory / part;
+  std::vector<std::string> matches;
+  std::error_code ec;
+  for (fs::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string entry = it->path().filename().string();
+    if (SameIgnoringCase(entry, part) && IsKind(it->path(), want_directory)) matches.push_back(entry);
+  }
+  if (matches.empty()) return std::nullopt;
+  return directory / *std::min_element(matches.begin(), matches.end());
+}
+
+std::optional<fs::path> Resolve(const fs::path& base, const std::vector<std::string>& parts) {
+  if (parts.empty()) return std::nullopt;
+  fs::path current = base;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    const bool last = i + 1 == parts.size();
+    const auto next = MatchEntry(current, parts[i], !last);
+    if (!next) return std::nullopt;
+    current = *next;
+  }
+  return current;
+}
+
+}  // namespace
+
+std::optional<fs::path> FindMapFile(const fs::path& base, const std::string& name) {
+  std::vector<std::string> parts = SplitPath(name);
+  if (parts.empty()) return std::nullopt;
+  std::optional<fs::path> found = Resolve(base, parts);
+  parts.insert(parts.begin(), std::string(kScenarioDirectory));
+  if (auto under_scenario = Resolve(base, parts)) found = under_scenario;
+  return found;
+}
+
+std::optional<fs::path> FindScenarioMapFile(const fs::path& start_folder, const fs::path& scenario_file,
+                                            const std::string& name) {
+  if (auto found = FindMapFile(start_folder, name)) return found;
+  const std::vector<std::string> parts = SplitPath(name);
+  const fs::path own = scenario_file.is_absolute() ? scenario_file.parent_path()
+                                                   : start_folder / scenario_file.parent_path();
+  for (const fs::path& folder : {own, own / ".."})
+    if (auto found = Resolve(folder, parts)) return found;
+  return std::nullopt;
+}
+
+std::optional<MapFileContents> ReadMapFile(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return std::nullopt;
+  std::vector<std::uint8_t> bytes(kMapFileReadSize);
+  file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<std::size_t>(file.gcount()));
+  return ParseMapFile(bytes);
+}
+
+}  // namespace scn

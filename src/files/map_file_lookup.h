@@ -1,0 +1,27 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "format/map_file.h"
+
+namespace scn {
+
+// Looks the name up under `base`, then under its SCENARIO directory; the second wins when both
+// exist. The name's parts are split at "\" or "/" and each is matched ignoring letter case, as
+// the scenarios come from a file system that ignores it. Only a regular file counts.
+std::optional<std::filesystem::path> FindMapFile(const std::filesystem::path& base,
+                                                 const std::string& name);
+
+// The map file of the scenario in `scenario_file`, looked for in every place a user keeps one,
+// in this order: the start folder's SCENARIO directory, the start folder (as FindMapFile), then
+// the scenario file's own folder and the folder above it, each with the same rules. The first
+// place that holds it wins. A relative scenario path is taken from the start folder.
+std::optional<std::filesystem::path> FindScenarioMapFile(const std::filesystem::path& start_folder,
+                                                         const std::filesystem::path& scenario_file,
+                                                         const std::string& name);
+
+// Reads what the file holds of its first 12,610 bytes; nothing when it cannot be opened.
+std::optional<MapFileContents> ReadMapFile(const std::filesystem::path& path);
+
+}  // namespace scn

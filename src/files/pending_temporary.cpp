@@ -1,0 +1,34 @@
+#include "files/pending_temporary.h"
+
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "files/safe_write.h"
+
+namespace scn {
+
+namespace {
+constexpr std::size_t kLongestName = 255;
+volatile std::sig_atomic_t g_pending = 0;
+int g_dir_fd = -1;
+char g_name[kLongestName + 1];
+}  // namespace
+
+void RegisterPendingTemporary(int dir_fd, const char* name) noexcept {
+  g_dir_fd = dir_fd;
+  std::strncpy(g_name, name, kLongestName);
+  g_name[kLongestName] = '\0';
+  g_pending = 1;
+}
+
+void ClearPendingTemporary() noexcept { g_pending = 0; }
+
+void RemovePendingTemporary() noexcept {
+  if (g_pending == 0) return;
+  g_pending = 0;
+  ::unlinkat(g_dir_fd, g_name, 0);
+}
+
+}  // namespace scn

@@ -1,0 +1,51 @@
+#include "format/text/file_name_text.h"
+
+#include <cstdint>
+
+#include "format/text/cp437.h"
+#include "format/text/utf8.h"
+
+namespace scn {
+
+namespace {
+
+bool IsUtf8(std::string_view text) {
+  for (std::size_t at = 0; at < text.size();) {
+    const Utf8Char c = DecodeUtf8At(text, at);
+    if (c.length == 0) return false;
+    at += c.length;
+  }
+  return true;
+}
+
+void AppendPart(std::string_view part, std::string& out) {
+  if (!IsUtf8(part)) {
+    out += part;
+    return;
+  }
+  for (std::size_t at = 0; at < part.size();) {
+    const Utf8Char c = DecodeUtf8At(part, at);
+    const std::uint8_t byte = c.length > 1 ? Cp437ByteOf(c.code) : 0;
+    if (byte != 0) out += static_cast<char>(byte);
+    else out += part.substr(at, c.length);
+    at += c.length;
+  }
+}
+
+}  // namespace
+
+std::string FileNameText(std::string_view name) {
+  std::string out;
+  out.reserve(name.size());
+  for (std::size_t start = 0;;) {
+    const std::size_t slash = name.find('/', start);
+    AppendPart(name.substr(start, slash == std::string_view::npos ? slash : slash - start), out);
+    if (slash == std::string_view::npos) return out;
+    out += '/';
+    start = slash + 1;
+  }
+}
+
+std::string FileNameLine(std::string_view name) { return Cp437ToUtf8(FileNameText(name)); }
+
+}  // namespace scn

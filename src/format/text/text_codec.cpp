@@ -1,0 +1,129 @@
+#include "format/text/text_codec.h"
+
+#include <array>
+
+#include "format/text/cp437.h"
+#include "format/text/utf8.h"
+
+namespace scn {
+
+namespace {
+
+// ASCII stands for itself; other letters are the upper half's glyphs (or the house at 0x7F).
+std::optional<std::uint8_t> ByteOfGlyph(char32_t u) {
+  if (u < 0x7F) return static_cast<std::uint8_t>(u);
+  const std::uint8_t b = Cp437ByteOf(u);
+  if (b >= 0x7F) return b;
+  return std::nullopt;
+}
+
+constexpr char kHexDigits[] = "0123456789abcdef";
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+}  // namespace
+
+std::string NameText(std::span<const std::uint8_t> bytes) {
+  std::size_t end = bytes.size();
+  while (end > 0 && bytes[end - 1] == 0) --end;
+  std::string out;
+  for (std::size_t i = 0; i < end; ++i) {
+    const std::uint8_t b = bytes[i];
+    AppendUtf8(b < 0x7F ? char32_t{b} : Cp437ToUnicode(b), out);
+  }
+  return out;
+}
+
+std::optional<std::vector<std::uint8_t>> NameBytes(std::string_view utf8, std::size_t width, std::string& why) {
+  std::vector<std::uint8_t> bytes;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const Utf8Char d = DecodeUtf8At(utf8, i);
+    const std::optional<std::uint8_t> byte = d.length ? ByteOfGlyph(d.code) : std::nullopt;
+    if (!byte) {
+      why = d.length ? "holds a character that code page 437 lacks" : "holds bytes that are no UTF-8";
+      return std::nullopt;
+    }
+    bytes.push_back(*byte);
+    i += d.length;
+  }
+  if (bytes.size() > width) {
+    why = "is " + std::to_string(bytes.size()) + " characters long; the field holds " + std::to_string(width);
+    return std::nullopt;
+  }
+  bytes.resize(width, 0);
+  return bytes;
+}
+
+std::string HexText(std::span<const std::uint8_t> bytes) {
+  std::string out(bytes.size() * 2, '0');
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    out[2 * i] = kHexDigits[bytes[i] >> 4];
+    out[2 * i + 1] = kHexDigits[bytes[i] & 15];
+  }
+  return out;
+}
+
+std::string HexDigitsFault(std::string_view text) {
+  if (text.size() % 2 != 0) return "has an odd number of hex digits";
+  for (const char c : text)
+    if (HexValue(c) < 0) return "holds a character that is no hex digit";
+  return {};
+}
+
+void AppendHexBytes(std::string_view text, std::vector<std::uint8_t>& out) {
+  const std::size_t start = out.size();
+  out.resize(start + text.size() / 2);
+  for (std::size_t i = 0; i < text.size() / 2; ++i)
+    out[start + i] = static_cast<std::uint8_t>(HexValue(text[2 * i]) * 16 + HexValue(text[2 * i + 1]));
+}
+
+std::optional<std::vector<std::uint8_t>> HexBytes(std::string_view text, std::string& why) {
+  why = HexDigitsFault(text);
+  if (!why.empty()) return std::nullopt;
+  std::vector<std::uint8_t> bytes;
+  AppendHexBytes(text, bytes);
+  return bytes;
+}
+
+std::string PrintableText(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    // Printable ASCII, nearly every message, is taken a run at a time.
+    std::size_t plain = i;
+    while (plain < text.size() && text[plain] >= 0x20 && text[plain] < 0x7F) ++plain;
+    if (plain > i) {
+      out.append(text.substr(i, plain - i));
+      i = plain;
+      continue;
+    }
+    const Utf8Char d = DecodeUtf8At(text, i);
+    const bool control = d.length == 0 || d.code < 0x20 || d.code == 0x7F || (d.code >= 0x80 && d.code < 0xA0);
+    if (control) {
+      const auto b = static_cast<unsigned char>(text[i]);
+      out += "\\x";
+      out += kHexDigits[b >> 4];
+      out += kHexDigits[b & 15];
+      ++i;
+    } else {
+      out.append(text.substr(i, d.length));
+      i += d.length;
+    }
+  }
+  return out;
+}
+
+std::string Excerpt(std::string_view text) {
+  constexpr std::size_t kLongest = 40;
+  if (text.size() <= kLongest) return PrintableText(text);
+  std::size_t cut = kLongest;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
+  return PrintableText(text.substr(0, cut)) + "...";
+}
+
+}  // namespace scn

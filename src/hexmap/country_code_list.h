@@ -1,9 +1,0 @@
-#pragma once
-#include "app.h"
-
-namespace scn {
-
-// The country codes and their names, to look up what to type into the hex form; Esc leaves.
-void ShowCountryCodeList(App& app);
-
-}  // namespace scn

@@ -1,0 +1,95 @@
+#include "main_menu/file_commands.h"
+
+#include <string>
+#include <vector>
+
+#include "files/scenario_io.h"
+#include "main_menu/load_boxes.h"
+#include "format/text/file_name_text.h"
+#include "screen/picker/file_picker.h"
+#include "screen/message_box.h"
+#include "screen/text_fit.h"
+#include "screen/window.h"
+
+namespace scn {
+
+namespace {
+
+constexpr int kLoadSlot = 4;
+
+constexpr PickerLayout kLoadPicker{.left = 33,
+                                   .top = 6,
+                                   .list_rows = 13,
+                                   .list_columns = 3,
+                                   .column_width = 14,
+                                   .heading_lines = 0,
+                                   .short_view = true,
+                                   .frame_style = 2,
+                                   .text_foreground = 15,
+                                   .text_background = 1,
+                                   .heading_foreground = 14,
+                                   .heading_background = 1,
+                                   .list_background = 1};
+
+void ShowFileErrorBox(UiContext& ui, const char* what, const std::string& path,
+                      const std::string& reason, const char* outcome) {
+  ShowMessageBox(ui, ErrorBox({what, FitKeepingEnd(FileNameText(path), kErrorBoxLineWidth), reason, outcome}));
+}
+
+void ShowFolderErrorBox(UiContext& ui, const PickResult& picked) {
+  const std::string folder = picked.folder.empty() ? "(its name is unknown)" : picked.folder;
+  ShowFileErrorBox(ui, "Cannot list the folder", folder,
+                   "The folder cannot be read: " + picked.reason + ".", "Nothing was changed.");
+}
+
+// Reads and checks the whole file first; the document changes only when all is well, so a
+// failure leaves an earlier scenario loaded as it was, edits included.
+bool LoadScenarioFile(App& app, const std::string& path) {
+  ParseResult result = ReadScenarioFile(path);
+  if (!result.scenario) {
+    ShowFileErrorBox(app, "Cannot load the scenario file", path, result.error,
+                     "Nothing was changed.");
+    return false;
+  }
+  ApplyScenario(result.scenario->image, app.doc);
+  app.doc.load_status = 0;
+  app.doc.file_name = path;
+  const LoadReport& report = result.scenario->report;
+  if (report.too_many_total) ShowTooManyUnitsBox(app, *report.too_many_total);
+  if (report.mismatch) ShowCountMismatchBox(app, report.mismatch->read, report.mismatch->total);
+  return true;
+}
+
+}  // namespace
+
+void LoadDialog(App& app) {
+  app.screen.SaveScreen(kLoadSlot);
+  ShadowedWindow(app.screen, kLoadPicker.left, kLoadPicker.top, kLoadPicker.Right(),
+                 kLoadPicker.Bottom(), 15, 1);
+  // Without a file chosen the document stays as it was, a scenario loaded and edited included,
+  // so that F9 can still save it.
+  const PickResult picked = PickFile(app, kLoadPicker, "*.scn");
+  if (picked.status == kPickerChosen) LoadScenarioFile(app, picked.path);
+  if (picked.status == kPickerNoDirectory) ShowFolderErrorBox(app, picked);
+  app.screen.RestoreScreen(kLoadSlot);
+}
+
+void SaveScenarioFile(App& app) {
+  if (!app.doc.Loaded()) {
+    ShowSaveWhatBox(app);
+    return;
+  }
+  const SaveResult saved = WriteScenarioFile(app.doc, app.doc.file_name);
+  if (!saved.error.empty()) {
+    ShowFileErrorBox(app, "Cannot save the scenario file", app.doc.file_name, saved.error,
+                     saved.file_touched ? "The file may be only partly written; save again."
+                                        : "No file on disk was changed.");
+    return;
+  }
+  app.doc.MarkSaved();
+  ShowSavedBox(app);
+}
+
+void LoadNamedFile(App& app, const std::string& path) { LoadScenarioFile(app, path); }
+
+}  // namespace scn

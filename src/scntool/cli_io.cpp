@@ -1,0 +1,93 @@
+#include "scntool/cli_io.h"
+
+#include <cerrno>
+#include <iostream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "files/file_input.h"
+#include "files/safe_write.h"
+#include "format/text/text_codec.h"
+#include "files/posix_file.h"
+
+namespace scn::cli {
+
+std::string ReportLine(std::string_view file, std::string_view severity, std::string_view text) {
+  std::string line = PrintableText(file);
+  line.append(": ").append(severity).append(": ").append(text) += '\n';
+  return line;
+}
+
+void WriteReports(std::string_view lines) {
+  std::cerr.flush();
+  // A failure here has nowhere left to be told.
+  (void)posix::WriteAll(STDERR_FILENO, reinterpret_cast<const std::uint8_t*>(lines.data()), lines.size());
+}
+
+void Report(std::string_view file, std::string_view severity, std::string_view text) {
+  WriteReports(ReportLine(file, severity, text));
+}
+
+namespace {
+constexpr std::size_t kMostReported = 20;
+}  // namespace
+
+std::string CappedReports(const std::vector<std::string>& texts, std::string_view file, std::string_view severity) {
+  std::string lines;
+  for (std::size_t i = 0; i < texts.size() && i < kMostReported; ++i) lines += ReportLine(file, severity, texts[i]);
+  if (texts.size() > kMostReported)
+    lines += ReportLine(file, severity, std::to_string(texts.size() - kMostReported) + " more");
+  return lines;
+}
+
+std::string CappedReportLines(const std::vector<std::string>& lines, std::string_view file, std::string_view severity) {
+  std::string text;
+  for (std::size_t i = 0; i < lines.size() && i < kMostReported; ++i) text += lines[i];
+  if (lines.size() > kMostReported)
+    text += ReportLine(file, severity, std::to_string(lines.size() - kMostReported) + " more");
+  return text;
+}
+
+std::optional<std::vector<std::uint8_t>> ReadInput(const std::string& path) {
+  std::string why;
+  auto bytes = ReadWholeFile(path, why);
+  if (!bytes) Report(path, "error", "cannot be read: " + why);
+  return bytes;
+}
+
+std::optional<ScenarioParts> LoadParts(const std::string& path) {
+  const auto bytes = ReadInput(path);
+  if (!bytes) return std::nullopt;
+  std::string why;
+  auto parts = SplitScenario(*bytes, why);
+  if (!parts) Report(path, "error", "is no scenario: " + why);
+  return parts;
+}
+
+bool IsTheInput(const std::string& output, const std::string& input) {
+  if (output.empty() || output == "-" || input == "-") return false;
+  struct stat out {}, in {};
+  if (::stat(output.c_str(), &out) != 0 || ::stat(input.c_str(), &in) != 0) return false;
+  if (out.st_dev != in.st_dev || out.st_ino != in.st_ino) return false;
+  Report(output, "error", "is the input file; name another file to write");
+  return true;
+}
+
+bool WriteOutput(const std::string& path, std::span<const std::uint8_t> bytes) {
+  if (path.empty() || path == "-") {
+    if (const int e = posix::WriteAll(STDOUT_FILENO, bytes.data(), bytes.size())) {
+      Report("(standard output)", "error", "cannot be written: " + posix::PlainReason(e));
+      return false;
+    }
+    return true;
+  }
+  const std::string failed = WriteFileSafely(path, bytes, WriteMode::kCreateOrReplace);
+  if (!failed.empty()) Report(path, "error", "not written: " + failed);
+  return failed.empty();
+}
+
+bool WriteOutput(const std::string& path, std::string_view text) {
+  return WriteOutput(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+}  // namespace scn::cli

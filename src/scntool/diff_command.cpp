@@ -1,0 +1,33 @@
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <memory>
+
+#include "scntool/cli_io.h"
+#include "scntool/subcommand.h"
+#include "interchange/scenario_diff.h"
+
+namespace scn::cli {
+
+Action AttachDiff(CLI::App& command) {
+  struct Options {
+    std::string a, b;
+  };
+  auto options = std::make_shared<Options>();
+  command.add_option("A", options->a, "The old scenario file")->required();
+  command.add_option("B", options->b, "The new scenario file")->required();
+  command.footer(
+      "One line per field that differs, as \"path: old -> new\" in the paths of dump.\n"
+      "Exit status: 0 equal, 1 different, 2 trouble.");
+  return [options]() {
+    const auto a = LoadParts(options->a);
+    const auto b = LoadParts(options->b);
+    if (!a || !b) return kExitTrouble;
+    const std::vector<std::string> lines = DiffScenarios(*a, *b);
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    if (!WriteOutput("", text)) return kExitTrouble;
+    return lines.empty() ? kExitClean : kExitFindings;
+  };
+}
+
+}  // namespace scn::cli

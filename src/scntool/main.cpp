@@ -1,0 +1,46 @@
+// scntool: the scenario files of scnedit on the command line, as text, both ways.
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "scntool/subcommands.h"
+
+#ifndef SCNEDIT_VERSION
+#define SCNEDIT_VERSION "unknown"
+#endif
+
+namespace {
+// The version of the project, as scnedit --version prints it.
+constexpr const char* kVersion = "scntool " SCNEDIT_VERSION;
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace scn::cli;
+  CLI::App app{"scntool: scenario files as text, both ways, with diff and check; units as a spreadsheet, the map as a picture", "scntool"};
+  app.set_version_flag("--version", kVersion, "Show the version and leave");
+  app.require_subcommand(1, 1);
+  app.fallthrough(false);
+  Action chosen;
+  for (const Subcommand& sub : Subcommands()) {
+    CLI::App* command = app.add_subcommand(std::string(sub.name), std::string(sub.summary));
+    Action action = sub.attach(*command);
+    command->callback([&chosen, action] { chosen = action; });
+  }
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::CallForAllHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::CallForVersion& e) {
+    return app.exit(e);
+  } catch (const CLI::ParseError& e) {
+    app.exit(e, std::cerr, std::cerr);
+    return kExitTrouble;
+  }
+  try {
+    return chosen ? chosen() : kExitTrouble;
+  } catch (const std::bad_alloc&) {
+    std::cerr << "scntool: error: not enough memory\n";
+    return kExitTrouble;
+  }
+}

@@ -1,0 +1,100 @@
+#include <CLI/CLI.hpp>
+#include <memory>
+
+#include "scntool/cli_io.h"
+#include "scntool/subcommand.h"
+#include "format/text/text_codec.h"
+#include "interchange/unit_apply.h"
+#include "interchange/unit_sheet.h"
+
+namespace scn::cli {
+
+namespace {
+
+struct UnitsOptions {
+  std::string input, output, apply;
+  bool csv = false, json = false;
+};
+
+std::string Counted(std::size_t n, const std::string& noun) {
+  return std::to_string(n) + " " + noun + (n == 1 ? "" : "s");
+}
+
+int ExportSheet(const UnitsOptions& o) {
+  if (IsTheInput(o.output, o.input)) return kExitTrouble;
+  const auto file = ReadInput(o.input);
+  if (!file) return kExitTrouble;
+  const UnitSheetResult read = ReadUnitSheet(*file);
+  if (!read.sheet) {
+    Report(o.input, "error", "is no scenario: " + read.error);
+    return kExitTrouble;
+  }
+  const std::string text = o.json ? UnitSheetJson(*read.sheet) : UnitSheetCsv(*read.sheet);
+  return WriteOutput(o.output, text) ? kExitClean : kExitTrouble;
+}
+
+void ReportIssues(const std::string& sheet, const std::vector<SheetIssue>& issues, std::string_view severity) {
+  std::vector<std::string> lines;
+  for (const SheetIssue& issue : issues)
+    lines.push_back(ReportLine(sheet + ":" + std::to_string(issue.line), severity, PrintableText(issue.text)));
+  WriteReports(CappedReportLines(lines, sheet, severity));
+}
+
+int ApplySheet(const UnitsOptions& o) {
+  const std::string target = o.output.empty() ? o.input : o.output;
+  if (target == "-") {
+    Report(o.input, "error", "the scenario comes from standard input: name the file to write with -o");
+    return kExitTrouble;
+  }
+  if (o.input == "-" && o.apply == "-") {
+    Report(o.apply, "error", "the scenario and the sheet cannot both come from standard input");
+    return kExitTrouble;
+  }
+  if (IsTheInput(target, o.apply)) return kExitTrouble;
+  const auto file = ReadInput(o.input);
+  const auto sheet = file ? ReadInput(o.apply) : std::nullopt;
+  if (!sheet) return kExitTrouble;
+  const UnitEdits edits = ApplyUnitSheet(*file, AsText(*sheet));
+  if (!edits.file_error.empty()) {
+    Report(o.input, "error", "is no scenario: " + edits.file_error);
+    return kExitTrouble;
+  }
+  ReportIssues(o.apply, edits.warnings, "warning");
+  ReportIssues(o.apply, edits.errors, "error");
+  if (!edits.errors.empty()) {
+    Report(target, "note", "nothing written");
+    return kExitTrouble;
+  }
+  // An unchanged sheet leaves the file alone, its time stamp included.
+  if (edits.values_changed == 0 && target == o.input) return kExitClean;
+  if (!WriteOutput(target, edits.bytes)) return kExitTrouble;
+  Report(target, "note", Counted(edits.values_changed, "value") + " changed in " + Counted(edits.units_changed, "unit"));
+  return kExitClean;
+}
+
+}  // namespace
+
+Action AttachUnits(CLI::App& command) {
+  auto options = std::make_shared<UnitsOptions>();
+  command.add_option("FILE", options->input, "The scenario file")->required();
+  auto* csv = command.add_flag("--csv", options->csv, "Write the units as CSV (the default)");
+  auto* json = command.add_flag("--json", options->json, "Write the units as JSON, one unit object a line");
+  csv->excludes(json);
+  auto* apply = command.add_option("--apply", options->apply,
+                                   "Write the cells of this CSV back into the units (- for standard input)");
+  apply->excludes(csv)->excludes(json);
+  command.add_option("-o,--output", options->output,
+                     "Write here instead of standard output (with --apply: instead of over FILE)");
+  command.footer(
+      "One row per unit record in file order, with a header row: index (as the unit editor counts),\n"
+      "every field of the record, then in_use, x, y, player_name and country_name, which are worked\n"
+      "out from the unit and never written back. CSV as RFC 4180: commas, CRLF line ends, quotes\n"
+      "only where a cell needs them.\n"
+      "--apply matches rows by index and writes the field columns present. A changed value must lie\n"
+      "in the range the unit form allows; an unchanged one is kept as it is. Any error names the CSV\n"
+      "line and column, writes nothing and exits with status 2. The scenario is replaced whole or\n"
+      "left as it was.");
+  return [options]() { return options->apply.empty() ? ExportSheet(*options) : ApplySheet(*options); };
+}
+
+}  // namespace scn::cli

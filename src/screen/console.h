@@ -1,0 +1,35 @@
+#pragma once
+#include "screen/key_codes.h"
+#include "screen/text_screen.h"
+
+namespace scn {
+
+// The only door to the outside world: a terminal, or a script in the tests.
+class Console {
+ public:
+  virtual ~Console() = default;
+  // Show the screen as it now stands (a real terminal sends only what changed).
+  virtual void Present(const TextScreen& screen) = 0;
+  // Present, then wait for one key.
+  virtual KeyCode GetKey(const TextScreen& screen) = 0;
+  // Present, then sleep.
+  virtual void Pause(const TextScreen& screen, int milliseconds) = 0;
+  virtual void Beep() = 0;
+};
+
+// What every screen of the program works with: the virtual screen and the door it is shown through.
+struct UiContext {
+  explicit UiContext(Console& c) : console(c) {}
+  UiContext(const UiContext&) = delete;
+  UiContext& operator=(const UiContext&) = delete;
+
+  KeyCode GetKey() { return console.GetKey(screen); }
+  void Pause(int milliseconds) { console.Pause(screen, milliseconds); }
+  void Beep() { console.Beep(); }
+  void Present() { console.Present(screen); }
+
+  TextScreen screen;
+  Console& console;
+};
+
+}  // namespace scn

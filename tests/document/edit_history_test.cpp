@@ -1,0 +1,237 @@
+#include "document/edit_history.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "document/document_image.h"
+#include "support/sample_files.h"
+#include "format/scenario_file.h"
+#include "format/unit_position_repair.h"
+#include "editors/units/bulk_rules.h"
+
+namespace scn {
+namespace {
+
+using Image = std::vector<std::uint8_t>;
+
+Image ImageOf(const ScenarioDocument& doc) {
+  Image image(kDocumentImageSize);
+  CopyDocumentImage(doc, DocumentImage{image.data(), kDocumentImageSize});
+  return image;
+}
+
+// A document of 400 units with every byte drawn at random, loaded as a load does.
+std::unique_ptr<ScenarioDocument> RandomDocument(std::uint32_t seed) {
+  ParseResult parsed = ParseScenario(sample::RandomScenario(seed, kMaxUnits, kMaxUnits));
+  if (!parsed.scenario) throw std::runtime_error(parsed.error);
+  auto doc = std::make_unique<ScenarioDocument>();
+  ApplyScenario(parsed.scenario->image, *doc);
+  doc->load_status = 0;
+  return doc;
+}
+
+// ---- sequences of steps ----
+
+// One action and what the document holds after it: the experience level of unit 12 (a field
+// store), the bars of every unit (a 400-unit tool run), and the steps there are to undo and redo.
+struct Action {
+  enum Kind { kStore, kTool, kUndo, kRedo, kLoad, kUnrecorded } kind;
+  unsigned value;  // the value a store or a tool run writes
+  unsigned level, bars;
+  std::size_t undoable, redoable;
+  const char* step = "";  // the step an undo or redo names; "" when it does nothing
+};
+
+struct Sequence {
+  const char* name;
+  std::vector<Action> actions;
+};
+
+constexpr unsigned kLoadedLevel = 7;
+
+void Perform(ScenarioDocument& doc, const Action& a, std::optional<std::string>& named) {
+  named.reset();
+  switch (a.kind) {
+    case Action::kStore:
+      doc.Unit(12).Set(unit::ExperienceLevel, a.value);
+      doc.history.Record(doc, "Unit 12: Experince level");
+      break;
+    case Action::kTool:
+      for (UnitRecord& u : doc.units) u.Set(unit::ExperienceBar, a.value);
+      doc.history.Record(doc, "Bars: 400 units");
+      break;
+    case Action::kUndo: named = doc.history.Undo(doc); break;
+    case Action::kRedo: named = doc.history.Redo(doc); break;
+    case Action::kLoad: {
+      ScenarioImage image;
+      image.units.resize(kMaxUnits);
+      image.units[11].Set(unit::ExperienceLevel, kLoadedLevel);
+      ApplyScenario(image, doc);
+      break;
+    }
+    case Action::kUnrecorded: doc.Unit(12).Set(unit::ExperienceLevel, a.value); break;
+  }
+}
+
+TEST(EditHistory, SequencesOfStepsUndoAndRedoGiveTheBytesOfEachMoment) {
+  using A = Action;
+  const Sequence sequences[] = {
+      {"stores undone and redone",
+       {{A::kStore, 5, 5, 0, 1, 0}, {A::kStore, 9, 9, 0, 2, 0},
+        {A::kUndo, 0, 5, 0, 1, 1, "Unit 12: Experince level"}, {A::kUndo, 0, 0, 0, 0, 2, "Unit 12: Experince level"},
+        {A::kUndo, 0, 0, 0, 0, 2}, {A::kRedo, 0, 5, 0, 1, 1, "Unit 12: Experince level"},
+        {A::kRedo, 0, 9, 0, 2, 0, "Unit 12: Experince level"}, {A::kRedo, 0, 9, 0, 2, 0}}},
+      {"a new step after an undo drops what was undone",
+       {{A::kStore, 5, 5, 0, 1, 0}, {A::kStore, 9, 9, 0, 2, 0}, {A::kUndo, 0, 5, 0, 1, 1, "Unit 12: Experince level"},
+        {A::kStore, 3, 3, 0, 2, 0}, {A::kRedo, 0, 3, 0, 2, 0},
+        {A::kUndo, 0, 5, 0, 1, 1, "Unit 12: Experince level"}, {A::kUndo, 0, 0, 0, 0, 2, "Unit 12: Experince level"}}},
+      {"tool runs between stores",
+       {{A::kTool, 4, 0, 4, 1, 0}, {A::kStore, 8, 8, 4, 2, 0}, {A::kTool, 6, 8, 6, 3, 0},
+        {A::kUndo, 0, 8, 4, 2, 1, "Bars: 400 units"}, {A::kUndo, 0, 0, 4, 1, 2, "Unit 12: Experince level"},
+        {A::kUndo, 0, 0, 0, 0, 3, "Bars: 400 units"}, {A::kRedo, 0, 0, 4, 1, 2, "Bars: 400 units"},
+        {A::kRedo, 0, 8, 4, 2, 1, "Unit 12: Experince level"}, {A::kRedo, 0, 8, 6, 3, 0, "Bars: 400 units"}}},
+      {"storing the value already there is no step",
+       {{A::kStore, 0, 0, 0, 0, 0}, {A::kTool, 0, 0, 0, 0, 0}, {A::kUndo, 0, 0, 0, 0, 0}}},
+      {"a load clears the history",
+       {{A::kStore, 5, 5, 0, 1, 0}, {A::kTool, 2, 5, 2, 2, 0}, {A::kUndo, 0, 5, 0, 1, 1, "Bars: 400 units"},
+        {A::kLoad, 0, kLoadedLevel, 0, 0, 0}, {A::kUndo, 0, kLoadedLevel, 0, 0, 0},
+        {A::kRedo, 0, kLoadedLevel, 0, 0, 0}, {A::kStore, 1, 1, 0, 1, 0},
+        {A::kUndo, 0, kLoadedLevel, 0, 0, 1, "Unit 12: Experince level"}}},
+      {"a change not recorded is the first to be undone, and nothing before it is lost",
+       {{A::kStore, 5, 5, 0, 1, 0}, {A::kUnrecorded, 6, 6, 0, 1, 0}, {A::kUndo, 0, 5, 0, 1, 1, "Changes"},
+        {A::kUndo, 0, 0, 0, 0, 2, "Unit 12: Experince level"}, {A::kRedo, 0, 5, 0, 1, 1, "Unit 12: Experince level"},
+        {A::kUnrecorded, 2, 2, 0, 1, 1}, {A::kRedo, 0, 2, 0, 2, 0}}},
+  };
+  for (const Sequence& s : sequences) {
+    auto doc = std::make_unique<ScenarioDocument>();
+    std::optional<std::string> named;
+    for (std::size_t i = 0; i < s.actions.size(); ++i) {
+      const Action& a = s.actions[i];
+      Perform(*doc, a, named);
+      const std::string where = std::string(s.name) + ", action " + std::to_string(i + 1);
+      EXPECT_EQ(doc->Unit(12).Get(unit::ExperienceLevel), a.level) << where;
+      for (const UnitRecord& u : doc->units) ASSERT_EQ(u.Get(unit::ExperienceBar), a.bars) << where;
+      EXPECT_EQ(doc->history.UndoableSteps(), a.undoable) << where;
+      EXPECT_EQ(doc->history.RedoableSteps(), a.redoable) << where;
+      EXPECT_EQ(named.value_or(""), a.step) << where;
+    }
+  }
+}
+
+// ---- every kind of step, byte for byte ----
+
+struct StepKind {
+  const char* name;
+  std::function<void(ScenarioDocument&)> change;
+};
+
+TEST(EditHistory, EveryUndoGivesBackTheBytesFromBeforeItsStepExactly) {
+  std::mt19937 generator(11);
+  // Each change gives other bytes every time it runs (`round` counts the runs).
+  unsigned round = 0;
+  const StepKind kinds[] = {
+      {"a unit word", [&](ScenarioDocument& d) { d.Unit(400).Set(unit::ExperienceLevel, 0xBE00 + ++round); }},
+      {"a header byte", [](ScenarioDocument& d) { d.header.Set(header::DateDay, d.header.Get(header::DateDay) ^ 0xFF); }},
+      {"a player word", [&](ScenarioDocument& d) { d.Player(4).Set(player::AiBucket, 1234 + ++round); }},
+      {"a hex form F10", [](ScenarioDocument& d) {
+         HexCell& c = d.map.At(45, 40);
+         c.Set(hexcell::OwnershipCountry, 31 - c.Get(hexcell::OwnershipCountry));
+         c.Set(hexcell::DeploymentPlayer3, 1 - c.Get(hexcell::DeploymentPlayer3));
+       }},
+      {"the map file name", [](ScenarioDocument& d) {
+         std::uint8_t* name = d.general_map.Ptr(generalmap::MapFileName);
+         for (int i = 0; i < 20; ++i) ++name[i];
+       }},
+      {"global unit editing", [&](ScenarioDocument& d) {
+         for (UnitRecord& u : d.units) {
+           u.Set(unit::CurrentStrength, 10);
+           u.Set(unit::ExperienceBar, 0);
+         }
+         const auto r = static_cast<std::uint8_t>(++round);
+         ApplyGlobalSettings(d, {{{100, r, 3, 12}, {200, 2, r, 13}, {300, 3, 5, 14}, {400, 4, 6, 15}}});
+       }},
+      {"fit experience", [&](ScenarioDocument& d) { FitExperience(d, generator); }},
+      {"switch unit codes", [&](ScenarioDocument& d) {
+         const auto to = static_cast<std::uint16_t>(900 + ++round);
+         SwitchCodes(d, {static_cast<std::uint16_t>(d.Unit(1).Get(unit::UnitCode)), to, 0, 12, to});
+       }},
+      {"the position repair", [&](ScenarioDocument& d) {
+         ++round;
+         for (UnitRecord& u : d.units) {
+           u.Set(unit::HexPositionX, 60 + round);
+           u.Set(unit::UnitDeployed, round % 3);
+           RepairUnitPosition(u);
+         }
+       }},
+      {"the first and the last byte", [](ScenarioDocument& d) {
+         DocumentByte(d, 0) ^= 1;
+         DocumentByte(d, kDocumentImageSize - 1) ^= 0x80;
+       }},
+      {"every byte", [](ScenarioDocument& d) {
+         for (std::size_t i = 0; i < kDocumentImageSize; ++i) DocumentByte(d, i) ^= 0x5A;
+       }},
+  };
+  for (const StepKind& kind : kinds) {
+    auto doc = RandomDocument(3);
+    kind.change(*doc);  // a first step of the same kind, so that undo works over earlier steps
+    doc->history.Record(*doc, "first");
+    const Image before = ImageOf(*doc);
+    kind.change(*doc);
+    ASSERT_TRUE(doc->history.Record(*doc, kind.name)) << kind.name;
+    const Image after = ImageOf(*doc);
+    ASSERT_NE(before, after) << kind.name;
+
+    EXPECT_EQ(doc->history.Undo(*doc), kind.name);
+    EXPECT_EQ(ImageOf(*doc), before) << kind.name << ": undone";
+    EXPECT_EQ(doc->history.Redo(*doc), kind.name);
+    EXPECT_EQ(ImageOf(*doc), after) << kind.name << ": redone";
+    doc->history.Undo(*doc);
+    EXPECT_EQ(ImageOf(*doc), before) << kind.name << ": undone again";
+    EXPECT_EQ(doc->unit_count, kMaxUnits);
+  }
+}
+
+// ---- bounds ----
+
+// The history promises the newest 1,000 steps within 10 MiB: the figures users are told, not
+// the history's own constants.
+constexpr std::size_t kPromisedSteps = 1000;
+constexpr std::size_t kPromisedBytes = 10u << 20;
+
+TEST(EditHistory, KeepsTheNewestThousandStepsWithinItsBytes) {
+  auto doc = RandomDocument(5);
+  std::mt19937 generator(2);
+  std::vector<Image> images{ImageOf(*doc)};
+  for (int i = 0; i < 1200; ++i) {
+    FitExperience(*doc, generator);
+    doc->history.Record(*doc, "Fit experience to bars: 400 units");
+    images.push_back(ImageOf(*doc));
+  }
+  EXPECT_EQ(doc->history.UndoableSteps(), kPromisedSteps);
+  EXPECT_LE(doc->history.MemoryBytes(), kPromisedBytes);
+  for (std::size_t i = 0; i < kPromisedSteps; ++i) ASSERT_TRUE(doc->history.Undo(*doc));
+  EXPECT_FALSE(doc->history.Undo(*doc));
+  EXPECT_EQ(ImageOf(*doc), images[images.size() - 1 - kPromisedSteps]);
+}
+
+TEST(EditHistory, StepsOfEveryByteAreBoundByBytesNotCount) {
+  auto doc = RandomDocument(6);
+  for (int i = 0; i < 300; ++i) {
+    for (std::size_t b = 0; b < kDocumentImageSize; ++b) DocumentByte(*doc, b) += 1;
+    doc->history.Record(*doc, "every byte");
+  }
+  const std::size_t kept = doc->history.UndoableSteps();
+  EXPECT_LT(kept, 300u);
+  EXPECT_GT(kept, 100u);
+  EXPECT_LE(doc->history.MemoryBytes(), kPromisedBytes + 4 * kDocumentImageSize);
+  for (std::size_t i = 0; i < kept; ++i) doc->history.Undo(*doc);
+  EXPECT_EQ(DocumentByte(*doc, 0), static_cast<std::uint8_t>(ImageOf(*RandomDocument(6))[0] + 300 - kept));
+}
+
+}  // namespace
+}  // namespace scn

@@ -1,0 +1,304 @@
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "editors/app.h"
+#include "support/sample_files.h"
+#include "format/scenario_file.h"
+#include "files/scenario_io.h"
+#include "main_menu/file_commands.h"
+#include "support/box_text.h"
+#include "support/child_process.h"
+#include "support/file_bytes.h"
+#include "consoles/scripted/scripted_console.h"
+
+namespace scn {
+namespace {
+
+using test::Bytes;
+
+// A scenario file in its own directory, loaded into an app as F8 would load it.
+struct LoadedFile {
+  LoadedFile(App& app, Bytes content, const std::string& name = "work.scn")
+      : path(test::In(dir, name)), bytes(std::move(content)) {
+    test::WriteFile(path, bytes);
+    ParseResult parsed = ReadScenarioFile(path);
+    ApplyScenario(parsed.scenario->image, app.doc);
+    app.doc.load_status = 0;
+    app.doc.file_name = path;
+  }
+  test::TempDir dir;
+  std::string path;
+  Bytes bytes;
+};
+
+std::string SavedBoxText(const TextScreen& s) { return test::FramedBoxText(s, 8); }
+
+// A box's lines as one text, as the reader takes lines broken to fit.
+std::string Unwrapped(std::string text) {
+  for (std::size_t at; (at = text.find(" | ")) != std::string::npos;) text.replace(at, 3, " ");
+  return text;
+}
+
+TEST(SaveScenarioFile, LoadThenSaveLeavesEveryByteAsItWas) {
+  // Every byte random, more records present than announced, and a partial record's bytes after.
+  ScriptedConsole console{key::Enter, key::Esc};
+  App app(console);
+  test::TempDir dir;
+  const Bytes file = sample::RandomScenario(21, 10, 12, 30);
+  test::WriteFile(test::In(dir, "random.scn"), file);
+  {
+    test::ScopedCurrentDir here(dir.path());
+    LoadDialog(app);
+  }
+  ASSERT_EQ(app.doc.unit_count, 10);
+  SaveScenarioFile(app);
+  EXPECT_EQ(SavedBoxText(console.ScreenAtKey(1)), "Scenario saved. | Scenario successful saved.");
+  EXPECT_EQ(test::ReadBytes(test::In(dir, "random.scn")), file);
+  EXPECT_EQ(test::NamesIn(dir), (std::set<std::string>{"random.scn"}));
+}
+
+TEST(SaveScenarioFile, WritesTheBlocksInPlaceAndKeepsTheBytesPastThem) {
+  ScriptedConsole console{key::Esc};
+  App app(console);
+  LoadedFile work(app, sample::RandomScenario(22, 3, 5, 7));
+  app.doc.header.Set(header::DateYear, 45);
+  app.doc.Player(4).Set(player::Side, 1);
+  app.doc.map.At(45, 40).Set(hexcell::NameEntry, 0x1234);
+  app.doc.general_map.Set(generalmap::MadeBy, 0);
+  app.doc.Unit(3).Set(unit::Unknown64, 0xAA);
+  app.doc.Unit(4).Set(unit::Unknown0, 0xBB);  // a slot above UnitCount is not saved
+  app.doc.unit_count = 3;
+
+  SaveScenarioFile(app);
+
+  Bytes expected = work.bytes;
+  const auto word = [&](std::size_t at, unsigned v) {
+    expected[at] = static_cast<std::uint8_t>(v);
+    expected[at + 1] = static_cast<std::uint8_t>(v >> 8);
+  };
+  word(scnfile::kHeaderOffset + 12, 45);
+  expected[scnfile::kPlayersOffset + 3 * 97 + 16] = 1;
+  word(scnfile::CellOffset(45, 40) + 4, 0x1234);
+  expected[scnfile::kGeneralMapOffset + 40] = 0;
+  expected[scnfile::UnitOffset(3) + 64] = 0xAA;
+  EXPECT_EQ(test::ReadBytes(work.path), expected);
+}
+
+TEST(SaveScenarioFile, ADocumentWithoutUnitsWritesTheFixedBlocksOnly) {
+  ScriptedConsole console{key::Esc};
+  App app(console);
+  LoadedFile work(app, sample::RandomScenario(23, 0, 4));
+  app.doc.Unit(1).bytes.fill(0x55);
+  app.doc.header.bytes[0] ^= 0xFF;
+  SaveScenarioFile(app);
+  Bytes expected = work.bytes;
+  expected[0] ^= 0xFF;
+  EXPECT_EQ(test::ReadBytes(work.path), expected);
+}
+
+TEST(SaveScenarioFile, WithoutALoadedScenarioNothingIsTouched) {
+  ScriptedConsole console{key::Esc};
+  App app(console);
+  LoadedFile work(app, sample::DemoScenario());
+  app.doc.load_status = 1;
+  app.doc.header.bytes[0] = 0x99;
+  SaveScenarioFile(app);
+  EXPECT_EQ(SavedBoxText(console.ScreenAtKey(0)), "Save what ????. | You need to load something first.");
+  EXPECT_EQ(test::ReadBytes(work.path), work.bytes);
+}
+
+TEST(SaveScenarioFile, ALinkedFileIsSavedIntoItsTargetAndKeepsItsPermissions) {
+  ScriptedConsole console{key::Esc};
+  App app(console);
+  LoadedFile work(app, sample::DemoScenario(), "target.scn");
+  ::chmod(work.path.c_str(), 0640);
+  const std::string link = test::In(work.dir, "link.scn");
+  ASSERT_EQ(::symlink("target.scn", link.c_str()), 0);
+  app.doc.file_name = link;
+  app.doc.header.Set(header::TurnsPerDay, 9);
+
+  SaveScenarioFile(app);
+
+  struct stat st {};
+  ASSERT_EQ(::lstat(link.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  ASSERT_EQ(::stat(work.path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(test::ReadBytes(work.path)[20], 9);
+  EXPECT_EQ(test::NamesIn(work.dir), (std::set<std::string>{"link.scn", "target.scn"}));
+}
+
+TEST(SaveScenarioFile, AFileWithTheLongestNameTheDiskAllowsIsSaved) {
+  ScriptedConsole console{key::Esc};
+  App app(console);
+  const std::string name = std::string(251, 'n') + ".scn";  // 255 bytes: no room for a suffix
+  LoadedFile work(app, sample::DemoScenario(), name);
+  app.doc.header.Set(header::TurnsPerDay, 7);
+  SaveScenarioFile(app);
+  EXPECT_EQ(SavedBoxText(console.ScreenAtKey(0)), "Scenario saved. | Scenario successful saved.");
+  EXPECT_EQ(test::ReadBytes(work.path)[20], 7);
+  EXPECT_EQ(test::NamesIn(work.dir), (std::set<std::string>{name}));
+}
+
+// What the user reads after a save that fails, run where `prepare` limits the process.
+struct FailedSave {
+  const char* name;
+  bool unprivileged;
+  std::function<void(LoadedFile&)> prepare;  // in the test, before the save
+  std::function<void()> limit;               // in the child, just before the save
+  std::string reason;
+};
+
+TEST(SaveScenarioFile, AFailedSaveSaysWhyAndLeavesTheFileAsItWas) {
+  const FailedSave cases[] = {
+      {"the file is gone", false, [](LoadedFile& w) { ::unlink(w.path.c_str()); }, [] {},
+       "The file no longer exists; no new file is made."},
+      {"a directory now", false,
+       [](LoadedFile& w) { ::unlink(w.path.c_str()), ::mkdir(w.path.c_str(), 0755); }, [] {},
+       "The file cannot be opened for writing: it is a directory."},
+      {"a read-only file", true,
+       [](LoadedFile& w) {
+         ::chmod(w.path.c_str(), 0444);
+         ::chmod(w.dir.path().c_str(), 0777);
+       },
+       [] {}, "The file cannot be opened for writing: access is denied."},
+      {"the disk is full", false, [](LoadedFile&) {},
+       [] {
+         const rlimit small{12000, 12000};
+         ::setrlimit(RLIMIT_FSIZE, &small);
+       },
+       "The new file cannot be written: the file would grow larger than allowed."},
+  };
+  for (const FailedSave& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptedConsole console{key::Esc};
+    App app(console);
+    LoadedFile work(app, sample::DemoScenario());
+    app.doc.header.Set(header::DateYear, 99);
+    c.prepare(work);
+    const bool existed = std::filesystem::is_regular_file(work.path);
+    const Bytes before = existed ? test::ReadBytes(work.path) : Bytes{};
+    const std::set<std::string> names = test::NamesIn(work.dir);
+
+    const std::string shown = test::InChild(
+        [&] {
+          c.limit();
+          SaveScenarioFile(app);
+          return SavedBoxText(console.ScreenAtKey(0));
+        },
+        c.unprivileged);
+
+    ::chmod(work.dir.path().c_str(), 0755);
+    EXPECT_EQ(Unwrapped(shown), "Cannot save the scenario file " + work.path + " " + c.reason +
+                                    " No file on disk was changed.");
+    EXPECT_EQ(test::NamesIn(work.dir), names) << "no temporary file is left";
+    if (existed) {
+      EXPECT_EQ(test::ReadBytes(work.path), before);
+    }
+    EXPECT_EQ(app.doc.header.Get(header::DateYear), 99u);
+  }
+}
+
+// Where a rename would harm the file, the save writes into the file itself: these run as the
+// user nobody, for whom folders and owners count.
+struct InPlaceCase {
+  const char* name;
+  mode_t folder_mode;  // the folder belongs to root
+  uid_t owner;
+  gid_t group;
+  bool second_name;  // another name links to the same file
+  bool in_place;     // else replaced by a rename, as every file of one's own
+};
+
+struct FileIdentity {
+  ino_t inode;
+  uid_t owner;
+  gid_t group;
+  nlink_t links;
+  mode_t mode;
+};
+
+FileIdentity IdentityOf(const std::string& path) {
+  struct stat st {};
+  ::stat(path.c_str(), &st);
+  return {st.st_ino, st.st_uid, st.st_gid, st.st_nlink, st.st_mode & 07777};
+}
+
+TEST(SaveScenarioFile, WhereARenameWouldHarmTheFileItIsWrittenInPlace) {
+  const InPlaceCase cases[] = {
+      {"a file of one's own", 0777, test::kNobody, test::kNobody, false, false},
+      {"a file with a second name", 0777, test::kNobody, test::kNobody, true, true},
+      {"a folder that takes no new file", 0755, test::kNobody, test::kNobody, false, true},
+      {"another user's file", 0777, 0, 0, false, true},
+      {"a group the user is not in", 0777, test::kNobody, 0, false, true},
+  };
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to give files to other users";
+  for (const InPlaceCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptedConsole console{key::Esc};
+    App app(console);
+    LoadedFile work(app, sample::RandomScenario(31, 6, 9, 20));
+    ASSERT_EQ(::chown(work.path.c_str(), c.owner, c.group), 0);
+    ASSERT_EQ(::chmod(work.path.c_str(), 0666), 0);
+    const std::string other = test::In(work.dir, "other.scn");
+    if (c.second_name) {
+      ASSERT_EQ(::link(work.path.c_str(), other.c_str()), 0);
+    }
+    ASSERT_EQ(::chmod(work.dir.path().c_str(), c.folder_mode), 0);
+    app.doc.header.Set(header::DateYear, 43);
+    app.doc.Unit(2).bytes.fill(0x5A);
+    Bytes expected = ScenarioBlocks(app.doc);
+    expected.insert(expected.end(), work.bytes.begin() + static_cast<long>(expected.size()), work.bytes.end());
+    const FileIdentity before = IdentityOf(work.path);
+    const std::set<std::string> names = test::NamesIn(work.dir);
+
+    const std::string shown = test::InChild(
+        [&] {
+          SaveScenarioFile(app);
+          return SavedBoxText(console.ScreenAtKey(0));
+        },
+        /*unprivileged=*/true);
+
+    EXPECT_EQ(shown, "Scenario saved. | Scenario successful saved.");
+    EXPECT_EQ(test::ReadBytes(work.path), expected);
+    const FileIdentity after = IdentityOf(work.path);
+    EXPECT_EQ(after.inode == before.inode, c.in_place);
+    EXPECT_EQ(after.owner, c.owner);
+    EXPECT_EQ(after.group, c.group);
+    EXPECT_EQ(after.links, before.links);
+    EXPECT_EQ(after.mode, 0666u);
+    if (c.second_name) {
+      EXPECT_EQ(test::ReadBytes(other), expected) << "the other name shows the saved scenario";
+    }
+    EXPECT_EQ(test::NamesIn(work.dir), names) << "no temporary file is left";
+    ::chmod(work.dir.path().c_str(), 0755);
+  }
+}
+
+TEST(SaveScenarioFile, AFailureWhileWritingInPlaceSaysTheFileMayBePartlyWritten) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to give the file to another user";
+  ScriptedConsole console{key::Esc};
+  App app(console);
+  LoadedFile work(app, sample::RandomScenario(32, 20, 20));
+  ASSERT_EQ(::chmod(work.path.c_str(), 0666), 0);
+  ASSERT_EQ(::chmod(work.dir.path().c_str(), 0755), 0);  // no new file: in place
+  app.doc.Unit(20).bytes.fill(0x11);
+  const std::string shown = test::InChild(
+      [&] {
+        const rlimit small{12000, 12000};  // the units past it cannot be written
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        SaveScenarioFile(app);
+        return SavedBoxText(console.ScreenAtKey(0));
+      },
+      /*unprivileged=*/true);
+  EXPECT_EQ(Unwrapped(shown), "Cannot save the scenario file " + work.path +
+                                  " The file cannot be written: the file would grow larger than"
+                                  " allowed. The file may be only partly written; save again.");
+  EXPECT_EQ(test::ReadBytes(work.path).size(), work.bytes.size());
+}
+
+}  // namespace
+}  // namespace scn

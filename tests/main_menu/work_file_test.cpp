@@ -1,0 +1,48 @@
+// The work-file line on row 24: "NONE", or the work file, never past column 79.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "main_menu/main_screen.h"
+#include "support/screen_text.h"
+#include "consoles/scripted/scripted_console.h"
+
+namespace scn {
+namespace {
+
+using test::TextAt;
+
+class WorkFileLine : public ::testing::Test {
+ protected:
+  void SetUp() override { DrawStartupScreen(app.screen); }
+  void Show(std::int16_t load_status, const std::string& file_name) {
+    app.doc.load_status = load_status;
+    app.doc.file_name = file_name;
+    ShowWorkFile(app);
+  }
+  ScriptedConsole console;
+  App app{console};
+};
+
+TEST_F(WorkFileLine, AShorterPathAfterALongerOneLeavesNothingOfIt) {
+  Show(0, "/home/user/scenarios/a_rather_long_name.scn");
+  Show(0, "/tmp/b.scn");
+  EXPECT_EQ(TextAt(app.screen, 23, 24, 57), "/tmp/b.scn" + std::string(47, ' '));
+  EXPECT_TRUE(test::AttrRun(app.screen, 23, 24, 57, 0x1F));
+  Show(1, "/tmp/b.scn");
+  EXPECT_EQ(TextAt(app.screen, 23, 24, 57), "NONE" + std::string(53, ' '));
+}
+
+TEST_F(WorkFileLine, ALongPathKeepsItsEndAndStaysInsideTheFrame) {
+  const std::string path = "/" + std::string(70, 'd') + "/campaign.scn";
+  Show(0, path);
+  const std::string shown = TextAt(app.screen, 23, 24, 57);
+  EXPECT_EQ(shown.substr(0, 3), "...");
+  EXPECT_EQ(shown.substr(57 - 13), "/campaign.scn");
+  EXPECT_EQ(app.screen.ReadCharAt(80, 24), 186) << "the frame is untouched";
+  Show(0, std::string(57, 'x'));
+  EXPECT_EQ(TextAt(app.screen, 23, 24, 57), std::string(57, 'x')) << "57 characters fit whole";
+}
+
+}  // namespace
+}  // namespace scn

@@ -1,0 +1,69 @@
+// Runs one journey (a folder of tests/journeys) in the scripted console and prints what it
+// ends on: the screen as text and its colour map. With --json: the fixture it starts from, the
+// keys as the page's keyboard presses them, the screen as the page's test interface gives it,
+// and every file the run wrote. With --write: the screen into the folder's screen.txt and
+// colours.txt and what it wrote into written.txt, to be read and checked before they are
+// committed. --dir runs it in another working folder than the journeys' own.
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <fstream>
+#include <string>
+
+#include "support/journey.h"
+
+namespace {
+
+using namespace scn::test;
+
+std::string Json(const Journey& journey, const JourneyResult& result) {
+  std::string keys = "[";
+  for (std::size_t i = 0; i < journey.keys.size(); ++i)
+    keys += std::string(i ? ", " : "") + JsonName(BrowserKey(journey.keys[i]));
+  return "{\"journey\": " + JsonName(journey.name) + ",\n\"fixture\": " + JsonFiles(MakeFixture(journey.fixture)) +
+         ",\n\"keys\": " + keys + "],\n\"ended\": " + (result.ended ? "true" : "false") +
+         ",\n\"fault\": " + JsonName(result.fault) + ",\n\"screen\": " + ScreenJson(result.screen) +
+         ",\n\"written\": " + JsonFiles(result.written) + "}\n";
+}
+
+void WriteText(const std::filesystem::path& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text;
+  if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string mode = "text", folder = kJourneyFolder, journey_dir;
+  for (int i = 1; i < argc; ++i) {
+    if (!std::strcmp(argv[i], "--json") || !std::strcmp(argv[i], "--write")) mode = argv[i] + 2;
+    else if (!std::strcmp(argv[i], "--dir") && i + 1 < argc) folder = argv[++i];
+    else if (journey_dir.empty() && argv[i][0] != '-') journey_dir = argv[i];
+    else journey_dir.clear(), i = argc;
+  }
+  if (journey_dir.empty()) {
+    std::fprintf(stderr, "usage: journey_screen [--json | --write] [--dir FOLDER] JOURNEY_FOLDER\n");
+    return 2;
+  }
+  try {
+    const Journey journey = ReadJourney(journey_dir);
+    const JourneyResult result = RunJourney(journey, folder);
+    if (mode == "json") {
+      std::fputs(Json(journey, result).c_str(), stdout);
+    } else if (mode == "write") {
+      WriteText(journey.dir / "screen.txt", ScreenText(result.screen));
+      WriteText(journey.dir / "colours.txt", ColourMap(result.screen));
+      const std::string written = WrittenText(result.written, MakeFixture(journey.fixture));
+      std::filesystem::remove(journey.dir / "written.txt");
+      if (!written.empty()) WriteText(journey.dir / "written.txt", written);
+    } else {
+      std::fputs((ScreenText(result.screen) + ColourMap(result.screen)).c_str(), stdout);
+    }
+    if (!result.fault.empty()) std::fprintf(stderr, "journey_screen: %s\n", result.fault.c_str());
+    return result.fault.empty() ? 0 : 1;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "journey_screen: %s\n", e.what());
+    return 1;
+  }
+}
