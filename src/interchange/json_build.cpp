@@ -20,38 +20,30 @@ namespace {
 // A scenario nests three levels deep; far deeper values are refused as they are read.
 constexpr int kDeepestNesting = 32;
 
-// The keys of the top level, in the order dump writes them, and what a value of the wrong kind
-// is told.
+// The keys of the top level, in the order dump writes them: the file's blocks between the mark
+// of the layout and the bytes after them. A block of one record is an object, the others lists.
 enum TopKey : int { kFormat, kHeader, kPlayers, kHexmap, kGeneralMap, kUnits, kTrailing, kTopKeyCount };
 struct TopField {
   std::string_view key;
-  const char* refused;
+  const char* refused;  // what a value of the wrong kind is told
+  BlockId block = BlockId::kHeader;
+  const char* records = "";  // a list: what it holds
 };
 constexpr std::array<TopField, kTopKeyCount> kTopFields = {{
     {"format", "is not a layout this program reads (expected \"scn/1\")"},
-    {"header", "is not an object"},
-    {"players", "is not a list"},
-    {"hexmap", "is not a list"},
-    {"general_map", "is not an object"},
-    {"units", "is not a list"},
+    {"header", "is not an object", BlockId::kHeader},
+    {"players", "is not a list", BlockId::kPlayers, "player records"},
+    {"hexmap", "is not a list", BlockId::kMap, "hex cells"},
+    {"general_map", "is not an object", BlockId::kGeneralMap},
+    {"units", "is not a list", BlockId::kUnits, "unit records"},
     {"trailing", "is not a text of hex digits"},
 }};
-
-// The records of a list and how many it holds: exactly, or at most for the units.
-struct ListShape {
-  const RecordTable* table;
-  std::size_t count;
-  bool at_most;
-  const char* records;
-  const char* hint;  // after the message of a wrong count
-};
-ListShape ShapeOf(int key) {
-  if (key == kPlayers) return {&kPlayerTable, kPlayerCount, false, "player records", ""};
-  if (key == kHexmap) return {&kHexCellTable, std::size_t{kMapColumns} * kMapRows, false, "hex cells", ""};
-  return {&kUnitTable, kMaxUnits, true, "unit records", " (put further bytes in \"trailing\")"};
-}
+const TopField& Top(int key) { return kTopFields[static_cast<std::size_t>(key)]; }
+const FileBlock& BlockOf(int key) { return Block(Top(key).block); }
 bool IsList(int key) { return key == kPlayers || key == kHexmap || key == kUnits; }
 bool IsRecord(int key) { return key == kHeader || key == kGeneralMap; }
+// The units' list holds at most its count, the others exactly theirs.
+bool AtMost(int key) { return key == kUnits; }
 
 std::string RangeText(unsigned min, unsigned max) { return std::to_string(min) + ".." + std::to_string(max); }
 
@@ -59,8 +51,8 @@ std::string TopExpected(int key) {
   if (key == kFormat) return "\"" + std::string(kJsonFormat) + "\"";
   if (key == kTrailing) return "hex digits, two a byte";
   if (!IsList(key)) return "an object";
-  const ListShape shape = ShapeOf(key);
-  return std::string("a list of ") + (shape.at_most ? "up to " : "") + std::to_string(shape.count) + " " + shape.records;
+  return std::string("a list of ") + (AtMost(key) ? "up to " : "") + std::to_string(BlockOf(key).count) + " " +
+         Top(key).records;
 }
 
 std::string WidthWords(const FieldSpec& f) {
@@ -157,13 +149,12 @@ class Builder {
         if (f.pending == kNone) return PushSkip("", "");
         if (object && IsRecord(f.pending)) return PushRecord(f.pending, 0);
         if (!object && IsList(f.pending)) return PushList(f.pending);
-        return PushSkip(std::string(kTopFields[static_cast<std::size_t>(f.pending)].key),
-                        kTopFields[static_cast<std::size_t>(f.pending)].refused);
+        return PushSkip(std::string(Top(f.pending).key), Top(f.pending).refused);
       case Frame::Kind::kList: {
         const int block = f.block;
         const std::size_t index = f.index++;
         if (!object) return PushSkip(ElementPath(block, index), "is not an object");
-        if (index < ShapeOf(block).count) return PushRecord(block, index);
+        if (index < BlockOf(block).count) return PushRecord(block, index);
         return PushSkip(ElementPath(block, index), "");  // past the end: only counted
       }
       case Frame::Kind::kRecord: {
@@ -236,10 +227,10 @@ class Builder {
 
   static std::string ElementPath(int block, std::size_t index) {
     if (block == kHexmap) return HexCellPath(index);
-    return std::string(kTopFields[static_cast<std::size_t>(block)].key) + "[" + std::to_string(index) + "]";
+    return std::string(Top(block).key) + "[" + std::to_string(index) + "]";
   }
   static std::string RecordPath(const Frame& f) {
-    if (IsRecord(f.block)) return std::string(kTopFields[static_cast<std::size_t>(f.block)].key);
+    if (IsRecord(f.block)) return std::string(Top(f.block).key);
     return ElementPath(f.block, f.index);
   }
   static std::string FieldPath(const Frame& f, std::string_view key) {
@@ -260,16 +251,12 @@ class Builder {
     frames_.push_back(std::move(list));
   }
   void PushRecord(int block, std::size_t index) {
-    ScenarioImage& image = parts_.image;
     Frame record{Frame::Kind::kRecord};
     record.block = block;
     record.index = index;
-    record.table = IsRecord(block) ? (block == kHeader ? &kHeaderTable : &kGeneralMapTable) : ShapeOf(block).table;
-    if (block == kHeader) record.bytes = image.header.bytes.data();
-    else if (block == kGeneralMap) record.bytes = image.general_map.bytes.data();
-    else if (block == kPlayers) record.bytes = image.players[index].bytes.data();
-    else if (block == kHexmap) record.bytes = image.map.cells[index].bytes.data();
-    else record.bytes = image.units.emplace_back().bytes.data();
+    record.table = BlockOf(block).record;
+    if (block == kUnits) parts_.image.units.emplace_back();
+    record.bytes = RecordBytes(parts_.image, Top(block).block, index).data();
     frames_.push_back(std::move(record));
   }
 
@@ -315,7 +302,7 @@ class Builder {
 
   void TopValue(Frame& f, const JsonScalar& value) {
     if (f.pending == kNone) return;
-    const std::string key(kTopFields[static_cast<std::size_t>(f.pending)].key);
+    const std::string key(Top(f.pending).key);
     if (f.pending == kFormat && value.kind == JsonKind::kString && value.text == kJsonFormat) return;
     if (f.pending == kTrailing && value.kind == JsonKind::kString) {
       const std::string why = HexDigitsFault(value.text);
@@ -323,7 +310,7 @@ class Builder {
       else Error(key, Shown(value) + " " + why);
       return;
     }
-    Error(key, Shown(value) + " " + kTopFields[static_cast<std::size_t>(f.pending)].refused);
+    Error(key, Shown(value) + " " + Top(f.pending).refused);
   }
 
   void FieldValue(const Frame& f, const JsonScalar& value) {
@@ -388,13 +375,14 @@ class Builder {
 
   // A list of the wrong length is told as that alone: its records' faults would only mislead.
   void ListEnd(const Frame& f) {
-    const ListShape shape = ShapeOf(f.block);
-    if (shape.at_most ? f.index <= shape.count : f.index == shape.count) return;
+    const std::size_t count = BlockOf(f.block).count;
+    if (AtMost(f.block) ? f.index <= count : f.index == count) return;
     errors_.resize(f.errors_before);
     warnings_.resize(f.warnings_before);
-    Error(std::string(kTopFields[static_cast<std::size_t>(f.block)].key),
-          std::to_string(f.index) + " records; a scenario holds " + (shape.at_most ? "at most " : "") +
-              std::to_string(shape.count) + " " + shape.records + shape.hint);
+    Error(std::string(Top(f.block).key), std::to_string(f.index) + " records; a scenario holds " +
+                                             (AtMost(f.block) ? "at most " : "") + std::to_string(count) + " " +
+                                             Top(f.block).records +
+                                             (AtMost(f.block) ? " (put further bytes in \"trailing\")" : ""));
   }
 
   void TopEnd(const Frame& f) {
