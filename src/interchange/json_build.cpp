@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "format/file_blocks.h"
+#include "format/text/printable_text.h"
 #include "format/record_tables.h"
 #include "format/text/text_codec.h"
 #include "interchange/json_reader.h"

@@ -23,10 +23,4 @@ std::string HexDigitsFault(std::string_view text);
 // The bytes of hex digits that HexDigitsFault passes, after those `out` holds.
 void AppendHexBytes(std::string_view text, std::vector<std::uint8_t>& out);
 
-// A text safe to print on a terminal: printable UTF-8 stays; control characters and bytes that
-// are no UTF-8 show as \xHH.
-std::string PrintableText(std::string_view text);
-// A value as a message quotes it: printable, and cut after its first 40 bytes with "...".
-std::string Excerpt(std::string_view text);
-
 }  // namespace scn
