@@ -9,6 +9,7 @@
 
 #include "format/file_blocks.h"
 #include "format/text/printable_text.h"
+#include "format/range_text.h"
 #include "format/record_tables.h"
 #include "format/text/text_codec.h"
 #include "interchange/json_reader.h"
@@ -45,8 +46,6 @@ bool IsList(int key) { return key == kPlayers || key == kHexmap || key == kUnits
 bool IsRecord(int key) { return key == kHeader || key == kGeneralMap; }
 // The units' list holds at most its count, the others exactly theirs.
 bool AtMost(int key) { return key == kUnits; }
-
-std::string RangeText(unsigned min, unsigned max) { return std::to_string(min) + ".." + std::to_string(max); }
 
 std::string TopExpected(int key) {
   if (key == kFormat) return "\"" + std::string(kJsonFormat) + "\"";
@@ -332,7 +331,7 @@ class Builder {
     }
     const auto number = static_cast<unsigned>(value.number.magnitude);
     if (spec.in_form && !spec.InFormRange(number))
-      Warning(FieldPath(f, spec.name), std::to_string(number) + " is outside " + RangeText(spec.min, spec.max));
+      Warning(FieldPath(f, spec.name), OutsideRangeText(number, spec.min, spec.max));
     spec.Write(f.bytes, number);
   }
 
