@@ -30,6 +30,8 @@ inline std::string_view AsText(const std::vector<std::uint8_t>& bytes) {
 // `total` in all where only the first were kept.
 std::string CappedReportLines(const std::vector<std::string>& lines, std::string_view file, std::string_view severity,
                               std::size_t total = 0);
+// The same for texts that are not lines yet: only those told are made lines.
+std::string CappedReports(const std::vector<std::string>& texts, std::string_view file, std::string_view severity);
 
 // The scenario in `path` cut into its parts, or nothing after a report of why not.
 std::optional<ScenarioParts> LoadParts(const std::string& path);
