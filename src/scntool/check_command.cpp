@@ -6,7 +6,7 @@
 #include "scntool/subcommand.h"
 #include "interchange/json_string.h"
 #include "interchange/scenario_check.h"
-#include "format/text/text_codec.h"
+#include "format/text/printable_text.h"
 
 namespace scn::cli {
 
