@@ -204,7 +204,7 @@ void BuildParts(Builder& b, const Json& top, ScenarioParts& parts) {
            image.general_map.bytes.data());
 
   const Json* units = b.Member(top, "", "units", "a list of up to 400 unit records");
-  if (b.IsList(units, "units", kMaxUnits, true, "unit records (put further bytes in \"trailing\")")) {
+  if (b.IsList(units, "units", scnfile::kMostUnitRecords, true, "unit records (put further bytes in \"trailing\")")) {
     image.units.resize(units->size());
     for (std::size_t u = 0; u < image.units.size(); ++u)
       b.Record(kUnitTable, &(*units)[u], "units[" + std::to_string(u) + "]", image.units[u].bytes.data());

@@ -29,7 +29,7 @@ struct ListShape {
 constexpr ListShape ShapeOf(int key) {
   if (key == kPlayers) return {&kPlayerTable, kPlayerCount, false};
   if (key == kHexmap) return {&kHexCellTable, std::size_t{kMapColumns} * kMapRows, false};
-  return {&kUnitTable, kMaxUnits, true};
+  return {&kUnitTable, scnfile::kMostUnitRecords, true};
 }
 
 // A value the editor's form would refuse, kept until the end to be told in the tree pass's order.
@@ -243,7 +243,7 @@ static_assert(kUnitTable.fields.size() + 2 <= 64 && kHexCellTable.fields.size() 
 
 std::optional<BuildResult> BuildFromJsonInOnePass(std::string_view json_text, bool strict) {
   ScenarioParts parts;
-  parts.image.units.reserve(kMaxUnits);
+  parts.image.units.reserve(scnfile::kMostUnitRecords);
   OnePass pass(strict, parts);
   if (!Json::sax_parse(json_text.begin(), json_text.end(), &pass) || !pass.Finished()) return std::nullopt;
   BuildResult result;
