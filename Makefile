@@ -9,8 +9,11 @@ ODR    := build/odr
 FUZZ_SECONDS ?= 60
 DEMO   := build/demo
 PACKAGE := build/package
+WEB    := build/web
+WEB_CMAKE := build/web-cmake
+WEB_PORT ?= 8437
 
-.PHONY: all packages build test asan-test odr-check demo bench fuzz install package clean
+.PHONY: all packages build test asan-test odr-check demo bench fuzz install package clean web web-demo
 
 all: build
 
@@ -42,6 +45,20 @@ demo: build
 	@if [ -x $(BUILD)/make_demo ]; then $(BUILD)/make_demo $(DEMO); fi
 	@cd $(DEMO) && ../scnedit
 
+# The editor in a web page: build/web/ (index.html and the compiled editor), with emscripten.
+# Two tools of the native build make the page's glyphs and its demo files.
+web: packages
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSCNEDIT_BIN_DIR=$(CURDIR)/build >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target web_glyphs make_demo
+	@NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_CMAKE) -DCMAKE_BUILD_TYPE=Release \
+	  -DSCNEDIT_NATIVE_DIR=$(CURDIR)/$(BUILD) -DSCNEDIT_WEB_DIR=$(CURDIR)/$(WEB) >/dev/null
+	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB_CMAKE) -j $(JOBS)
+
+# Serves build/web on this machine only.
+web-demo: web
+	@echo "scnedit in the browser: http://127.0.0.1:$(WEB_PORT)/"
+	@python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB)
+
 bench: build
 	@cmake -S . -B $(BENCH) -DCMAKE_BUILD_TYPE=Release -DSCNEDIT_BENCH=ON >/dev/null
 	@cmake --build $(BENCH) -j $(JOBS)
@@ -65,11 +82,11 @@ install: build
 	@cmake --install $(BUILD) --prefix $(PREFIX)
 
 # A Debian package (build/package/scnedit_*.deb) of the programs, manual pages and README,
-# installed under /usr; scntool goes in once it is part of the build.
+# installed under /usr; scntool and its map module go in once they are part of the build.
 package:
 	@cmake -S . -B $(PACKAGE) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
 	  -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
-	@targets=scnedit; cmake --build $(PACKAGE) --target help | grep -qw scntool && targets="$$targets scntool"; \
+	@targets=scnedit; cmake --build $(PACKAGE) --target help | grep -qw scntool && targets="$$targets scntool scntool_map"; \
 	  cmake --build $(PACKAGE) -j $(JOBS) --target $$targets
 	@cd $(PACKAGE) && cpack -G DEB
 
