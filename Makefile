@@ -9,7 +9,7 @@ FUZZ_SECONDS ?= 60
 DEMO   := build/demo
 PACKAGE := build/package
 
-.PHONY: all packages build test asan-test demo bench fuzz install package clean
+.PHONY: all packages build test asan-test demo bench web-bench fuzz install package clean
 
 all: build
 
@@ -33,6 +33,10 @@ demo: build
 	@rm -rf $(DEMO) && mkdir -p $(DEMO)
 	@if [ -x $(BUILD)/make_demo ]; then $(BUILD)/make_demo $(DEMO); fi
 	@cd $(DEMO) && ../scnedit
+
+# The page's figures in headless Chromium: first screen, key to paint, bytes, memory (make web first).
+web-bench: build
+	@PYTHONDONTWRITEBYTECODE=1 SCNEDIT_TOOL_DIR=$(CURDIR)/$(BUILD) /usr/bin/python3 tests/browser/web_bench.py
 
 bench: build
 	@cmake -S . -B $(BENCH) -DCMAKE_BUILD_TYPE=Release -DSCNEDIT_BENCH=ON >/dev/null
