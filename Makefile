@@ -5,11 +5,12 @@ BUILD  := build/release
 ASAN   := build/asan
 BENCH  := build/bench
 FUZZ   := build/fuzz
+ODR    := build/odr
 FUZZ_SECONDS ?= 60
 DEMO   := build/demo
 PACKAGE := build/package
 
-.PHONY: all packages build test asan-test demo bench web-bench fuzz install package clean
+.PHONY: all packages build test asan-test odr-check demo bench web-bench fuzz install package clean
 
 all: build
 
@@ -28,6 +29,13 @@ asan-test: packages
 	@cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" -DSCNEDIT_SANITIZE=ON >/dev/null
 	@cmake --build $(ASAN) -j $(JOBS)
 	@cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp UBSAN_OPTIONS=print_stacktrace=1 ctest -j $(JOBS) --output-on-failure
+
+# Every program linked as one whole (-flto, unoptimised for speed): a type or a symbol defined two
+# ways in two files (the one-definition rule) fails the build instead of working by luck.
+odr-check: packages
+	@cmake -S . -B $(ODR) -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O0 -g0" \
+	  "-DCMAKE_CXX_FLAGS=-flto=auto -Werror=odr -Werror=lto-type-mismatch" >/dev/null
+	@cmake --build $(ODR) -j $(JOBS)
 
 demo: build
 	@rm -rf $(DEMO) && mkdir -p $(DEMO)
@@ -61,11 +69,11 @@ install: build
 	@cmake --install $(BUILD) --prefix $(PREFIX)
 
 # A Debian package (build/package/scnedit_*.deb) of the programs, manual pages and README,
-# installed under /usr; scntool goes in once it is part of the build.
+# installed under /usr; scntool and its map module go in once they are part of the build.
 package:
 	@cmake -S . -B $(PACKAGE) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
 	  -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
-	@targets=scnedit; cmake --build $(PACKAGE) --target help | grep -qw scntool && targets="$$targets scntool"; \
+	@targets=scnedit; cmake --build $(PACKAGE) --target help | grep -qw scntool && targets="$$targets scntool scntool_map"; \
 	  cmake --build $(PACKAGE) -j $(JOBS) --target $$targets
 	@cd $(PACKAGE) && cpack -G DEB
 

@@ -10,9 +10,7 @@ namespace scn {
 // Every record byte of the document in one run, laid out as a file lays them out (header,
 // players, map, general map record) followed by all 400 unit slots, used or not. What the
 // edit history compares and patches.
-inline constexpr std::size_t kDocumentImageSize =
-    ScenarioHeader::kSize + PlayerRecord::kSize * kPlayerCount + HexMap::kSize +
-    GeneralMapRecord::kSize + UnitRecord::kSize * kMaxUnits;
+inline constexpr std::size_t kDocumentImageSize = Block(BlockId::kUnits).End();
 
 using DocumentImage = std::span<std::uint8_t, kDocumentImageSize>;
 

@@ -89,20 +89,4 @@ inline constexpr RecordTable kGeneralMapTable{"general_map", "General map record
                                               tables::kGeneralMap};
 inline constexpr RecordTable kUnitTable{"units", "Unit record", UnitRecord::kSize, tables::kUnit};
 
-// The five blocks of a scenario file, in file order: where each starts and how many records of
-// its table it holds (the units: as many as the file has, at most `count`).
-struct FileBlock {
-  const RecordTable* record;
-  std::size_t offset;
-  std::size_t count;
-  std::string_view layout;
-};
-inline constexpr std::array kFileBlocks{
-    FileBlock{&kHeaderTable, 0, 1, "one record"},
-    FileBlock{&kPlayerTable, 22, 4, "players 1 to 4"},
-    FileBlock{&kHexCellTable, 410, 1800, "40 rows of 45 cells, row after row (270 bytes a row)"},
-    FileBlock{&kGeneralMapTable, 11210, 1, "one record"},
-    FileBlock{&kUnitTable, 11350, 400, "unit records, as many as the file holds, at most 400 are read"},
-};
-
 }  // namespace scn

@@ -8,25 +8,20 @@ namespace {
 
 using Bytes = std::span<const std::uint8_t>;
 
-template <std::size_t N>
-void CopyIn(ByteRecord<N>& record, Bytes bytes, std::size_t offset) {
-  std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(offset), N, record.bytes.begin());
+void CopyIn(std::span<std::uint8_t> record, Bytes bytes, std::size_t offset) {
+  std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(offset), record.size(), record.begin());
 }
 
-template <std::size_t N>
-void CopyOut(const ByteRecord<N>& record, std::vector<std::uint8_t>& out) {
-  out.insert(out.end(), record.bytes.begin(), record.bytes.end());
+void ReadFixedBlocks(ScenarioImage& image, Bytes bytes) {
+  ForEachRecord(image, 0, [&](const FileBlock& block, std::size_t i, std::span<std::uint8_t> record) {
+    CopyIn(record, bytes, block.RecordOffset(i));
+  });
 }
 
-ScenarioImage ReadFixedBlocks(Bytes bytes) {
-  ScenarioImage image;
-  CopyIn(image.header, bytes, scnfile::kHeaderOffset);
-  for (std::size_t p = 0; p < image.players.size(); ++p)
-    CopyIn(image.players[p], bytes, scnfile::kPlayersOffset + p * PlayerRecord::kSize);
-  for (std::size_t c = 0; c < image.map.cells.size(); ++c)
-    CopyIn(image.map.cells[c], bytes, scnfile::kMapOffset + c * HexCell::kSize);
-  CopyIn(image.general_map, bytes, scnfile::kGeneralMapOffset);
-  return image;
+void ReadUnits(ScenarioImage& image, Bytes bytes, std::size_t units) {
+  image.units.resize(units);
+  for (std::size_t i = 0; i < units; ++i)
+    CopyIn(image.units[i].bytes, bytes, Block(BlockId::kUnits).RecordOffset(i));
 }
 
 std::string TooShort(std::size_t size) {
@@ -52,7 +47,8 @@ unsigned AnnouncedUnitWords(const PlayerRecords& players) {
 ParseResult ParseScenario(Bytes bytes) {
   if (bytes.size() < scnfile::kFixedSize) return {std::nullopt, TooShort(bytes.size())};
 
-  ParsedScenario parsed{ReadFixedBlocks(bytes), {}};
+  ParsedScenario parsed;
+  ReadFixedBlocks(parsed.image, bytes);
   const int total = HeaderUnitTotal(parsed.image.players);
   int wanted = total;
   if (wanted > scnfile::kTooManyAbove) {
@@ -62,9 +58,7 @@ ParseResult ParseScenario(Bytes bytes) {
   // A partial record at the end is not a record.
   const auto whole = static_cast<int>((bytes.size() - scnfile::kFixedSize) / scnfile::kUnitSize);
   const int read = std::clamp(wanted, 0, whole);
-  parsed.image.units.resize(static_cast<std::size_t>(read));
-  for (int u = 1; u <= read; ++u)
-    CopyIn(parsed.image.units[static_cast<std::size_t>(u - 1)], bytes, scnfile::UnitOffset(u));
+  ReadUnits(parsed.image, bytes, static_cast<std::size_t>(read));
 
   if (read != wanted) {
     const unsigned shown = wanted < 0 ? AnnouncedUnitWords(parsed.image.players)
@@ -75,23 +69,20 @@ ParseResult ParseScenario(Bytes bytes) {
 }
 
 void CopyScenario(const ScenarioImage& image, ScenarioRecords& records) {
-  records.header = image.header;
-  records.players = image.players;
-  records.map = image.map;
-  records.general_map = image.general_map;
-  std::copy(image.units.begin(), image.units.end(), records.units.begin());
+  ForEachRecord(image, image.units.size(),
+                [&](const FileBlock& block, std::size_t i, std::span<const std::uint8_t> record) {
+                  std::ranges::copy(record, RecordBytes(records, block.id, i).begin());
+                });
   records.unit_count = static_cast<std::int16_t>(image.units.size());
 }
 
-std::vector<std::uint8_t> ScenarioBlocks(const ScenarioRecords& doc) {
-  const int units = std::clamp<int>(doc.unit_count, 0, kMaxUnits);
+std::vector<std::uint8_t> ScenarioBlocks(const ScenarioRecords& records) {
+  const auto units = static_cast<std::size_t>(std::clamp<int>(records.unit_count, 0, kMaxUnits));
   std::vector<std::uint8_t> out;
-  out.reserve(scnfile::kFixedSize + scnfile::kUnitSize * static_cast<std::size_t>(units));
-  CopyOut(doc.header, out);
-  for (const PlayerRecord& p : doc.players) CopyOut(p, out);
-  for (const HexCell& c : doc.map.cells) CopyOut(c, out);
-  CopyOut(doc.general_map, out);
-  for (int u = 1; u <= units; ++u) CopyOut(doc.Unit(u), out);
+  out.reserve(Block(BlockId::kUnits).RecordOffset(units));
+  ForEachRecord(records, units, [&](const FileBlock&, std::size_t, std::span<const std::uint8_t> record) {
+    out.insert(out.end(), record.begin(), record.end());
+  });
   return out;
 }
 

@@ -7,14 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "format/file_blocks.h"
 #include "format/records.h"
 
 namespace scn {
-
-inline constexpr int kPlayerCount = 4;
-inline constexpr int kMapColumns = 45;
-inline constexpr int kMapRows = 40;
-inline constexpr int kMaxUnits = 400;
 
 // 40 rows of 45 cells, row after row; columns and rows counted from 1.
 struct HexMap {
@@ -48,23 +44,23 @@ struct ScenarioRecords {
 
 // The byte layout of a .scn file: five blocks, no signature, little-endian.
 namespace scnfile {
-inline constexpr std::size_t kHeaderOffset = 0;
-inline constexpr std::size_t kPlayersOffset = 22;
-inline constexpr std::size_t kMapOffset = 410;
-inline constexpr std::size_t kGeneralMapOffset = 11210;
-inline constexpr std::size_t kUnitsOffset = 11350;
+inline constexpr std::size_t kHeaderOffset = Block(BlockId::kHeader).offset;
+inline constexpr std::size_t kPlayersOffset = Block(BlockId::kPlayers).offset;
+inline constexpr std::size_t kMapOffset = Block(BlockId::kMap).offset;
+inline constexpr std::size_t kGeneralMapOffset = Block(BlockId::kGeneralMap).offset;
+inline constexpr std::size_t kUnitsOffset = Block(BlockId::kUnits).offset;
 inline constexpr std::size_t kFixedSize = kUnitsOffset;  // the four fixed blocks
 inline constexpr std::size_t kUnitSize = UnitRecord::kSize;
 inline constexpr int kTooManyAbove = 400;  // more announced than this: the too-many box
 inline constexpr int kTooManyKeep = 399;   // ... and only this many are read
 // No load ever looks past this byte.
-inline constexpr std::size_t kLongestRead = kFixedSize + kUnitSize * kMaxUnits;
+inline constexpr std::size_t kLongestRead = Block(BlockId::kUnits).End();
 
 constexpr std::size_t CellOffset(int x, int y) {
-  return kMapOffset + 6u * static_cast<std::size_t>(x - 1) + 270u * static_cast<std::size_t>(y - 1);
+  return Block(BlockId::kMap).RecordOffset(static_cast<std::size_t>((y - 1) * kMapColumns + (x - 1)));
 }
 constexpr std::size_t UnitOffset(int u) {
-  return kUnitsOffset + kUnitSize * static_cast<std::size_t>(u - 1);
+  return Block(BlockId::kUnits).RecordOffset(static_cast<std::size_t>(u - 1));
 }
 }  // namespace scnfile
 

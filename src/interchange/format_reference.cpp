@@ -1,5 +1,6 @@
 #include "interchange/format_reference.h"
 
+#include "format/file_blocks.h"
 #include "format/record_tables.h"
 #include "format/scenario_file.h"
 

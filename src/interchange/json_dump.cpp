@@ -5,6 +5,7 @@
 #include "interchange/field_text.h"
 #include "interchange/scenario_json.h"
 #include "format/text/text_codec.h"
+#include "format/file_blocks.h"
 #include "format/record_tables.h"
 
 namespace scn {
@@ -108,48 +109,56 @@ void PutRecord(const RecordTable& table, const std::uint8_t* record, Writer& out
   PutRecord(table, record, out, [] {});
 }
 
-template <typename Records, typename Each>
-void PutList(std::string_view key, const Records& records, Writer& out, Each each) {
-  out.PutChecked("  " + KeyText(key) + "[");
-  for (std::size_t i = 0; i < records.size(); ++i) {
-    out.PutChecked(i == 0 ? "\n    " : ",\n    ");
-    each(i, records[i]);
+// How many records of the block the dump writes: the whole unit records present, every other
+// block whole.
+std::size_t RecordsWritten(const FileBlock& block, const ScenarioImage& image) {
+  return block.id == BlockId::kUnits ? image.units.size() : block.count;
+}
+
+// A cell's place, before its fields.
+void PutPlace(std::size_t cell, Writer& out) {
+  out.Put("\"x\": ");
+  out.PutNumber(static_cast<unsigned>(cell % kMapColumns));
+  out.Put(", \"y\": ");
+  out.PutNumber(static_cast<unsigned>(cell / kMapColumns));
+  out.Put(", ");
+}
+
+// A block of one record as an object; any other as a list, one record a line.
+void PutBlock(const FileBlock& block, const ScenarioImage& image, Writer& out) {
+  const RecordTable& table = *block.record;
+  if (block.count == 1) {
+    out.PutChecked("  " + KeyText(table.name));
+    PutRecord(table, RecordBytes(image, block.id, 0).data(), out);
+    out.PutChecked(",\n");
+    return;
   }
-  out.PutChecked(records.size() == 0 ? "],\n" : "\n  ],\n");
+  const std::size_t count = RecordsWritten(block, image);
+  out.PutChecked("  " + KeyText(table.name) + "[");
+  for (std::size_t i = 0; i < count; ++i) {
+    out.PutChecked(i == 0 ? "\n    " : ",\n    ");
+    const std::uint8_t* record = RecordBytes(image, block.id, i).data();
+    if (block.id == BlockId::kMap)
+      PutRecord(table, record, out, [&] { PutPlace(i, out); });
+    else
+      PutRecord(table, record, out);
+  }
+  out.PutChecked(count == 0 ? "],\n" : "\n  ],\n");
 }
 
 std::size_t ExpectedLength(const ScenarioParts& parts) {
-  const ScenarioImage& image = parts.image;
-  return 1'000 + TextsOf(kHeaderTable).longest + TextsOf(kPlayerTable).longest * image.players.size() +
-         TextsOf(kHexCellTable).longest * image.map.cells.size() + TextsOf(kGeneralMapTable).longest +
-         TextsOf(kUnitTable).longest * image.units.size() + 2 * parts.trailing.size();
+  std::size_t length = 1'000 + 2 * parts.trailing.size();
+  for (const FileBlock& block : kFileBlocks)
+    length += TextsOf(*block.record).longest * RecordsWritten(block, parts.image);
+  return length;
 }
 
 }  // namespace
 
 std::string DumpJson(const ScenarioParts& parts) {
-  const ScenarioImage& image = parts.image;
   Writer out(ExpectedLength(parts));
-  out.PutChecked("{\n  " + KeyText("format") + "\"" + std::string(kJsonFormat) + "\",\n  " +
-                 KeyText(kHeaderTable.name));
-  PutRecord(kHeaderTable, image.header.bytes.data(), out);
-  out.PutChecked(",\n");
-  PutList(kPlayerTable.name, image.players, out,
-          [&](std::size_t, const PlayerRecord& p) { PutRecord(kPlayerTable, p.bytes.data(), out); });
-  PutList(kHexCellTable.name, image.map.cells, out, [&](std::size_t i, const HexCell& c) {
-    PutRecord(kHexCellTable, c.bytes.data(), out, [&] {
-      out.Put("\"x\": ");
-      out.PutNumber(static_cast<unsigned>(i % kMapColumns));
-      out.Put(", \"y\": ");
-      out.PutNumber(static_cast<unsigned>(i / kMapColumns));
-      out.Put(", ");
-    });
-  });
-  out.PutChecked("  " + KeyText(kGeneralMapTable.name));
-  PutRecord(kGeneralMapTable, image.general_map.bytes.data(), out);
-  out.PutChecked(",\n");
-  PutList(kUnitTable.name, image.units, out,
-          [&](std::size_t, const UnitRecord& u) { PutRecord(kUnitTable, u.bytes.data(), out); });
+  out.PutChecked("{\n  " + KeyText("format") + "\"" + std::string(kJsonFormat) + "\",\n");
+  for (const FileBlock& block : kFileBlocks) PutBlock(block, parts.image, out);
   out.PutChecked("  " + KeyText("trailing") + "\"");
   out.PutChecked(HexText(parts.trailing));
   out.PutChecked("\"\n}\n");

@@ -7,13 +7,6 @@
 
 namespace scn {
 
-namespace {
-template <std::size_t N>
-void Append(const ByteRecord<N>& record, std::vector<std::uint8_t>& out) {
-  out.insert(out.end(), record.bytes.begin(), record.bytes.end());
-}
-}  // namespace
-
 std::optional<ScenarioParts> SplitScenario(std::span<const std::uint8_t> file, std::string& error) {
   const ParseResult parsed = ParseScenario(file);
   if (!parsed.scenario) {
@@ -35,12 +28,11 @@ std::optional<ScenarioParts> SplitScenario(std::span<const std::uint8_t> file, s
 std::vector<std::uint8_t> JoinScenario(const ScenarioParts& parts) {
   const ScenarioImage& image = parts.image;
   std::vector<std::uint8_t> out;
-  out.reserve(scnfile::kFixedSize + scnfile::kUnitSize * image.units.size() + parts.trailing.size());
-  Append(image.header, out);
-  for (const PlayerRecord& p : image.players) Append(p, out);
-  for (const HexCell& c : image.map.cells) Append(c, out);
-  Append(image.general_map, out);
-  for (const UnitRecord& u : image.units) Append(u, out);
+  out.reserve(Block(BlockId::kUnits).RecordOffset(image.units.size()) + parts.trailing.size());
+  ForEachRecord(image, image.units.size(),
+                [&](const FileBlock&, std::size_t, std::span<const std::uint8_t> record) {
+                  out.insert(out.end(), record.begin(), record.end());
+                });
   out.insert(out.end(), parts.trailing.begin(), parts.trailing.end());
   return out;
 }
@@ -55,18 +47,22 @@ std::string HexCellPath(std::size_t cell) {
   return std::string(text, end);
 }
 
+std::string RecordPath(const FileBlock& block, std::size_t index) {
+  if (block.id == BlockId::kMap) return HexCellPath(index);
+  const std::string name(block.record->name);
+  return block.count == 1 ? name : name + "[" + std::to_string(index) + "]";
+}
+
 std::vector<RecordRef> RecordsOf(const ScenarioParts& parts) {
   const ScenarioImage& image = parts.image;
   std::vector<RecordRef> records;
-  records.reserve(1 + kPlayerCount + image.map.cells.size() + 1 + image.units.size());
-  records.push_back({&kHeaderTable, "header", image.header.bytes.data()});
-  for (std::size_t p = 0; p < image.players.size(); ++p)
-    records.push_back({&kPlayerTable, "players[" + std::to_string(p) + "]", image.players[p].bytes.data()});
-  for (std::size_t c = 0; c < image.map.cells.size(); ++c)
-    records.push_back({&kHexCellTable, HexCellPath(c), image.map.cells[c].bytes.data()});
-  records.push_back({&kGeneralMapTable, "general_map", image.general_map.bytes.data()});
-  for (std::size_t u = 0; u < image.units.size(); ++u)
-    records.push_back({&kUnitTable, "units[" + std::to_string(u) + "]", image.units[u].bytes.data()});
+  std::size_t count = image.units.size();
+  for (const FileBlock& block : kFileBlocks) count += block.id == BlockId::kUnits ? 0 : block.count;
+  records.reserve(count);
+  ForEachRecord(image, image.units.size(),
+                [&](const FileBlock& block, std::size_t i, std::span<const std::uint8_t> record) {
+                  records.push_back({block.record, RecordPath(block, i), record.data()});
+                });
   return records;
 }
 

@@ -31,6 +31,8 @@ struct RecordRef {
 };
 std::vector<RecordRef> RecordsOf(const ScenarioParts& parts);
 
+// The path text formats give record `index` of a block.
+std::string RecordPath(const FileBlock& block, std::size_t index);
 // The path of the hex cell at index `cell` of the map (row after row, counted from 0).
 std::string HexCellPath(std::size_t cell);
 

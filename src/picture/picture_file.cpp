@@ -56,6 +56,8 @@ PictureBytes RenderMapPicture(const MapScene& scene, const PictureOptions& optio
   PictureBytes out;
   if (format == PictureFormat::kSvg) {
     Surface surface(cairo_svg_surface_create_for_stream(Collect, &out.bytes, width, height), cairo_surface_destroy);
+    // In pixels, as the PNG: cairo's default unit is the point, which browsers show a third larger.
+    cairo_svg_surface_set_document_unit(surface.get(), CAIRO_SVG_UNIT_PX);
     out.error = Draw(surface.get(), scene, options);
     cairo_surface_finish(surface.get());  // the stream gets the closing tags here
     if (out.error.empty()) out.error = Failure(cairo_surface_status(surface.get()));

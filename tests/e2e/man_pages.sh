@@ -1,5 +1,6 @@
 # The manual pages render without a warning from man or groff, name what they must, and
-# `make install` (cmake --install) puts them, the programs and the README in their places.
+# `make install` (cmake --install) puts them, the programs, the map's module and the README in
+# their places.
 . "$(dirname "$0")/lib.sh"
 e2e_init "$1"
 command -v man >/dev/null && command -v groff >/dev/null || { echo "SKIP: man and groff are needed"; exit 77; }
@@ -20,8 +21,12 @@ done
 build_dir="${SCNEDIT_TOOL_DIR:-}"
 if [ -n "$build_dir" ] && [ -f "$build_dir/cmake_install.cmake" ]; then
   cmake --install "$build_dir" --prefix "$E2E_TMP/root" >/dev/null || e2e_fail "cmake --install failed"
-  for f in bin/scnedit share/man/man1/scnedit.1 share/man/man1/scntool.1 share/doc/scnedit/README.md; do
+  for f in bin/scnedit bin/scntool share/man/man1/scnedit.1 share/man/man1/scntool.1 share/doc/scnedit/README.md; do
     [ -f "$E2E_TMP/root/$f" ] || e2e_fail "make install did not install $f"
   done
+  # The installed scntool finds its picture module where it was installed.
+  e2e_make_demo
+  "$E2E_TMP/root/bin/scntool" map "$E2E_DIR/DEMO.SCN" -o "$E2E_DIR/demo.png" 2>"$E2E_TMP/map.err" ||
+    e2e_fail "the installed scntool draws no map: $(cat "$E2E_TMP/map.err")"
 fi
 e2e_pass

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "format/file_blocks.h"
 #include "format/record_tables.h"
 #include "document/scenario_document.h"
 

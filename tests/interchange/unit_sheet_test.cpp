@@ -95,12 +95,15 @@ TEST(UnitSheetTest, RowsShowTheFieldsAndWhatAPlannerWantsBesideThem) {
     const auto at = std::find(header.begin(), header.end(), column) - header.begin();
     return UnitSheetRow(sheet, row)[static_cast<std::size_t>(at)];
   };
-  const UnitRecord& first = sheet.records[0];
+  // The demo's first unit: hex (7,3), country code 8, of player 1.
   EXPECT_EQ(cell(0, "index"), "1");
-  EXPECT_EQ(cell(0, "x"), std::to_string(first.Get(unit::HexPositionX))) << "counted from 0, as the hex editor shows it";
-  EXPECT_EQ(cell(0, "hex_position_x"), std::to_string(first.Get(unit::HexPositionX)));
+  EXPECT_EQ(cell(0, "hex_position_x"), "7");
+  EXPECT_EQ(cell(0, "hex_position_y"), "3");
+  EXPECT_EQ(cell(0, "x"), "7") << "counted from 0, as the hex editor shows it";
+  EXPECT_EQ(cell(0, "y"), "3");
+  EXPECT_EQ(cell(0, "country"), "8");
   EXPECT_EQ(cell(0, "player_name"), "Player 1 (Germany)");
-  EXPECT_EQ(cell(0, "country_name"), std::string(CountryName(static_cast<int>(first.Get(unit::Country)))));
+  EXPECT_EQ(cell(0, "country_name"), "Germany");
   EXPECT_EQ(cell(35, "in_use"), "1");
 
   const UnitSheet extra = SheetOf(sample::RandomScenario(4, 10, 12));

@@ -212,20 +212,25 @@ std::optional<std::vector<Point>> HexagonOf(const std::string& element) {
   return corners;
 }
 
-// The paths outside the font's glyph definitions that are single closed hexagons, one element
-// a line as xmllint prints them.
-std::vector<SvgPath> SvgHexagons(const std::vector<std::uint8_t>& svg, std::string& xmllint_says) {
+// What xmllint prints for an XPath over the SVG; `xmllint_says` is its complaint, if any.
+std::string XPathOf(const std::vector<std::uint8_t>& svg, const std::string& xpath, std::string& xmllint_says) {
   test::TempDir dir;
   const auto file = dir.path() / "map.svg";
   test::WriteFile(file, svg);
-  const std::string command = "xmllint --xpath '//*[local-name()=\"path\"][not(ancestor::*[local-name()=\"defs\"])]' " +
-                              file.string() + " 2>&1";
+  const std::string command = "xmllint --xpath '" + xpath + "' " + file.string() + " 2>&1";
   FILE* pipe = ::popen(command.c_str(), "r");
   std::string out;
   char buffer[65536];
   for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
   xmllint_says = ::pclose(pipe) == 0 ? "" : out.substr(0, 200);
+  return out;
+}
 
+// The paths outside the font's glyph definitions that are single closed hexagons, one element
+// a line as xmllint prints them.
+std::vector<SvgPath> SvgHexagons(const std::vector<std::uint8_t>& svg, std::string& xmllint_says) {
+  const std::string out =
+      XPathOf(svg, "//*[local-name()=\"path\"][not(ancestor::*[local-name()=\"defs\"])]", xmllint_says);
   std::vector<SvgPath> hexagons;
   std::istringstream lines(out);
   for (std::string element; std::getline(lines, element);) {
@@ -274,6 +279,23 @@ TEST(MapPictureTest, SvgHoldsOneHexagonPathPerHexInTheTerrainColour) {
       ASSERT_NE(found, fill_at_centre.end()) << c.what;
       EXPECT_EQ(found->second, c.rgb) << c.what;
     }
+  }
+}
+
+// A browser opens the SVG at the PNG's size: both measured in pixels, whatever the hex size.
+TEST(MapPictureTest, SvgRootIsThePngsSizeInPixels) {
+  const MapScene scene = FixtureScene();
+  for (const double hex_size : {kMinHexSize, 13.0, kHexSize, kMaxHexSize}) {
+    SCOPED_TRACE("hex size " + std::to_string(hex_size));
+    PictureOptions options = Options(HexLayout::kOddR, true);
+    options.hex_size = hex_size;
+    const PngImage png(RenderMapPicture(scene, options, PictureFormat::kPng).bytes);
+    ASSERT_TRUE(png.Ok());
+    const std::vector<std::uint8_t> svg = RenderMapPicture(scene, options, PictureFormat::kSvg).bytes;
+    std::string xmllint_says;
+    const std::string size = XPathOf(svg, "concat(/*/@width, \" \", /*/@height)", xmllint_says);
+    ASSERT_EQ(xmllint_says, "");
+    EXPECT_EQ(size, std::to_string(png.Width()) + "px " + std::to_string(png.Height()) + "px\n");
   }
 }
 

@@ -143,10 +143,31 @@ TEST(TextScreenSlots, ASlotRefilledWithAnotherRowCountHoldsTheNewCopy) {
   s.Clear();
   s.RestoreScreen(4);
   EXPECT_TRUE(s.SameView(fifty));
-  // Restoring a 50-row copy on 25 rows writes only what fits.
+}
+
+// A copy restored on a screen of another height writes the rows both have and leaves the rest.
+TEST(TextScreenSlots, ACopyOfAnotherHeightWritesOnlyTheRowsThatFit) {
+  TextScreen s;
+  s.SetLines50();
+  s.WriteAt(1, 1, 15, 1, "first");
+  s.WriteAt(1, 25, 14, 1, "twenty-five");
+  s.WriteAt(1, 50, 13, 1, "fifty");
+  s.SaveScreen(4);
   s.SetLines25();
   s.RestoreScreen(4);
   EXPECT_EQ(s.Rows(), 25);
+  EXPECT_EQ(s.ReadCharAt(1, 1), 'f');
+  EXPECT_EQ(s.ReadAttrAt(1, 25), Attr(14, 1));
+  EXPECT_EQ(s.ReadCharAt(11, 25), 'e');
+
+  s.SaveScreen(5);  // 25 rows
+  s.SetLines50();
+  s.WriteAt(1, 26, 12, 0, "kept");
+  s.WriteAt(1, 50, 12, 0, "kept too");
+  s.RestoreScreen(5);
+  EXPECT_EQ(s.ReadCharAt(1, 25), 't');
+  EXPECT_EQ(s.ReadCharAt(1, 26), 'k');
+  EXPECT_EQ(s.ReadAttrAt(6, 50), Attr(12, 0));
 }
 
 TEST(TextScreen, SwitchingRowCountClearsTheScreen) {

@@ -25,10 +25,11 @@ inline std::string ReadText(const std::string& path) {
   return std::string(bytes.begin(), bytes.end());
 }
 
-// Runs the real scntool with `args` inside `dir`, standard input from /dev/null; `environment`
+// Runs `program` with `args` inside `dir`, standard input from /dev/null; `environment`
 // ("NAME=value ...", already quoted) is set for that run alone.
-inline ToolRun RunTool(const TempDir& dir, const std::vector<std::string>& args, const std::string& environment = "") {
-  std::string command = "cd " + ShellQuoted(dir.path().string()) + " && " + environment + " " + ShellQuoted(SCNTOOL_BINARY);
+inline ToolRun RunProgramIn(const TempDir& dir, const std::string& program, const std::vector<std::string>& args,
+                            const std::string& environment = "") {
+  std::string command = "cd " + ShellQuoted(dir.path().string()) + " && " + environment + " " + ShellQuoted(program);
   for (const std::string& a : args) command += " " + ShellQuoted(a);
   const std::string out = (dir.path() / ".tool-out").string(), err = (dir.path() / ".tool-err").string();
   command += " </dev/null >" + ShellQuoted(out) + " 2>" + ShellQuoted(err);
@@ -40,6 +41,11 @@ inline ToolRun RunTool(const TempDir& dir, const std::vector<std::string>& args,
   std::filesystem::remove(out);
   std::filesystem::remove(err);
   return run;
+}
+
+// Runs the real scntool in the same way.
+inline ToolRun RunTool(const TempDir& dir, const std::vector<std::string>& args, const std::string& environment = "") {
+  return RunProgramIn(dir, SCNTOOL_BINARY, args, environment);
 }
 
 }  // namespace scn::test

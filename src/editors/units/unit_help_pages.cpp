@@ -6,74 +6,74 @@ namespace {
 constexpr int kText = 14;   // yellow
 constexpr int kTable = 15;  // white: the bit table of the name selector
 
-constexpr HelpLine kExperienceLevel[] = {
+constexpr UnitHelpLine kExperienceLevel[] = {
     {kText, "This is actually only a \"show\" number."},
     {kText, "The real experince is the Experince bar."}};
-constexpr HelpLine kExperienceBar[] = {
+constexpr UnitHelpLine kExperienceBar[] = {
     {kText, "The is the real experince. No more then 5 bars"},
     {kText, "can be displayed by the game, but any number "},
     {kText, "Works. A 200 unit, is a very powerfull unit!."}};
-constexpr HelpLine kUnitDeployed[] = {
+constexpr UnitHelpLine kUnitDeployed[] = {
     {kText, "Where is the unit."},
     {kText, "1:not deployed 2:deployed"}};
-constexpr HelpLine kUnitDirection[] = {
+constexpr UnitHelpLine kUnitDirection[] = {
     {kText, "Which way is the unit pointing."},
     {kText, "0-15 counter clockwise. 0:6 4:3 8:12 12:9."}};
-constexpr HelpLine kReinforcement[] = {
+constexpr UnitHelpLine kReinforcement[] = {
     {kText, "The number shows the turn the units arrive on"},
     {kText, "the map. 0 means, on the map at start."}};
-constexpr HelpLine kEntrenchment[] = {
+constexpr UnitHelpLine kEntrenchment[] = {
     {kText, "How deep is the units digged in."},
     {kText, "The higher the more it take to kick him out."}};
-constexpr HelpLine kTotalStrength[] = {
+constexpr UnitHelpLine kTotalStrength[] = {
     {kText, "The max strenght the unit can have, when you"},
     {kText, "give reinforcements to the it."}};
-constexpr HelpLine kCurrentStrength[] = {
+constexpr UnitHelpLine kCurrentStrength[] = {
     {kText, "The strenght it has right now."}};
-constexpr HelpLine kDestroyed[] = {
+constexpr UnitHelpLine kDestroyed[] = {
     {kText, "The number of units this unit has destroyed."}};
-constexpr HelpLine kUnknown[] = {
+constexpr UnitHelpLine kUnknown[] = {
     {kText, "This is current unknown to me."},
     {kText, "If you figur it out, please let me know."}};
-constexpr HelpLine kPlayer[] = {
+constexpr UnitHelpLine kPlayer[] = {
     {kText, "Which player does the units belong to."},
     {kText, "0:player1  1:player2  2:player3  3:player4."}};
-constexpr HelpLine kTransporterFuel[] = {
+constexpr UnitHelpLine kTransporterFuel[] = {
     {kText, "How much fuel does the transporter, the unit"},
     {kText, "has, have."}};
-constexpr HelpLine kTransporterType[] = {
+constexpr UnitHelpLine kTransporterType[] = {
     {kText, "The transporter unit code."}};
-constexpr HelpLine kMovement[] = {
+constexpr UnitHelpLine kMovement[] = {
     {kText, "How long can the unit move, pr. turn."}};
-constexpr HelpLine kDoubleAmmo[] = {
+constexpr UnitHelpLine kDoubleAmmo[] = {
     {kText, "Dobbelt load of ammo."},
     {kText, "Its dobbelt, because of the special abillity"},
     {kText, "Fire Discipline. Units with this abillity use"},
     {kText, "ammunition at 1/2 rate."}};
-constexpr HelpLine kSide[] = {
+constexpr UnitHelpLine kSide[] = {
     {kText, "Which side does the unit belong to."},
     {kText, "0:Axis  1:Allies."}};
-constexpr HelpLine kUnitMountCode[] = {
+constexpr UnitHelpLine kUnitMountCode[] = {
     {kText, "What does the unit look like when it is mounted."},
     {kText, "E.g the transporter look."}};
-constexpr HelpLine kUnitPlayerNumber[] = {
+constexpr UnitHelpLine kUnitPlayerNumber[] = {
     {kText, "The unit number is just a total count of the"},
     {kText, "units in the scenario file."},
     {kText, "The player count, is a count for each player."},
     {kText, "Non of them should ever be changed."}};
-constexpr HelpLine kUnitAppearance[] = {
+constexpr UnitHelpLine kUnitAppearance[] = {
     {kText, "What does the unit look and acts like."},
     {kText, "This is the unit code used as apperence."},
     {kText, "This should almost always be zero, meaning the"},
     {kText, "default look. This is the one to change if you"},
     {kText, "want units to start in a transporter. E.g Air,"},
     {kText, "land or sea transporter."}};
-constexpr HelpLine kNameEntry[] = {
+constexpr UnitHelpLine kNameEntry[] = {
     {kText, "The name of the unit."},
     {kText, "Line number in \"scenario\".txt. Please read Name"},
     {kText, "selecter for details. Note : On some units you"},
     {kText, "can not change the name - and it will not work."}};
-constexpr HelpLine kUnitCode[] = {
+constexpr UnitHelpLine kUnitCode[] = {
     {kText, "The code for this unit."},
     {kText, "Although, this should never be changed, it is,"},
     {kText, "the one to change, if you want special units,"},
@@ -82,7 +82,7 @@ constexpr HelpLine kUnitCode[] = {
     {kText, "and name also."},
     {kText, "If you dont know the code for ships..etc, see"},
     {kText, "the Malta scenario or my equipment spec."}};
-constexpr HelpLine kLeaderIndex[] = {
+constexpr UnitHelpLine kLeaderIndex[] = {
     {kText, "A units with a number higher then 0 will become"},
     {kText, "a leader. Range is 1 to 15, as there can be"},
     {kText, "only 15 leaders."},
@@ -90,7 +90,7 @@ constexpr HelpLine kLeaderIndex[] = {
     {kText, "you start the scenario. One Class depending."}};
 
 // Rows 4 to 29; the empty texts are the blank rows 6, 9 and 18.
-constexpr HelpLine kNameSelecter[] = {
+constexpr UnitHelpLine kNameSelecter[] = {
     {kText, "Where does the unit name come from."},
     {kText, "This is a bit selecting byte (nice name)"},
     {kText, ""},
@@ -119,7 +119,7 @@ constexpr HelpLine kNameSelecter[] = {
     {kText, "function at all."}};
 
 // Rows 5 to 7; the country list follows from row 9.
-constexpr HelpLine kCountry[] = {
+constexpr UnitHelpLine kCountry[] = {
     {kText, "Which country does the unit belong to."},
     {kText, "Can only be changed within the owner countries"},
     {kText, "of that equipment in the equipment file."}};

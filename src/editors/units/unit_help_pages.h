@@ -8,7 +8,7 @@ namespace scn {
 
 // One line of a unit field help page; the lines of a page fill its window row after row from
 // the row below the title, each at column 17 on blue. An empty text leaves its row blank.
-struct HelpLine {
+struct UnitHelpLine {
   int foreground;
   const char* text;
 };
@@ -17,7 +17,7 @@ struct HelpLine {
 struct UnitHelpPage {
   std::string_view title;
   int top, bottom;
-  std::span<const HelpLine> lines;
+  std::span<const UnitHelpLine> lines;
   bool lists_countries = false;  // the 32 country codes and names on rows 9 to 40
 };
 

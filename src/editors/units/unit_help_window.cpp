@@ -40,7 +40,7 @@ void CloseUnitHelpWindow(UiContext& ui) {
 void ShowUnitHelpPage(UiContext& ui, const UnitHelpPage& page) {
   OpenUnitHelpWindow(ui, page.top, page.bottom, page.title);
   int row = page.top + 1;
-  for (const HelpLine& line : page.lines) {
+  for (const UnitHelpLine& line : page.lines) {
     if (*line.text != '\0') ui.screen.WriteAt(kTextColumn, row, line.foreground, kBlue, line.text);
     ++row;
   }

@@ -137,7 +137,7 @@ TEST(FitExperience, EveryUnitLandsInTheHundredOfItsBars) {
   EXPECT_EQ(doc.Unit(13), before.Unit(13));
 }
 
-TEST(FitExperience, DrawsOncePerUnitSoDifferentSeedsGiveDifferentSpreads) {
+TEST(FitExperience, DifferentSeedsGiveDifferentSpreadsAndTheSameSeedTheSameLevels) {
   ScenarioDocument first = UnitsWithBars({2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2});
   ScenarioDocument second = first;
   std::mt19937 a(1), b(2);
@@ -153,11 +153,26 @@ TEST(FitExperience, DrawsOncePerUnitSoDifferentSeedsGiveDifferentSpreads) {
   EXPECT_TRUE(runs_differ);
   EXPECT_GT(levels.size(), 1u);
 
-  // The same seed gives the same levels: one draw of 0..99 per unit, in file order.
+  // The same seed gives the same levels, so a test can fix a run.
+  ScenarioDocument repeated = UnitsWithBars({2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2});
   std::mt19937 again(1);
-  std::uniform_int_distribution<unsigned> within_hundred(0, 99);
-  for (int n = 1; n <= first.unit_count; ++n)
-    EXPECT_EQ(first.Unit(n).Get(unit::ExperienceLevel), 200 + within_hundred(again)) << n;
+  FitExperience(repeated, again);
+  for (int n = 1; n <= first.unit_count; ++n) EXPECT_EQ(repeated.Unit(n), first.Unit(n)) << n;
+}
+
+// The levels spread over the whole hundred: 400 units of 4 bars reach most of 400..499,
+// both ends included.
+TEST(FitExperience, LevelsSpreadOverTheWholeHundred) {
+  ScenarioDocument doc;
+  doc.unit_count = kMaxUnits;
+  for (int n = 1; n <= kMaxUnits; ++n) doc.Unit(n) = UnitWith(1, {0, 4, 0, 10, 10});
+  std::mt19937 generator(99);
+  FitExperience(doc, generator);
+  std::set<unsigned> levels;
+  for (int n = 1; n <= kMaxUnits; ++n) levels.insert(doc.Unit(n).Get(unit::ExperienceLevel));
+  EXPECT_GT(levels.size(), 90u);
+  EXPECT_EQ(*levels.begin(), 400u);
+  EXPECT_EQ(*levels.rbegin(), 499u);
 }
 
 UnitRecord UnitWithCode(unsigned code, unsigned appearance, unsigned mount, unsigned name) {

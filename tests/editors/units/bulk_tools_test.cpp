@@ -115,17 +115,23 @@ TEST_F(BulkToolJourney, FitExperienceOnF10GivesEveryUnitALevelInItsHundred) {
   FitExperienceToBars(app);
 
   EXPECT_EQ(console.KeysLeft(), 0u);
-  ScenarioDocument expected = doc_before;
-  std::mt19937 generator(77);
-  FitExperience(expected, generator);
   for (int n = 1; n <= app.doc.unit_count; ++n) {
     const unsigned bars = doc_before.Unit(n).Get(unit::ExperienceBar);
     const unsigned level = app.doc.Unit(n).Get(unit::ExperienceLevel);
     EXPECT_GE(level, bars * 100) << n;
     EXPECT_LE(level, bars * 100 + 99) << n;
-    EXPECT_EQ(app.doc.Unit(n), expected.Unit(n)) << n;
+    UnitRecord level_put_back = app.doc.Unit(n);
+    level_put_back.Set(unit::ExperienceLevel, doc_before.Unit(n).Get(unit::ExperienceLevel));
+    EXPECT_EQ(level_put_back, doc_before.Unit(n)) << "only the level changes, unit " << n;
   }
   ExpectScreenGivenBack();
+
+  // The run's seed is the app's: the same seed on the same units gives the same levels.
+  const ScenarioDocument first_run = app.doc;
+  app.doc = doc_before;
+  console.Add({key::F10});
+  FitExperienceToBars(app);
+  for (int n = 1; n <= app.doc.unit_count; ++n) EXPECT_EQ(app.doc.Unit(n), first_run.Unit(n)) << n;
 }
 
 TEST_F(BulkToolJourney, FitExperienceSeedsAnewOnEveryF10) {

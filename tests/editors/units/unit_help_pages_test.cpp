@@ -54,7 +54,7 @@ TEST(UnitHelpPages, EveryPageDrawsItsWindowWaitsForEscAndRestoresTheScreen) {
     EXPECT_EQ(s.ReadCharAt(65, page.bottom), 188);
     EXPECT_EQ(s.ReadAttrAt(67, page.bottom + 1), Attr(0, 0));  // the shadow
     int row = page.top + 1;
-    for (const HelpLine& line : page.lines) {
+    for (const UnitHelpLine& line : page.lines) {
       const std::string text = line.text;
       EXPECT_EQ(TextAt(s, 17, row, static_cast<int>(text.size())), text);
       EXPECT_TRUE(AttrRun(s, 17, row, static_cast<int>(text.size()), Attr(line.foreground, 1)));

@@ -1,0 +1,10 @@
+#pragma once
+#include "scntool/map/map_module.h"
+
+namespace scn::cli {
+
+// Loads the picture module from where it is installed beside this program and draws the map
+// with it; the exit status of the map subcommand, after a report when the module is missing.
+int DrawMapInModule(const MapOptions& options);
+
+}  // namespace scn::cli
