@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "interchange/json_build_passes.h"
+#include "format/text/printable_text.h"
 #include "format/text/text_codec.h"
 #include "format/record_tables.h"
 

@@ -6,7 +6,7 @@
 
 #include "files/file_input.h"
 #include "interchange/scenario_parts.h"
-#include "format/text/text_codec.h"
+#include "format/text/printable_text.h"
 #include "files/map_file_lookup.h"
 #include "format/country_names.h"
 #include "format/record_tables.h"

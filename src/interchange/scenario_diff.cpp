@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "interchange/field_text.h"
+#include "format/text/printable_text.h"
 #include "format/text/text_codec.h"
 
 namespace scn {

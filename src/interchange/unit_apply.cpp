@@ -5,7 +5,7 @@
 #include <set>
 
 #include "interchange/csv_text.h"
-#include "format/text/text_codec.h"
+#include "format/text/printable_text.h"
 #include "interchange/unit_columns.h"
 #include "interchange/unit_sheet.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "format/text/printable_text.h"
 #include "picture/palette.h"
-#include "picture/valid_utf8.h"
 
 namespace scn::picture {
 
@@ -32,7 +32,7 @@ void SetFont(cairo_t* cr, double size, bool bold) {
 }
 
 void DrawText(cairo_t* cr, std::string_view text, Point at, Anchor anchor) {
-  const std::string utf8 = ValidUtf8(text);
+  const std::string utf8 = PrintableText(text, Unprintable::kReplacement);
   cairo_text_extents_t ext;
   cairo_text_extents(cr, utf8.c_str(), &ext);
   cairo_move_to(cr, AnchoredX(ext, at.x, anchor), at.y - ext.y_bearing - ext.height / 2);
@@ -40,7 +40,7 @@ void DrawText(cairo_t* cr, std::string_view text, Point at, Anchor anchor) {
 }
 
 void DrawTextOnBaseline(cairo_t* cr, std::string_view text, Point at, Anchor anchor) {
-  const std::string utf8 = ValidUtf8(text);
+  const std::string utf8 = PrintableText(text, Unprintable::kReplacement);
   cairo_text_extents_t ext;
   cairo_text_extents(cr, utf8.c_str(), &ext);
   cairo_move_to(cr, AnchoredX(ext, at.x, anchor), at.y);

@@ -7,9 +7,6 @@
 #ifndef SCNEDIT_VERSION
 #define SCNEDIT_VERSION "unknown"
 #endif
-#ifndef SCNEDIT_DOC_DIR
-#define SCNEDIT_DOC_DIR "/usr/local/share/doc/scnedit"
-#endif
 
 namespace scn {
 
@@ -26,14 +23,14 @@ constexpr const char* kKeysInBrief =
     "In every window Esc leaves and F10 accepts. Esc and F8 ask first when changes\n"
     "are not saved; on SIGHUP or SIGTERM they are kept in FILE.save.\n";
 
-std::string Footer() {
-  return std::string(kKeysInBrief) + "\nMore in the manual page scnedit(1) and in " +
-         SCNEDIT_DOC_DIR + "/README.md\n";
+std::string Footer(const std::optional<std::string>& readme) {
+  const std::string more = readme ? " and in " + FileNameLine(*readme) : "";
+  return std::string(kKeysInBrief) + "\nMore in the manual page scnedit(1)" + more + "\n";
 }
 
 }  // namespace
 
-CommandLine ParseCommandLine(int argc, const char* const* argv) {
+CommandLine ParseCommandLine(int argc, const char* const* argv, const std::optional<std::string>& readme) {
   CommandLine line;
   CLI::App cli{"scnedit: a full-screen terminal editor for *.scn scenario files.", "scnedit"};
   cli.add_option("FILE", line.file, "the scenario file to load at start, as F8 would load it")
@@ -42,7 +39,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
   cli.add_flag("--no-mouse", no_mouse,
                "leave the mouse to the terminal (its own text selection and scrolling)");
   cli.set_version_flag("--version", std::string("scnedit ") + SCNEDIT_VERSION);
-  cli.footer(Footer());
+  cli.footer(Footer(readme));
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {

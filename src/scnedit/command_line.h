@@ -14,6 +14,7 @@ struct CommandLine {
   std::string err;    // for standard error
 };
 
-CommandLine ParseCommandLine(int argc, const char* const* argv);
+// `readme`: where the README is, for --help to name; nothing names none.
+CommandLine ParseCommandLine(int argc, const char* const* argv, const std::optional<std::string>& readme);
 
 }  // namespace scn

@@ -3,7 +3,10 @@
 
 #include "editors/app.h"
 #include "document/unsaved_copy.h"
+#include "files/standard_output.h"
+#include "format/text/printable_text.h"
 #include "scnedit/command_line.h"
+#include "scnedit/installed_readme.h"
 #include "main_menu/command_loop.h"
 #include "scnedit/stop_ending.h"
 #include "screen/forms/form_engine.h"
@@ -11,11 +14,11 @@
 #include "consoles/terminal/stop_request.h"
 
 int main(int argc, char** argv) {
-  const scn::CommandLine line = scn::ParseCommandLine(argc, argv);
+  const scn::CommandLine line = scn::ParseCommandLine(argc, argv, scn::InstalledReadme());
   if (line.exit_status) {
     std::fputs(line.out.c_str(), stdout);
     std::fputs(line.err.c_str(), stderr);
-    return *line.exit_status;
+    return scn::StatusAfterStandardOutput("scnedit", *line.exit_status);
   }
   struct Stop {
     int signal;
@@ -32,7 +35,7 @@ int main(int argc, char** argv) {
       stop = Stop{request.signal, scn::KeepUnsavedChanges(app.doc)};
     }
   } catch (const scn::TerminalError& e) {
-    std::fprintf(stderr, "scnedit: %s\n", e.what());
+    std::fprintf(stderr, "scnedit: %s\n", scn::PrintableText(e.what(), scn::Unprintable::kByteGlyphs).c_str());
     return 1;
   } catch (const scn::FormSetupError&) {
     return scn::FormSetupError::kExitCode;  // the error line has been shown and a key read

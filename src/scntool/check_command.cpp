@@ -5,7 +5,7 @@
 #include "scntool/cli_io.h"
 #include "scntool/subcommand.h"
 #include "interchange/scenario_check.h"
-#include "format/text/text_codec.h"
+#include "format/text/printable_text.h"
 
 namespace scn::cli {
 

@@ -7,7 +7,7 @@
 
 #include "files/file_input.h"
 #include "files/safe_write.h"
-#include "format/text/text_codec.h"
+#include "format/text/printable_text.h"
 #include "files/posix_file.h"
 
 namespace scn::cli {

@@ -7,7 +7,7 @@
 
 #include "scntool/cli_io.h"
 #include "scntool/subcommand.h"
-#include "format/text/text_codec.h"
+#include "format/text/printable_text.h"
 
 #ifndef SCNTOOL_MODULE_DIR
 #define SCNTOOL_MODULE_DIR "../lib/scnedit"

@@ -3,7 +3,7 @@
 
 #include "scntool/cli_io.h"
 #include "scntool/subcommand.h"
-#include "format/text/text_codec.h"
+#include "format/text/printable_text.h"
 #include "interchange/unit_apply.h"
 #include "interchange/unit_sheet.h"
 

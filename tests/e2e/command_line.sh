@@ -10,7 +10,6 @@ cases=(
   "--version;out;$version;0"
   "--help;out;Usage: scnedit [OPTIONS] [FILE];0"
   "--help;out;F8 load;0"
-  "--help;out;README.md;0"
   "-h;out;--no-mouse;0"
   "--bogus;err;Usage: scnedit [--no-mouse] [FILE];2"
   "--bogus;err;not expected: --bogus;2"
@@ -32,12 +31,31 @@ for c in "${cases[@]}"; do
   [ ! -s "$E2E_TMP/$other" ] || e2e_fail "scnedit $arglist wrote on std$other: $(cat "$E2E_TMP/$other")"
 done
 
+# Run from the build tree, --help names no README: it is not installed beside the program.
+"$E2E_BINARY" --help >"$E2E_TMP/out"
+! grep -q README "$E2E_TMP/out" || e2e_fail "--help from the build tree names a README: $(grep README "$E2E_TMP/out")"
+
+# Output that cannot be written ends with status 1 and says so.
+for arg in --help --version; do
+  for target in full closed; do
+    if [ "$target" = full ]; then "$E2E_BINARY" "$arg" >/dev/full 2>"$E2E_TMP/err"; else "$E2E_BINARY" "$arg" >&- 2>"$E2E_TMP/err"; fi
+    got=$?
+    [ "$got" = 1 ] || e2e_fail "scnedit $arg with standard output $target: status $got, expected 1"
+    grep -q "^scnedit: write error: " "$E2E_TMP/err" || e2e_fail "scnedit $arg with standard output $target: $(cat "$E2E_TMP/err")"
+  done
+done
+grep -qF "write error: the disk is full" <("$E2E_BINARY" --help 2>&1 >/dev/full) || e2e_fail "a full disk is not named"
+
 # An argument's bytes reach the terminal only through the glyph table.
 "$E2E_BINARY" A.SCN "$(printf 'B\033[2J')" 2>"$E2E_TMP/err"
 got=$?
 [ "$got" = 2 ] || e2e_fail "an argument with an escape byte: status $got, expected 2"
 grep -qF "not expected: B←[2J" "$E2E_TMP/err" || e2e_fail "the argument is not named through the glyph table: $(cat -v "$E2E_TMP/err")"
 ! grep -q "$(printf '\033')" "$E2E_TMP/err" || e2e_fail "an escape byte of an argument reached standard error"
+# So do a right-to-left override and a C1 control (the one-byte CSI), which are well-formed UTF-8.
+"$E2E_BINARY" A.SCN "$(printf 'B\342\200\256C\302\233')" 2>"$E2E_TMP/err"
+grep -qF "not expected: BΓÇ«C┬¢" "$E2E_TMP/err" || e2e_fail "a bidirectional override is not shown by its glyphs: $(cat -v "$E2E_TMP/err")"
+! grep -q "$(printf '\342\200\256')\|$(printf '\302\233')" "$E2E_TMP/err" || e2e_fail "a bidirectional override or a C1 control reached standard error"
 
 # In a terminal: the same answers, and the program does not take the screen for them.
 E2E_READY_TEXT="[scnedit ended:"
@@ -52,6 +70,18 @@ for c in "--version;out;$version;0" "--help;out;Esc end;0" "--bogus;err;Try 'scn
   e2e_expect_terminal_back
   e2e_tmux kill-server
 done
+# A terminal type that is not known is named through the glyph table too.
+printf '#!/bin/sh\nTERM="$(printf "x\\033[2J\\342\\200\\256")" exec "%s" 2>"%s"\n' "$E2E_BINARY" "$E2E_TMP/term_err" >"$E2E_TMP/odd_term"
+chmod +x "$E2E_TMP/odd_term"
+saved_binary="$E2E_BINARY"
+E2E_BINARY="$E2E_TMP/odd_term" E2E_ARGS=()
+e2e_start
+got="$(e2e_wait_exit 5)"
+[ "$got" = 1 ] || e2e_fail "an unknown terminal type: status $got, expected 1"
+grep -qF 'the terminal type "x←[2JΓÇ«" is not known here' "$E2E_TMP/term_err" ||
+  e2e_fail "the terminal type is not named through the glyph table: $(cat -v "$E2E_TMP/term_err")"
+e2e_tmux kill-server
+E2E_BINARY="$saved_binary"
 # The mouse is the program's, unless --no-mouse leaves it to the terminal.
 E2E_READY_TEXT="Scenario workfile"
 for case in ":1" "--no-mouse:0"; do

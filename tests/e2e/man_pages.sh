@@ -18,12 +18,24 @@ for command in dump build diff check fields "EXIT STATUS"; do
   grep -q "$command" "$E2E_TMP/scntool.txt" || e2e_fail "scntool(1) lacks $command"
 done
 
+# One version: the manual pages' headers say what the programs print with --version.
+for page in scnedit scntool; do
+  program="$(dirname "$E2E_BINARY")/$page"
+  [ -x "$program" ] || continue
+  header="$(sed -n 's/^\.TH [A-Z]* 1 "[^"]*" "\([^"]*\)".*/\1/p' "$pages/$page.1")"
+  [ "$header" = "$("$program" --version)" ] ||
+    e2e_fail "$page.1 says \"$header\", $page --version \"$("$program" --version)\""
+done
+
 build_dir="${SCNEDIT_TOOL_DIR:-}"
 if [ -n "$build_dir" ] && [ -f "$build_dir/cmake_install.cmake" ]; then
   cmake --install "$build_dir" --prefix "$E2E_TMP/root" >/dev/null || e2e_fail "cmake --install failed"
   for f in bin/scnedit bin/scntool share/man/man1/scnedit.1 share/man/man1/scntool.1 share/doc/scnedit/README.md; do
     [ -f "$E2E_TMP/root/$f" ] || e2e_fail "make install did not install $f"
   done
+  # The installed program's --help names the README where it was installed.
+  "$E2E_TMP/root/bin/scnedit" --help | grep -qF "$E2E_TMP/root/share/doc/scnedit/README.md" ||
+    e2e_fail "the installed --help does not name the installed README: $("$E2E_TMP/root/bin/scnedit" --help | tail -2)"
   # The installed scntool finds its picture module where it was installed.
   e2e_make_demo
   "$E2E_TMP/root/bin/scntool" map "$E2E_DIR/DEMO.SCN" -o "$E2E_DIR/demo.png" 2>"$E2E_TMP/map.err" ||

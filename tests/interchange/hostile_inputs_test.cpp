@@ -73,6 +73,8 @@ TEST(HostileInputs, AreRefusedWithAClearMessageAndWriteNothing) {
        "pipe: error: cannot be read: it is not a regular file"},
       {"a name that is no UTF-8", [](auto& d) { WriteText(d, "bad\xff\x1b.scn", "short"); }, {"map", "bad\xff\x1b.scn", "-o", "out.png"},
        "bad\\xff\\x1b.scn: error: is no scenario"},
+      {"a name that reads backwards", [](auto& d) { WriteText(d, "x\xe2\x80\xaenacs.\xc2\x9b.scn", "short"); },
+       {"dump", "x\xe2\x80\xaenacs.\xc2\x9b.scn"}, "x\\xe2\\x80\\xaenacs.\\xc2\\x9b.scn: error: is no scenario"},
       {"a folder that does not exist", [](auto&) {}, {"dump", "DEMO.SCN", "-o", "none/out.json"},
        "none/out.json: error: not written: its folder cannot be opened"},
       {"dump over its input", [](auto&) {}, {"dump", "DEMO.SCN", "-o", "./DEMO.SCN"}, "./DEMO.SCN: error: is the input file"},

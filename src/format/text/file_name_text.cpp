@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "format/text/cp437.h"
+#include "format/text/printable_text.h"
 #include "format/text/utf8.h"
 
 namespace scn {
@@ -18,18 +19,20 @@ bool IsUtf8(std::string_view text) {
   return true;
 }
 
-void AppendPart(std::string_view part, std::string& out) {
-  if (!IsUtf8(part)) {
-    out += part;
-    return;
-  }
-  for (std::size_t at = 0; at < part.size();) {
-    const Utf8Char c = DecodeUtf8At(part, at);
+// UTF-8 text as cells: a character the code page has is its byte; any other, the glyphs of its bytes.
+void AppendCells(std::string_view utf8, std::string& out) {
+  for (std::size_t at = 0; at < utf8.size();) {
+    const Utf8Char c = DecodeUtf8At(utf8, at);
     const std::uint8_t byte = c.length > 1 ? Cp437ByteOf(c.code) : 0;
     if (byte != 0) out += static_cast<char>(byte);
-    else out += part.substr(at, c.length);
+    else out += utf8.substr(at, c.length);
     at += c.length;
   }
+}
+
+void AppendPart(std::string_view part, std::string& out) {
+  if (IsUtf8(part)) AppendCells(PrintableText(part, Unprintable::kByteGlyphs), out);
+  else out += part;  // each byte shows as its glyph
 }
 
 }  // namespace

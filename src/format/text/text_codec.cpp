@@ -85,40 +85,4 @@ std::optional<std::vector<std::uint8_t>> HexBytes(std::string_view text, std::st
   return bytes;
 }
 
-std::string PrintableText(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) {
-    // Printable ASCII, nearly every message, is taken a run at a time.
-    std::size_t plain = i;
-    while (plain < text.size() && text[plain] >= 0x20 && text[plain] < 0x7F) ++plain;
-    if (plain > i) {
-      out.append(text.substr(i, plain - i));
-      i = plain;
-      continue;
-    }
-    const Utf8Char d = DecodeUtf8At(text, i);
-    const bool control = d.length == 0 || d.code < 0x20 || d.code == 0x7F || (d.code >= 0x80 && d.code < 0xA0);
-    if (control) {
-      const auto b = static_cast<unsigned char>(text[i]);
-      out += "\\x";
-      out += kHexDigits[b >> 4];
-      out += kHexDigits[b & 15];
-      ++i;
-    } else {
-      out.append(text.substr(i, d.length));
-      i += d.length;
-    }
-  }
-  return out;
-}
-
-std::string Excerpt(std::string_view text) {
-  constexpr std::size_t kLongest = 40;
-  if (text.size() <= kLongest) return PrintableText(text);
-  std::size_t cut = kLongest;
-  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
-  return PrintableText(text.substr(0, cut)) + "...";
-}
-
 }  // namespace scn

@@ -19,10 +19,4 @@ std::optional<std::vector<std::uint8_t>> NameBytes(std::string_view utf8, std::s
 std::string HexText(std::span<const std::uint8_t> bytes);
 std::optional<std::vector<std::uint8_t>> HexBytes(std::string_view text, std::string& why);
 
-// A text safe to print on a terminal: printable UTF-8 stays; control characters and bytes that
-// are no UTF-8 show as \xHH.
-std::string PrintableText(std::string_view text);
-// A value as a message quotes it: printable, and cut after its first 40 bytes with "...".
-std::string Excerpt(std::string_view text);
-
 }  // namespace scn

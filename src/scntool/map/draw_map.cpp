@@ -5,7 +5,7 @@
 #include "scntool/cli_io.h"
 #include "scntool/map/map_module.h"
 #include "scntool/subcommand.h"
-#include "format/text/text_codec.h"
+#include "format/text/printable_text.h"
 #include "picture/fonts.h"
 #include "picture/picture_file.h"
 #include "files/map_file_lookup.h"

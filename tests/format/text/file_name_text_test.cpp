@@ -21,6 +21,8 @@ TEST(FileNameText, UnicodeNamesShowTheirLettersOtherBytesTheirGlyphs) {
       {"\xED\xA0\x80.scn", "\xED\xA0\x80.scn"},         // a surrogate
       {"\xC3", "\xC3"},                                 // cut inside a character
       {"\x1B[2J\t.scn", "\x1B[2J\t.scn"},               // control bytes stay bytes for the glyphs
+      {"\xC2\x9B" "2J.scn", "\xC2\x9B" "2J.scn"},          // so does a C1 control, UTF-8 as it is
+      {"x\xE2\x80\xAEnacs.scn", "x\xE2\x80\xAEnacs.scn"},  // and a right-to-left override
       {"/home/jos\xC3\xA9/\xE9t\xE9.scn", "/home/jos\x82/\xE9t\xE9.scn"},  // each part on its own
       {"", ""},
   };

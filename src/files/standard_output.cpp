@@ -1,0 +1,20 @@
+#include "files/standard_output.h"
+
+#include <cerrno>
+#include <cstdio>
+
+#include "files/posix_file.h"
+
+namespace scn {
+
+int StatusAfterStandardOutput(const char* program, int status) {
+  errno = 0;
+  const bool failed = std::fflush(stdout) != 0 || std::ferror(stdout) != 0;
+  const int error = errno;
+  if (!failed) return status;
+  const std::string reason = error != 0 ? posix::PlainReason(error) : "it could not be written";
+  std::fprintf(stderr, "%s: write error: %s\n", program, reason.c_str());
+  return 1;
+}
+
+}  // namespace scn
