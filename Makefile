@@ -9,8 +9,11 @@ ODR    := build/odr
 FUZZ_SECONDS ?= 60
 DEMO   := build/demo
 PACKAGE := build/package
+WEB    := build/web
+WEB_CMAKE := build/web-cmake
+WEB_PORT ?= 8437
 
-.PHONY: all packages build test asan-test odr-check demo bench web-bench fuzz install package clean
+.PHONY: all packages build test asan-test odr-check demo bench fuzz install package clean web web-demo web-bench
 
 all: build
 
@@ -22,7 +25,8 @@ build: packages
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSCNEDIT_BIN_DIR=$(CURDIR)/build >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
-test: build
+# The page (make web) too: the browser tests compare it with the terminal build.
+test: build web
 	@cd $(BUILD) && ctest -j $(JOBS) --output-on-failure
 
 asan-test: packages
@@ -42,8 +46,22 @@ demo: build
 	@if [ -x $(BUILD)/make_demo ]; then $(BUILD)/make_demo $(DEMO); fi
 	@cd $(DEMO) && ../scnedit
 
+# The editor in a web page: build/web/ (index.html and the compiled editor), with emscripten.
+# Two tools of the native build make the page's glyphs and its demo files.
+web: packages
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSCNEDIT_BIN_DIR=$(CURDIR)/build >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target web_glyphs make_demo
+	@NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_CMAKE) -DCMAKE_BUILD_TYPE=Release \
+	  -DSCNEDIT_NATIVE_DIR=$(CURDIR)/$(BUILD) -DSCNEDIT_WEB_DIR=$(CURDIR)/$(WEB) >/dev/null
+	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB_CMAKE) -j $(JOBS)
+
+# Serves build/web on this machine only.
+web-demo: web
+	@echo "scnedit in the browser: http://127.0.0.1:$(WEB_PORT)/"
+	@python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB)
+
 # The page's figures in headless Chromium: first screen, key to paint, bytes, memory (make web first).
-web-bench: build
+web-bench: web
 	@PYTHONDONTWRITEBYTECODE=1 SCNEDIT_TOOL_DIR=$(CURDIR)/$(BUILD) /usr/bin/python3 tests/browser/web_bench.py
 
 bench: build
