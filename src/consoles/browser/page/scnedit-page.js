@@ -202,6 +202,7 @@ var Module = (function () {
     }
     repaint(newCursor);
     flush();
+    timeKey();
   }
 
   function blink() {
@@ -247,8 +248,24 @@ var Module = (function () {
     }
   }
 
+  // How quickly the page answers: the first full screen after the navigation began, and for
+  // each key the time from its event to the changed cells in the canvas, and to the next frame.
+  const timing = { firstScreen: null, keys: [] };
+  let keyEventTime = null;
+
+  function timeKey() {
+    if (keyEventTime === null) return;
+    const start = keyEventTime, drawn = performance.now() - start;
+    keyEventTime = null;
+    requestAnimationFrame(() => {
+      if (timing.keys.length >= 1000) timing.keys.shift();
+      timing.keys.push({ drawn, frame: performance.now() - start });
+    });
+  }
+
   function nextEvent() {
     if (events.length) return Promise.resolve(events.shift());
+    if (timing.firstScreen === null) timing.firstScreen = performance.now();
     idle = true;
     const ready = readyWaiters;
     readyWaiters = [];
@@ -289,7 +306,10 @@ var Module = (function () {
     const result = Module._scn_page_key((e.shiftKey ? 1 : 0) | (e.ctrlKey || e.metaKey ? 2 : 0) | (e.altKey ? 4 : 0));
     if (result & 0x10000) e.preventDefault();
     const code = result & 0xffff;
-    if (code) post(code);
+    if (code) {
+      keyEventTime = e.timeStamp;
+      post(code);
+    }
     if (isBarControl(e.target) && code) $('screen').focus();
   }
 
@@ -692,6 +712,7 @@ var Module = (function () {
     listFiles,
     downloads: () => downloads.slice(),
     beeps: () => beeps,
+    timing: () => ({ firstScreen: timing.firstScreen, keys: timing.keys.slice() }),
   };
 
   return {
