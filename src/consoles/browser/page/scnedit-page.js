@@ -18,6 +18,7 @@ var Module = (function () {
   const LARGEST_FILE = 16 << 20;    // a file past this is not read into the page
   const KEPT_MOST = 20;             // copies offered back at most, newest first
   const KEEP_DELAY_MS = 250;        // typing runs into one stored copy
+  const STORAGE_WAIT_MS = 1500;     // the longest the start waits for the browser's storage
   const NOTICE = {                  // the editor's notice boxes (consoles/browser/page_notices.h)
     writeBackRefused: 1, storageFailed: 2, nothingToDownload: 3, filesSkipped: 4, openFailed: 5,
   };
@@ -107,7 +108,7 @@ var Module = (function () {
     for (let r = 0; r < screen.rows; ++r) updateRowText(r);
     const probe = textBox.firstChild;
     probe.style.transform = '';
-    const natural = probe.scrollWidth || 1;
+    const natural = probe.getBoundingClientRect().width || 1;
     const scale = cssWidth / natural;
     for (const row of textBox.children) {
       row.style.height = rowHeight + 'px';
@@ -592,9 +593,12 @@ var Module = (function () {
   const restored = new Map();         // the NAME.save a record became -> the record's key
   let pendingCopy = null, keepTimer = 0, storageTold = false;
 
+  // A storage that does not answer in time (some private windows, some headless browsers)
+  // is none: the editor starts without it rather than wait.
   function openDatabase() {
     return new Promise((resolve) => {
       let request;
+      setTimeout(() => resolve(null), STORAGE_WAIT_MS);
       try { request = indexedDB.open('scnedit', 1); } catch (err) { return resolve(null); }
       request.onupgradeneeded = () => request.result.createObjectStore('kept', { keyPath: 'visit' });
       request.onsuccess = () => resolve(request.result);
