@@ -73,10 +73,14 @@ bool IsTheInput(const std::string& output, const std::string& input) {
   return true;
 }
 
+void ReportStandardOutputFailure(int error) {
+  Report("(standard output)", "error", "cannot be written: " + posix::PlainReason(error));
+}
+
 bool WriteOutput(const std::string& path, std::span<const std::uint8_t> bytes) {
   if (path.empty() || path == "-") {
     if (const int e = posix::WriteAll(STDOUT_FILENO, bytes.data(), bytes.size())) {
-      Report("(standard output)", "error", "cannot be written: " + posix::PlainReason(e));
+      ReportStandardOutputFailure(e);
       return false;
     }
     return true;

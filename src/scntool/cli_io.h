@@ -41,5 +41,7 @@ bool IsTheInput(const std::string& output, const std::string& input);
 // writer; false after a report when it failed.
 bool WriteOutput(const std::string& path, std::span<const std::uint8_t> bytes);
 bool WriteOutput(const std::string& path, std::string_view text);
+// The report of a failed write of standard output, `error` an errno.
+void ReportStandardOutputFailure(int error);
 
 }  // namespace scn::cli
