@@ -71,6 +71,9 @@ TEST(LargeInputs, AHundredMegabyteScenarioRoundTripsAndIsChecked) {
 // A sheet of 32 MB, every row of it a fault, is read a record at a time and its findings counted
 // rather than kept: the memory stays a small multiple of the inputs.
 TEST(LargeInputs, ApplyingAHugeSheetStaysWithinASmallMultipleOfItsSize) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer's shadow memory is no measure of the program's";
+#endif
   test::TempDir dir;
   const Bytes scenario = sample::DemoScenario();
   test::WriteFile(In(dir, "DEMO.SCN"), scenario);
