@@ -63,7 +63,10 @@ void BM_CheckFile400Units(benchmark::State& state) {
   const auto bytes = scn::sample::RandomScenario(400, 400, 400);
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                               static_cast<std::streamsize>(bytes.size()));
-  for (auto _ : state) benchmark::DoNotOptimize(scn::CheckScenarioFile(path));
+  std::size_t messages = 0;
+  const scn::FindingSink count = [&](const scn::Finding& f) { messages += f.message.size(); };
+  for (auto _ : state) benchmark::DoNotOptimize(scn::CheckScenarioFile(path, count));
+  benchmark::DoNotOptimize(messages);
   ::unlink(path.c_str());
   ::rmdir(dir);
 }
