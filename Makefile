@@ -9,8 +9,11 @@ ODR    := build/odr
 FUZZ_SECONDS ?= 60
 DEMO   := build/demo
 PACKAGE := build/package
+WEB    := build/web
+WEB_CMAKE := build/web-cmake
+WEB_PORT ?= 8437
 
-.PHONY: all packages build test asan-test odr-check demo bench fuzz install package clean
+.PHONY: all packages build test asan-test odr-check demo bench fuzz install package clean web web-demo
 
 all: build
 
@@ -41,6 +44,20 @@ demo: build
 	@rm -rf $(DEMO) && mkdir -p $(DEMO)
 	@if [ -x $(BUILD)/make_demo ]; then $(BUILD)/make_demo $(DEMO); fi
 	@cd $(DEMO) && ../scnedit
+
+# The editor in a web page: build/web/ (index.html and the compiled editor), with emscripten.
+# Two tools of the native build make the page's glyphs and its demo files.
+web: packages
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSCNEDIT_BIN_DIR=$(CURDIR)/build >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target web_glyphs make_demo
+	@NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_CMAKE) -DCMAKE_BUILD_TYPE=Release \
+	  -DSCNEDIT_NATIVE_DIR=$(CURDIR)/$(BUILD) -DSCNEDIT_WEB_DIR=$(CURDIR)/$(WEB) >/dev/null
+	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB_CMAKE) -j $(JOBS)
+
+# Serves build/web on this machine only.
+web-demo: web
+	@echo "scnedit in the browser: http://127.0.0.1:$(WEB_PORT)/"
+	@python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB)
 
 bench: build
 	@cmake -S . -B $(BENCH) -DCMAKE_BUILD_TYPE=Release -DSCNEDIT_BENCH=ON >/dev/null

@@ -10,7 +10,7 @@ namespace scn {
 void CopyDocumentImage(const ScenarioDocument& doc, DocumentImage image) {
   ForEachRecord(doc, kMaxUnits,
                 [&](const FileBlock& block, std::size_t i, std::span<const std::uint8_t> record) {
-                  std::ranges::copy(record, image.begin() + static_cast<std::ptrdiff_t>(block.RecordOffset(i)));
+                  std::copy(record.begin(), record.end(), image.begin() + static_cast<std::ptrdiff_t>(block.RecordOffset(i)));
                 });
 }
 

@@ -23,8 +23,9 @@ bool Exists(const std::string& path) {
   return ::lstat(path.c_str(), &st) == 0 || errno != ENOENT;
 }
 
-// The blocks, then whatever the work file holds past them, as a save would leave the file.
-std::vector<std::uint8_t> SavedContent(const ScenarioDocument& doc) {
+}  // namespace
+
+std::vector<std::uint8_t> SavedFileContent(const ScenarioDocument& doc) {
   std::vector<std::uint8_t> content = ScenarioBlocks(doc);
   posix::FileHandle work(::open(doc.file_name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
   std::vector<std::uint8_t> old;
@@ -36,12 +37,13 @@ std::vector<std::uint8_t> SavedContent(const ScenarioDocument& doc) {
   return content;
 }
 
-}  // namespace
-
 UnsavedCopy KeepUnsavedChanges(const ScenarioDocument& doc) {
   if (!doc.HasUnsavedChanges()) return {};
-  const std::vector<std::uint8_t> content = SavedContent(doc);
-  const std::string base = doc.file_name + ".save";
+  return KeepCopyBeside(doc.file_name, SavedFileContent(doc));
+}
+
+UnsavedCopy KeepCopyBeside(const std::string& work_file, std::span<const std::uint8_t> content) {
+  const std::string base = work_file + ".save";
   std::string last_error = "every name up to " + base + "." + std::to_string(kMostCopies - 1) + " is taken";
   for (int n = 0; n < kMostCopies; ++n) {
     const std::string path = n == 0 ? base : base + "." + std::to_string(n);

@@ -1,5 +1,8 @@
 #pragma once
+#include <cstdint>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "document/scenario_document.h"
 
@@ -15,5 +18,12 @@ struct UnsavedCopy {
 // else NAME.save.1, NAME.save.2 ... whichever does not exist yet; never over any file. Without
 // unsaved changes nothing is written.
 UnsavedCopy KeepUnsavedChanges(const ScenarioDocument& doc);
+
+// The same rule for content kept elsewhere (the page's storage): into NAME.save beside
+// `work_file`, else NAME.save.1 ..., never over any file.
+UnsavedCopy KeepCopyBeside(const std::string& work_file, std::span<const std::uint8_t> content);
+
+// The file as a save of `doc` would leave it: the blocks, then what the work file holds past them.
+std::vector<std::uint8_t> SavedFileContent(const ScenarioDocument& doc);
 
 }  // namespace scn

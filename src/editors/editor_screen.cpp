@@ -17,15 +17,11 @@ void DrawEditorScreen(TextScreen& screen, const EditorScreen& layout) {
 void SetEditorColors(Form& form) { form.Set_Colors(14, 0, 14, 1, 14, 4); }
 
 std::vector<FieldLayout> ColumnRing(std::span<const RingField> fields, int column, int first_row) {
-  const int count = static_cast<int>(fields.size());
   std::vector<FieldLayout> layout;
-  for (int i = 0; i < count; ++i) {
+  for (int i = 0; i < static_cast<int>(fields.size()); ++i) {
     const RingField& f = fields[static_cast<std::size_t>(i)];
-    const int id = i + 1;
-    const int previous = id == 1 ? count : id - 1;
-    const int next = id == count ? 1 : id + 1;
-    layout.push_back({id, previous, next, previous, next, column, first_row + i, f.picture,
-                      static_cast<int>(f.field.min), static_cast<int>(f.field.max), f.field.offset, f.field.width});
+    layout.push_back({i + 1, column, first_row + i, f.picture, static_cast<int>(f.field.min),
+                      static_cast<int>(f.field.max), f.field.offset, f.field.width});
   }
   return layout;
 }

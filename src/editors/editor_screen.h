@@ -27,9 +27,8 @@ void DrawEditorScreen(TextScreen& screen, const EditorScreen& layout);
 // The three colour pairs every editor form uses: active field, other fields, message line.
 void SetEditorColors(Form& form);
 
-// One field of a form whose fields stand one under the other in a column and form one ring:
-// up and left lead to the previous field, down and right to the next, the last and the first
-// are each other's neighbours. The range is the record field's own.
+// One field of a form whose fields stand one under the other in a column, in the order of the
+// form's ring. The range is the record field's own.
 struct RingField {
   RecordField field;
   std::string_view picture;

@@ -36,10 +36,19 @@ std::string FolderOf(const std::string& path) {
 
 std::string NameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
+// Random bytes without waiting for the system's pool (the page has getentropy alone).
+bool Noise(unsigned char* bytes, std::size_t size) {
+#ifdef __EMSCRIPTEN__
+  return ::getentropy(bytes, size) == 0;
+#else
+  return ::getrandom(bytes, size, GRND_NONBLOCK) == static_cast<ssize_t>(size);
+#endif
+}
+
 std::string RandomSuffix() {
   static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   unsigned char noise[kSuffixLength] = {};
-  if (::getrandom(noise, sizeof noise, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof noise)) {
+  if (!Noise(noise, sizeof noise)) {
     static unsigned counter = static_cast<unsigned>(::getpid());
     for (unsigned char& n : noise) n = static_cast<unsigned char>(counter = counter * 1103515245u + 12345u);
   }
@@ -79,6 +88,23 @@ void RemoveStaleTemporaries(int dir_fd, const std::string& prefix) {
   }
   ::closedir(listing);
 }
+
+#ifdef RENAME_NOREPLACE
+int RenameNoReplace(int dir_fd, const char* from, const char* to) {
+  return ::renameat2(dir_fd, from, dir_fd, to, RENAME_NOREPLACE);
+}
+#else
+// The page's in-memory files have neither that rename nor links, and no other program writes
+// beside the editor there: a look first, then the rename, is as good.
+int RenameNoReplace(int dir_fd, const char* from, const char* to) {
+  struct stat st {};
+  if (::fstatat(dir_fd, to, &st, AT_SYMLINK_NOFOLLOW) == 0) {
+    errno = EEXIST;
+    return -1;
+  }
+  return ::renameat(dir_fd, from, dir_fd, to);
+}
+#endif
 
 // The folder of the target, open for the *at calls and the final flush.
 class Folder {
@@ -180,7 +206,7 @@ class Temporary {
 
   int PublishNew(const std::string& target_name) {
     if (name_.empty()) return LinkAs(target_name);
-    if (::renameat2(dir_fd_, name_.c_str(), dir_fd_, target_name.c_str(), RENAME_NOREPLACE) == 0) {
+    if (RenameNoReplace(dir_fd_, name_.c_str(), target_name.c_str()) == 0) {
       Unnamed();
       return 0;
     }

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <functional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +13,8 @@
 namespace scn {
 
 namespace {
+
+std::function<void(const std::string&)> g_saved_observer;
 
 using posix::FileHandle;
 using posix::PlainReason;
@@ -114,7 +117,13 @@ SaveResult WriteScenarioFile(const ScenarioRecords& doc, const std::string& path
   if (::fstat(original.Get(), &st) != 0) return {Failed("The file cannot be read", errno)};
   if (std::string refused = NotRegular(st, "The file cannot be saved"); !refused.empty())
     return {refused};
-  return WriteReplacement(doc, original.Get(), st, target);
+  SaveResult saved = WriteReplacement(doc, original.Get(), st, target);
+  if (saved.error.empty() && g_saved_observer) g_saved_observer(target);
+  return saved;
+}
+
+void ObserveScenarioSaves(std::function<void(const std::string& path)> observer) {
+  g_saved_observer = std::move(observer);
 }
 
 }  // namespace scn

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "format/scenario_file.h"
@@ -22,5 +23,8 @@ struct SaveResult {
 // from offset 0 without truncating it. A path through a symbolic link saves into the link's
 // target. Never creates a file.
 SaveResult WriteScenarioFile(const ScenarioRecords& doc, const std::string& path);
+
+// Told the path of the file each save wrote (the page offers it as a download); none by default.
+void ObserveScenarioSaves(std::function<void(const std::string& path)> observer);
 
 }  // namespace scn

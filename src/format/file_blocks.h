@@ -7,13 +7,9 @@
 #include <type_traits>
 
 #include "format/record_tables.h"
+#include "format/scenario_counts.h"
 
 namespace scn {
-
-inline constexpr int kPlayerCount = 4;
-inline constexpr int kMapColumns = 45;
-inline constexpr int kMapRows = 40;
-inline constexpr int kMaxUnits = 400;
 
 // The five blocks of a scenario file, in file order. Each holds `count` records of its table
 // (the units: as many as the file has, at most `count`); they lie one after the other.

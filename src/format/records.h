@@ -3,6 +3,7 @@
 #include <span>
 
 #include "format/record_field.h"
+#include "format/scenario_counts.h"
 
 namespace scn {
 
@@ -142,10 +143,17 @@ inline constexpr RecordField Unknown6 = Byte("unknown_6", 6, "no known meaning")
 inline constexpr RecordField Unknown7 = Byte("unknown_7", 7, "no known meaning");
 inline constexpr RecordField NameEntry = Word("name_entry", 8,
     "line of the unit's name in the name file that name_selector chooses");
-inline constexpr RecordField HexPositionX = FormlessWord("hex_position_x", 10,
-    "column of the unit's hex counted from 0 (0..44 on the map)");
-inline constexpr RecordField HexPositionY = FormlessWord("hex_position_y", 12,
-    "row of the unit's hex counted from 0 (0..39 on the map)");
+// A place on the map counted from 0; its range is the map's, which no form edits.
+constexpr RecordField MapPosition(std::string_view name, std::uint16_t offset, int cells,
+                                  std::string_view meaning) {
+  RecordField f = Word(name, offset, 0, static_cast<unsigned>(cells - 1), meaning);
+  f.in_form = false;
+  return f;
+}
+inline constexpr RecordField HexPositionX = MapPosition("hex_position_x", 10, kMapColumns,
+    "column of the unit's hex counted from 0");
+inline constexpr RecordField HexPositionY = MapPosition("hex_position_y", 12, kMapRows,
+    "row of the unit's hex counted from 0");
 inline constexpr RecordField UnitNumber = Word("unit_number", 14,
     "running number of the unit in the file; not meant to be changed");
 inline constexpr RecordField PlayerUnitCount = Word("player_unit_count", 16,

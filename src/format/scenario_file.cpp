@@ -71,7 +71,7 @@ ParseResult ParseScenario(Bytes bytes) {
 void CopyScenario(const ScenarioImage& image, ScenarioRecords& records) {
   ForEachRecord(image, image.units.size(),
                 [&](const FileBlock& block, std::size_t i, std::span<const std::uint8_t> record) {
-                  std::ranges::copy(record, RecordBytes(records, block.id, i).begin());
+                  std::copy(record.begin(), record.end(), RecordBytes(records, block.id, i).begin());
                 });
   records.unit_count = static_cast<std::int16_t>(image.units.size());
 }

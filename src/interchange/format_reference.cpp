@@ -1,6 +1,7 @@
 #include "interchange/format_reference.h"
 
 #include "format/file_blocks.h"
+#include "format/range_text.h"
 #include "format/record_tables.h"
 #include "format/scenario_file.h"
 
@@ -44,7 +45,7 @@ std::string Range(const FieldSpec& f) {
     case FieldKind::kBytes: return "kept as loaded";
     case FieldKind::kNumber: break;
   }
-  std::string range = std::to_string(f.min) + ".." + std::to_string(f.max);
+  std::string range = RangeText(f.min, f.max);
   if (f.min > 0) range += " or 0";
   if (!f.in_form) range += " (no form edits it)";
   return range;

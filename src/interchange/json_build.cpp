@@ -5,6 +5,7 @@
 #include "interchange/json_build_passes.h"
 #include "format/text/printable_text.h"
 #include "format/text/text_codec.h"
+#include "format/range_text.h"
 #include "format/record_tables.h"
 
 namespace scn {
@@ -26,7 +27,6 @@ std::string WidthWords(const FieldSpec& f) {
   return f.width == 1 ? "one byte" : "two bytes";
 }
 
-std::string RangeText(unsigned min, unsigned max) { return std::to_string(min) + ".." + std::to_string(max); }
 
 const char* RecordWords(const RecordTable& table) {
   if (&table == &kHeaderTable) return "the header";
@@ -116,7 +116,7 @@ class Builder {
       if (value.is_number_unsigned() && value.get<std::uint64_t>() <= f.WidthMax()) {
         const auto number = value.get<unsigned>();
         if (f.in_form && !f.InFormRange(number))
-          Warning(Join(path, f.name), std::to_string(number) + " is outside " + RangeText(f.min, f.max));
+          Warning(Join(path, f.name), OutsideRangeText(number, f.min, f.max));
         f.Write(record, number);
       } else {
         Number(value, Join(path, f.name), f.WidthMax(), WidthWords(f));

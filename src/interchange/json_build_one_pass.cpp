@@ -8,6 +8,7 @@
 
 #include "interchange/json_build_passes.h"
 #include "format/text/text_codec.h"
+#include "format/range_text.h"
 #include "format/record_tables.h"
 
 namespace scn {
@@ -56,8 +57,8 @@ class OnePass {
     texts.reserve(warnings_.size());
     for (const RangeWarning& w : warnings_) {
       const FieldSpec& f = TableOf(w.block).fields[w.field];
-      texts.push_back(RecordPath(w.block, w.index) + "." + std::string(f.name) + ": " + std::to_string(w.value) +
-                      " is outside " + std::to_string(f.min) + ".." + std::to_string(f.max));
+      texts.push_back(RecordPath(w.block, w.index) + "." + std::string(f.name) + ": " +
+                      OutsideRangeText(w.value, f.min, f.max));
     }
     return texts;
   }

@@ -9,6 +9,7 @@
 #include "format/text/printable_text.h"
 #include "files/map_file_lookup.h"
 #include "format/country_names.h"
+#include "format/range_text.h"
 #include "format/record_tables.h"
 #include "format/unit_position_repair.h"
 
@@ -66,8 +67,7 @@ void CheckRanges(const RecordRef& record, Checker& c) {
     if (f.kind != FieldKind::kNumber || !f.in_form) continue;
     const unsigned v = f.Read(record.bytes);
     if (!f.InFormRange(v))
-      c.Add(kWarning, "out-of-range", record.path + "." + std::string(f.name) + ": " + std::to_string(v) +
-                                          " is outside " + std::to_string(f.min) + ".." + std::to_string(f.max) +
+      c.Add(kWarning, "out-of-range", record.path + "." + std::string(f.name) + ": " + OutsideRangeText(v, f.min, f.max) +
                                           ", which the editor's form refuses");
   }
 }
@@ -85,7 +85,7 @@ std::string Position(unsigned x, unsigned y) { return "(" + std::to_string(x) + 
 
 void CheckUnit(const RecordRef& ref, const UnitRecord& unit, Checker& c) {
   const unsigned x = unit.Get(unit::HexPositionX), y = unit.Get(unit::HexPositionY);
-  if (x >= kMapColumns || y >= kMapRows) {
+  if (!UnitOnMap(unit)) {
     UnitRecord repaired = unit;
     RepairUnitPosition(repaired);
     const unsigned rx = repaired.Get(unit::HexPositionX), ry = repaired.Get(unit::HexPositionY);
@@ -93,7 +93,7 @@ void CheckUnit(const RecordRef& ref, const UnitRecord& unit, Checker& c) {
       c.Add(kWarning, "position-repaired",
             ref.path + ": position " + Position(x, y) + " is off the map; the unit editor moves it to " +
                 Position(rx, ry));
-    if (rx >= kMapColumns || ry >= kMapRows)
+    if (!UnitOnMap(repaired))
       c.Add(kError, "off-map",
             ref.path + ": position " + Position(rx, ry) + " is off the map and unit_deployed " +
                 std::to_string(unit.Get(unit::UnitDeployed)) + " keeps it there");

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "interchange/csv_text.h"
+#include "format/range_text.h"
 #include "format/text/printable_text.h"
 #include "interchange/unit_columns.h"
 #include "interchange/unit_sheet.h"
@@ -129,8 +130,8 @@ class SheetApplier {
     if (*value == stored) return;
     const FieldRange range = UnitFieldRange(field);
     if (!UnitValueAllowed(field, static_cast<unsigned>(*value)))
-      return Error(line, label() + ": " + std::to_string(*value) + " is outside " + std::to_string(range.min) + ".." +
-                             std::to_string(range.max) + ", the range the editor allows");
+      return Error(line, label() + ": " + OutsideRangeText(static_cast<unsigned>(*value), range.min, range.max) +
+                             ", the range the editor allows");
     edited_[row].Set(field, static_cast<unsigned>(*value));
     ++out_.values_changed;
   }

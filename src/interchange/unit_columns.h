@@ -14,8 +14,8 @@ struct FieldRange {
 std::span<const RecordField> UnitColumnFields();
 std::string UnitColumnName(const RecordField& field);
 
-// The values the editor allows in a field: its form's range (an empty form field means 0, so
-// 0 passes too), and for the hex position, which no form edits, the map.
+// The values the editor allows in a field: its range (an empty form field means 0, so 0 passes
+// too); the hex position's range, which no form edits, is the map.
 FieldRange UnitFieldRange(const RecordField& field);
 bool UnitValueAllowed(const RecordField& field, unsigned value);
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "format/country_names.h"
+#include "format/unit_position_repair.h"
 
 namespace scn::picture {
 
@@ -34,11 +35,11 @@ MapScene SceneOf(const ScenarioImage& scenario, const std::string& file_name,
   if (map) scene.terrain = map->terrain;
   scene.player_names = PlayerNames(scenario.players);
   for (const UnitRecord& u : scenario.units) {
-    const unsigned column = u.Get(unit::HexPositionX), row = u.Get(unit::HexPositionY);
-    if (column >= static_cast<unsigned>(kMapColumns) || row >= static_cast<unsigned>(kMapRows)) {
+    if (!UnitOnMap(u)) {
       ++scene.units_off_map;
       continue;
     }
+    const unsigned column = u.Get(unit::HexPositionX), row = u.Get(unit::HexPositionY);
     scene.units.push_back({static_cast<int>(column) + 1, static_cast<int>(row) + 1, u.Get(unit::Player),
                            u.Get(unit::UnitCode)});
   }

@@ -77,7 +77,7 @@ TEST(Records, FormRangesAreTheEditorsOwn) {
       {unit::Player, 0, 6},           {unit::Country, 0, 31},        {unit::UnitDeployed, 0, 2},
       {unit::UnitDirection, 0, 15},   {unit::TotalStrength, 1, 15},  {unit::CurrentStrength, 1, 15},
       {unit::Side, 0, 255},           {hexcell::OwnershipPlayer, 0, 7}, {hexcell::Zone, 0, 15},
-      {unit::HexPositionX, 0, 65535},
+      {unit::HexPositionX, 0, 44},     {unit::HexPositionY, 0, 39},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(c.field.min, c.min) << c.field.name;

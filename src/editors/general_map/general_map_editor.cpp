@@ -56,7 +56,7 @@ void EditGeneralMapData(App& app) {
   form.Create_Fields(3);
   SetEditorColors(form);
   for (const FieldLayout& f : ColumnRing(kFields, 14, 3))
-    form.Add_Field(f.id, f.up, f.down, f.left, f.right, f.column, f.row);
+    form.Add_Ring_Field(f.id, f.column, f.row);
   std::string map_file_text = NameText(record, generalmap::MapFileName);
   std::string intro_file_text = NameText(record, generalmap::IntroTextFileName);
   form.Bind_String(1, map_file_text, kNamePicture);

@@ -13,34 +13,33 @@ using namespace hexcell;
 constexpr int kFieldCount = 17;
 constexpr int kNameField = 17;
 
-// One field of the form on the panel's value cells. Up and left go to the previous field, down
-// and right to the next, all round the ring; fields 1 to 16 edit copies of these bit fields,
-// each over every value its bits hold.
+// One field of the form's ring on the panel's value cells; fields 1 to 16 edit copies of these
+// bit fields, each over every value its bits hold.
 struct HexFormField {
-  int id, up, down, left, right, column, row;
+  int id, column, row;
   std::string_view picture;
   BitField bits;
 };
 
 constexpr std::array<HexFormField, kFieldCount - 1> kBitFieldForm{{
-    {1, 17, 2, 17, 2, 63, 8, "##", OwnershipCountry},
-    {2, 1, 3, 1, 3, 63, 9, "#", OwnershipPlayer},
-    {3, 2, 4, 2, 4, 63, 13, "#", SupplyPlayer1},
-    {4, 3, 5, 3, 5, 63, 14, "#", SupplyPlayer2},
-    {5, 4, 6, 4, 6, 63, 15, "#", SupplyPlayer3},
-    {6, 5, 7, 5, 7, 63, 16, "#", SupplyPlayer4},
-    {7, 6, 8, 6, 8, 63, 20, "#", AxisBrilliant},
-    {8, 7, 9, 7, 9, 63, 21, "#", AxisVictory},
-    {9, 8, 10, 8, 10, 63, 22, "#", AxisTactical},
-    {10, 9, 11, 9, 11, 63, 25, "#", AlliedBrilliant},
-    {11, 10, 12, 10, 12, 63, 26, "#", AlliedVictory},
-    {12, 11, 13, 11, 13, 63, 27, "#", AlliedTactical},
-    {13, 12, 14, 12, 14, 63, 31, "#", DeploymentPlayer1},
-    {14, 13, 15, 13, 15, 63, 32, "#", DeploymentPlayer2},
-    {15, 14, 16, 14, 16, 63, 33, "#", DeploymentPlayer3},
-    {16, 15, 17, 15, 17, 63, 34, "#", DeploymentPlayer4},
+    {1, 63, 8, "##", OwnershipCountry},
+    {2, 63, 9, "#", OwnershipPlayer},
+    {3, 63, 13, "#", SupplyPlayer1},
+    {4, 63, 14, "#", SupplyPlayer2},
+    {5, 63, 15, "#", SupplyPlayer3},
+    {6, 63, 16, "#", SupplyPlayer4},
+    {7, 63, 20, "#", AxisBrilliant},
+    {8, 63, 21, "#", AxisVictory},
+    {9, 63, 22, "#", AxisTactical},
+    {10, 63, 25, "#", AlliedBrilliant},
+    {11, 63, 26, "#", AlliedVictory},
+    {12, 63, 27, "#", AlliedTactical},
+    {13, 63, 31, "#", DeploymentPlayer1},
+    {14, 63, 32, "#", DeploymentPlayer2},
+    {15, 63, 33, "#", DeploymentPlayer3},
+    {16, 63, 34, "#", DeploymentPlayer4},
 }};
-constexpr HexFormField kNameEntryField{kNameField, 16, 1, 16, 1, 63, 41, "#####", {}};
+constexpr HexFormField kNameEntryField{kNameField, 63, 41, "#####", {}};
 
 using Copies = std::array<std::uint8_t, kBitFieldForm.size()>;
 
@@ -57,7 +56,7 @@ void PackInto(HexCell& cell, const Copies& copies) {
 }
 
 void AddField(Form& form, const HexFormField& f) {
-  form.Add_Field(f.id, f.up, f.down, f.left, f.right, f.column, f.row);
+  form.Add_Ring_Field(f.id, f.column, f.row);
 }
 
 // "Hex (12,7)", the position as the panel shows it, counted from 0.

@@ -22,7 +22,7 @@ bool RunEntryForm(App& app, std::span<const EntryField> fields,
   form.Create_Fields(static_cast<int>(fields.size()));
   form.Set_Colors(kYellow, kBlack, kYellow, kBlue, kYellow, kRed);
   for (const EntryField& f : fields) {
-    form.Add_Field(f.id, f.up, f.down, f.left, f.right, f.column, f.row);
+    form.Add_Ring_Field(f.id, f.column, f.row);
     BindEntry(form, f, entry(f.id));
   }
   form.Process_Input(1);

@@ -14,8 +14,9 @@ namespace scn {
 
 // One entry field of a tool's form: place, neighbours, picture, and the unit field whose range
 // it takes. Its value lives in a working copy of the tool, never in a record.
+// A field of the form's ring.
 struct EntryField {
-  int id, up, down, left, right, column, row;
+  int id, column, row;
   std::string_view picture;
   RecordField range_of;
 };

@@ -23,23 +23,23 @@ constexpr ToolWindow kWindow{15, 10, 65, 25, " Global Unit editing ", kTexts,
 // Down each player's column, then on to the top of the next; one ring from 16 back to 1.
 // clang-format off
 constexpr EntryField kFields[] = {
-    // id, up, down, left, right, column, row, picture, range of
-    { 1, 16,  2, 16,  2, 36, 14, "#####", unit::ExperienceLevel},
-    { 2,  1,  3,  1,  3, 36, 15, "###",   unit::ExperienceBar},
-    { 3,  2,  4,  2,  4, 36, 16, "###",   unit::Entrenchment},
-    { 4,  3,  5,  3,  5, 36, 17, "##",    unit::CurrentStrength},
-    { 5,  4,  6,  4,  6, 42, 14, "#####", unit::ExperienceLevel},
-    { 6,  5,  7,  5,  7, 42, 15, "###",   unit::ExperienceBar},
-    { 7,  6,  8,  6,  8, 42, 16, "###",   unit::Entrenchment},
-    { 8,  7,  9,  7,  9, 42, 17, "##",    unit::CurrentStrength},
-    { 9,  8, 10,  8, 10, 48, 14, "#####", unit::ExperienceLevel},
-    {10,  9, 11,  9, 11, 48, 15, "###",   unit::ExperienceBar},
-    {11, 10, 12, 10, 12, 48, 16, "###",   unit::Entrenchment},
-    {12, 11, 13, 11, 13, 48, 17, "##",    unit::CurrentStrength},
-    {13, 12, 14, 12, 14, 54, 14, "#####", unit::ExperienceLevel},
-    {14, 13, 15, 13, 15, 54, 15, "###",   unit::ExperienceBar},
-    {15, 14, 16, 14, 16, 54, 16, "###",   unit::Entrenchment},
-    {16, 15,  1, 15,  1, 54, 17, "##",    unit::CurrentStrength},
+    // id, column, row, picture, range of
+    { 1, 36, 14, "#####", unit::ExperienceLevel},
+    { 2, 36, 15, "###",   unit::ExperienceBar},
+    { 3, 36, 16, "###",   unit::Entrenchment},
+    { 4, 36, 17, "##",    unit::CurrentStrength},
+    { 5, 42, 14, "#####", unit::ExperienceLevel},
+    { 6, 42, 15, "###",   unit::ExperienceBar},
+    { 7, 42, 16, "###",   unit::Entrenchment},
+    { 8, 42, 17, "##",    unit::CurrentStrength},
+    { 9, 48, 14, "#####", unit::ExperienceLevel},
+    {10, 48, 15, "###",   unit::ExperienceBar},
+    {11, 48, 16, "###",   unit::Entrenchment},
+    {12, 48, 17, "##",    unit::CurrentStrength},
+    {13, 54, 14, "#####", unit::ExperienceLevel},
+    {14, 54, 15, "###",   unit::ExperienceBar},
+    {15, 54, 16, "###",   unit::Entrenchment},
+    {16, 54, 17, "##",    unit::CurrentStrength},
 };
 // clang-format on
 

@@ -20,11 +20,11 @@ constexpr ToolWindow kWindow{12, 10, 68, 25, " Switch unit ", kTexts,
                                "Switch unit codes"};
 
 constexpr EntryField kFields[] = {
-    {1, 5, 2, 5, 2, 43, 16, "#####", unit::UnitCode},
-    {2, 1, 3, 1, 3, 59, 16, "#####", unit::UnitCode},
-    {3, 2, 4, 2, 4, 43, 18, "#####", unit::UnitAppearance},
-    {4, 3, 5, 3, 5, 43, 19, "#####", unit::UnitMountCode},
-    {5, 4, 1, 4, 1, 43, 20, "#####", unit::NameEntry},
+    {1, 43, 16, "#####", unit::UnitCode},
+    {2, 59, 16, "#####", unit::UnitCode},
+    {3, 43, 18, "#####", unit::UnitAppearance},
+    {4, 43, 19, "#####", unit::UnitMountCode},
+    {5, 43, 20, "#####", unit::NameEntry},
 };
 
 EntryVariable EntryOf(SwitchUnitRequest& request, int id) {

@@ -5,8 +5,6 @@
 namespace scn {
 
 namespace {
-constexpr unsigned kLastColumn = kMapColumns - 1;  // positions count from 0
-constexpr unsigned kLastRow = kMapRows - 1;
 constexpr int kMapCellOffset = 4;
 constexpr std::uint8_t kUnitLook = Attr(15, 0);
 }  // namespace
@@ -17,8 +15,8 @@ void MarkUnitCell(TextScreen& screen, MapCell cell) {
 }
 
 std::optional<MapCell> UnitMapCell(const UnitRecord& unit) {
+  if (!UnitOnMap(unit)) return std::nullopt;
   const unsigned x = unit.Get(unit::HexPositionX), y = unit.Get(unit::HexPositionY);
-  if (x > kLastColumn || y > kLastRow) return std::nullopt;
   return MapCell{static_cast<int>(x) + kMapCellOffset, static_cast<int>(y) + kMapCellOffset};
 }
 

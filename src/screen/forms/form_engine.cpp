@@ -295,6 +295,13 @@ void Form::Add_Field(int id, int up, int down, int left, int right, int column, 
   state_->CheckOnScreen(f);
 }
 
+void Form::Add_Ring_Field(int id, int column, int row) {
+  const int count = static_cast<int>(state_->fields.size());
+  const int before = id == 1 ? count : id - 1;
+  const int after = id == count ? 1 : id + 1;
+  Add_Field(id, before, after, before, after, column, row);
+}
+
 void Form::Bind_Byte(int id, std::uint8_t& variable, std::string_view picture, int min, int max) {
   FormField& f = state_->FieldFor(id, "Bind_Byte");
   f.kind = FieldKind::Byte;
@@ -345,7 +352,7 @@ KeyCode Form::LastFormKey() const { return state_->last_key; }
 
 void Form::Add_Record_Fields(std::span<const FieldLayout> table, std::uint8_t* record) {
   for (const FieldLayout& row : table) {
-    Add_Field(row.id, row.up, row.down, row.left, row.right, row.column, row.row);
+    Add_Ring_Field(row.id, row.column, row.row);
     if (row.width == 1) {
       Bind_Byte(row.id, record[row.offset], row.picture, row.min, row.max);
     } else if (row.width == 2) {

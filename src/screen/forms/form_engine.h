@@ -63,8 +63,9 @@ struct FormSetupError : std::logic_error {
 
 // One row of an editor's field table: where the field sits, its neighbours, its picture and
 // range, and the record field it is bound to (offset and width 1 = byte, 2 = little-endian word).
+// A field of a record as a ring form places it: see Add_Ring_Field.
 struct FieldLayout {
-  int id, up, down, left, right, column, row;
+  int id, column, row;
   std::string_view picture;
   int min, max;
   std::uint16_t offset;
@@ -86,6 +87,9 @@ class Form {
   void Set_Colors(int active_fg, int active_bg, int other_fg, int other_bg, int message_fg,
                   int message_bg);
   void Add_Field(int id, int up, int down, int left, int right, int column, int row);
+  // A field of the ring every form of the program is: Up and Left lead to the field before,
+  // Down and Right to the one after, and the last and the first are each other's neighbours.
+  void Add_Ring_Field(int id, int column, int row);
   void Bind_Byte(int id, std::uint8_t& variable, std::string_view picture, int min, int max);
   void Bind_Word(int id, WordRef variable, std::string_view picture, int min, int max);
   void Bind_String(int id, std::string& variable, std::string_view picture);

@@ -649,8 +649,8 @@ TEST_F(FormSetupErrors, AFieldWithoutBinding) {
 
 TEST(FormEngine, RecordFieldsBindBytesAndLittleEndianWords) {
   static constexpr FieldLayout kTable[] = {
-      {1, 2, 2, 2, 2, 10, 3, "###", 0, 255, 0, 1},
-      {2, 1, 1, 1, 1, 10, 4, "#####", 0, 65535, 2, 2},
+      {1, 10, 3, "###", 0, 255, 0, 1},
+      {2, 10, 4, "#####", 0, 65535, 2, 2},
   };
   ScriptedConsole console(Keys("<AltD>9<Down><AltD>4660<F10>"));
   UiContext ui(console);
@@ -661,6 +661,20 @@ TEST(FormEngine, RecordFieldsBindBytesAndLittleEndianWords) {
   form.Process_Input(1);
   EXPECT_EQ(TextAt(console.ScreenAtKey(0), 10, 4, 5), "65535");
   EXPECT_EQ(record, (std::array<std::uint8_t, 5>{9, 0xEE, 0x34, 0x12, 0xDD}));
+}
+
+// Left (Ctrl-Left) from the first field wraps to the last, Down from the last back to the first.
+TEST(FormEngine, RingFieldsLeadUpAndLeftBackAndDownAndRightOn) {
+  static constexpr FieldLayout kTable[] = {
+      {1, 10, 3, "###", 0, 255, 0, 1}, {2, 10, 4, "###", 0, 255, 1, 1}, {3, 10, 5, "###", 0, 255, 2, 1}};
+  ScriptedConsole console(Keys("<CtrlLeft><AltD>30<Down><CtrlRight><AltD>20<Up><AltD>10<F10>"));
+  UiContext ui(console);
+  std::array<std::uint8_t, 3> record{};
+  Form form(ui);
+  form.Create_Fields(3);
+  form.Add_Record_Fields(kTable, record.data());
+  form.Process_Input(1);
+  EXPECT_EQ(record, (std::array<std::uint8_t, 3>{10, 20, 30}));
 }
 
 }  // namespace

@@ -1,0 +1,68 @@
+# scnedit in a web page (make web): the editor's rooms compiled to WebAssembly with emscripten,
+# behind the browser console instead of the terminal one. The page's glyphs and the demo files
+# come from two tools of the native build (SCNEDIT_NATIVE_DIR).
+set(SCNEDIT_NATIVE_DIR "" CACHE PATH "The native build holding web_glyphs and make_demo")
+set(SCNEDIT_WEB_DIR "${CMAKE_BINARY_DIR}/web" CACHE PATH "Where the page is put")
+set(SCNEDIT_WEB_FONT /usr/share/fonts/X11/misc/ter-u16b_unicode.pcf.gz CACHE FILEPATH
+    "The 8 x 16 PCF font the page's glyphs are taken from")
+
+# The exceptions of the editor (a form's setup error, the file layer's) work as natively.
+add_compile_options(-fexceptions)
+
+function(web_sources_of out)
+  set(found)
+  foreach(folder ${ARGN})
+    file(GLOB_RECURSE folder_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp)
+    list(APPEND found ${folder_sources})
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# Every room of the editor but the terminal console and the terminal program.
+web_sources_of(WEB_SOURCES format files document screen editors main_menu consoles/browser scnedit_page)
+file(GLOB SHARED_CONSOLE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/consoles/*.cpp)
+add_executable(scnedit_page ${WEB_SOURCES} ${SHARED_CONSOLE_SOURCES})
+target_include_directories(scnedit_page PRIVATE ${CMAKE_SOURCE_DIR}/src)
+
+set(WEB_DEMO ${CMAKE_BINARY_DIR}/demo)
+add_custom_command(OUTPUT ${WEB_DEMO}/DEMO.SCN
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${WEB_DEMO}
+  COMMAND ${SCNEDIT_NATIVE_DIR}/make_demo ${WEB_DEMO}
+  DEPENDS ${SCNEDIT_NATIVE_DIR}/make_demo
+  COMMENT "The demo scenario and its map")
+add_custom_target(web_demo_files DEPENDS ${WEB_DEMO}/DEMO.SCN)
+add_dependencies(scnedit_page web_demo_files)
+
+# Asyncify lets GetKey wait for the page's next key with the editor's stack kept, so the key
+# loop is the terminal's. One file (the WebAssembly inside the script) opens from a folder too.
+target_link_options(scnedit_page PRIVATE
+  -fexceptions
+  -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
+  -sSINGLE_FILE -sENVIRONMENT=web -sFORCE_FILESYSTEM
+  -sALLOW_MEMORY_GROWTH -sINITIAL_MEMORY=16777216
+  -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString,stringToUTF8,lengthBytesUTF8
+  -sEXPORTED_FUNCTIONS=_main
+  --embed-file ${WEB_DEMO}@/demo)
+set_target_properties(scnedit_page PROPERTIES OUTPUT_NAME scnedit SUFFIX .js
+                      RUNTIME_OUTPUT_DIRECTORY ${SCNEDIT_WEB_DIR})
+
+set(PAGE_DIR ${CMAKE_SOURCE_DIR}/src/consoles/browser/page)
+set(WEB_FONT ${CMAKE_BINARY_DIR}/page-font.pcf)
+add_custom_command(OUTPUT ${SCNEDIT_WEB_DIR}/scnedit-glyphs.js
+  COMMAND sh -c "gzip -dc \"$0\" > \"$1\"" ${SCNEDIT_WEB_FONT} ${WEB_FONT}
+  COMMAND ${SCNEDIT_NATIVE_DIR}/web_glyphs ${WEB_FONT} ${SCNEDIT_WEB_DIR}/scnedit-glyphs.js
+  DEPENDS ${SCNEDIT_NATIVE_DIR}/web_glyphs ${SCNEDIT_WEB_FONT}
+  COMMENT "The page's glyphs" VERBATIM)
+set(PAGE_FILES index.html scnedit-page.js)
+set(PAGE_OUTPUTS ${SCNEDIT_WEB_DIR}/scnedit-glyphs.js ${SCNEDIT_WEB_DIR}/README.md)
+foreach(page_file ${PAGE_FILES})
+  add_custom_command(OUTPUT ${SCNEDIT_WEB_DIR}/${page_file}
+    COMMAND ${CMAKE_COMMAND} -E copy ${PAGE_DIR}/${page_file} ${SCNEDIT_WEB_DIR}/${page_file}
+    DEPENDS ${PAGE_DIR}/${page_file})
+  list(APPEND PAGE_OUTPUTS ${SCNEDIT_WEB_DIR}/${page_file})
+endforeach()
+# The page's help link opens the README beside it.
+add_custom_command(OUTPUT ${SCNEDIT_WEB_DIR}/README.md
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/README.md ${SCNEDIT_WEB_DIR}/README.md
+  DEPENDS ${CMAKE_SOURCE_DIR}/README.md)
+add_custom_target(web_page ALL DEPENDS ${PAGE_OUTPUTS})

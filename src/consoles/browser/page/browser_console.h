@@ -1,0 +1,29 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "screen/console.h"
+
+namespace scn {
+
+// The editor in a web page: the screen is painted by the page (scnedit-page.js), which sends
+// back keys, mouse moves and its own notices. Waiting for a key gives the browser its turn
+// (the program is suspended with Asyncify and resumed by the next event), so the editor's key
+// loop is the terminal's, unchanged.
+class BrowserConsole : public Console {
+ public:
+  void Present(const TextScreen& screen) override;
+  KeyCode GetKey(const TextScreen& screen) override;
+  void Pause(const TextScreen& screen, int milliseconds) override;
+  void Beep() override;
+
+  // Runs each time the editor is about to wait for a key, after the screen is painted.
+  std::function<void()> before_wait;
+
+ private:
+  // Each cell as two bytes, character then attribute, row after row.
+  std::array<std::uint8_t, 2 * TextScreen::kColumns * TextScreen::kMaxRows> cells_{};
+};
+
+}  // namespace scn

@@ -1,0 +1,718 @@
+// The page around scnedit: it paints the editor's cells, turns the browser's keys and mouse
+// into the editor's, fills the in-memory working folder, offers the saved files and keeps
+// unsaved documents in the browser's storage. The editor calls in through Module.page
+// (src/consoles/browser/page/*.cpp); tests and scripts use window.scnedit (see the README).
+'use strict';
+
+var Module = (function () {
+  const COLUMNS = 80;
+  const WORK = '/work';
+  const STAGING = '/kept';
+  const PALETTE = [
+    0x000000, 0x0000aa, 0x00aa00, 0x00aaaa, 0xaa0000, 0xaa00aa, 0xaa5500, 0xaaaaaa,
+    0x555555, 0x5555ff, 0x55ff55, 0x55ffff, 0xff5555, 0xff55ff, 0xffff55, 0xffffff,
+  ];
+  const CURSOR_BLINK_MS = 266;      // the PC's cursor: about 16 frames on, 16 off
+  const TEXT_BLINK_EVERY = 2;       // blinking text changes at every second cursor change
+  const CELL_ASPECT = { 25: 2.0, 50: 1.2 };  // cell height over width, as on a 4:3 PC screen
+  const LARGEST_FILE = 16 << 20;    // a file past this is not read into the page
+  const KEPT_MOST = 20;             // copies offered back at most, newest first
+  const KEEP_DELAY_MS = 250;        // typing runs into one stored copy
+  const NOTICE = {                  // the editor's notice boxes (consoles/browser/page_notices.h)
+    writeBackRefused: 1, storageFailed: 2, nothingToDownload: 3, filesSkipped: 4, openFailed: 5,
+  };
+  const params = new URLSearchParams(location.search);
+  const $ = (id) => document.getElementById(id);
+
+  // ---------------------------------------------------------------- the glyphs and the screen
+  const font = (() => {
+    const raw = atob(SCNEDIT_GLYPHS.bits);
+    const bits = new Uint8Array(raw.length);
+    for (let i = 0; i < raw.length; ++i) bits[i] = raw.charCodeAt(i);
+    const text = SCNEDIT_GLYPHS.unicode.map((c) => (c === 0x20 || c === 0xa0 ? ' ' : String.fromCodePoint(c)));
+    return { width: SCNEDIT_GLYPHS.width, height: SCNEDIT_GLYPHS.height, bits, text };
+  })();
+  const colours = PALETTE.map((rgb) => (0xff000000 | ((rgb & 0xff) << 16) | (rgb & 0xff00) | (rgb >> 16)) >>> 0);
+
+  const screen = {
+    rows: 25,
+    cells: new Uint8Array(2 * COLUMNS * 50),
+    cursor: { column: 1, row: 1, shape: 0 },  // shape: 0 hidden, 1 underline, 2 block
+    cursorOn: true,
+    blinkOn: true,
+    blinkTick: 0,
+    cw: 8, ch: 16,                  // a cell in device pixels
+    masks: null,                    // each glyph scaled to the cell, one byte a pixel
+    image: null, pixels: null,
+    dirty: null,                    // the rectangle of cells to put on the canvas
+    rowText: [],
+  };
+  const canvas = $('screen-canvas');
+  const context = canvas.getContext('2d', { alpha: false });
+  const textBox = $('screen-text');
+
+  // Each glyph drawn into a cell of cw x ch device pixels: a pixel is lit when any font pixel
+  // under it is, so no line of a box glyph is lost when the cell is smaller than the font.
+  function scaleGlyphs(cw, ch) {
+    const masks = new Uint8Array(256 * cw * ch);
+    const fw = font.width, fh = font.height;
+    for (let g = 0; g < 256; ++g) {
+      for (let dy = 0; dy < ch; ++dy) {
+        const y0 = Math.floor((dy * fh) / ch), y1 = Math.max(y0 + 1, Math.floor(((dy + 1) * fh) / ch));
+        for (let dx = 0; dx < cw; ++dx) {
+          const x0 = Math.floor((dx * fw) / cw), x1 = Math.max(x0 + 1, Math.floor(((dx + 1) * fw) / cw));
+          let on = 0;
+          for (let y = y0; y < y1 && !on; ++y) {
+            const row = font.bits[g * fh + y];
+            for (let x = x0; x < x1; ++x) if (row & (0x80 >> x)) { on = 1; break; }
+          }
+          masks[(g * ch + dy) * cw + dx] = on;
+        }
+      }
+    }
+    return masks;
+  }
+
+  // The largest whole-pixel cell with which 80 columns and the rows fit the window.
+  function layout() {
+    const box = $('screen-box');
+    const ratio = window.devicePixelRatio || 1;
+    const aspect = CELL_ASPECT[screen.rows] || 2;
+    const width = Math.max(1, box.clientWidth) * ratio, height = Math.max(1, box.clientHeight) * ratio;
+    const cw = Math.max(4, Math.floor(Math.min(width / COLUMNS, height / (screen.rows * aspect))));
+    const ch = Math.max(4, Math.round(cw * aspect));
+    if (cw !== screen.cw || ch !== screen.ch || !screen.masks) screen.masks = scaleGlyphs(cw, ch);
+    screen.cw = cw;
+    screen.ch = ch;
+    canvas.width = COLUMNS * cw;
+    canvas.height = screen.rows * ch;
+    const cssWidth = canvas.width / ratio, cssHeight = canvas.height / ratio;
+    canvas.style.width = cssWidth + 'px';
+    canvas.style.height = cssHeight + 'px';
+    screen.image = context.createImageData(canvas.width, canvas.height);
+    screen.pixels = new Uint32Array(screen.image.data.buffer);
+    layoutText(cssWidth, cssHeight);
+    for (let i = 0; i < COLUMNS * screen.rows; ++i) paintCell(i);
+    markDirty(0, 0, COLUMNS - 1, screen.rows - 1);
+    flush();
+  }
+
+  function layoutText(cssWidth, cssHeight) {
+    const rowHeight = cssHeight / screen.rows;
+    textBox.style.fontSize = rowHeight * 0.8 + 'px';
+    textBox.style.lineHeight = rowHeight + 'px';
+    while (textBox.children.length > screen.rows) textBox.lastChild.remove();
+    while (textBox.children.length < screen.rows) textBox.appendChild(document.createElement('div'));
+    screen.rowText.length = 0;
+    for (let r = 0; r < screen.rows; ++r) updateRowText(r);
+    const probe = textBox.firstChild;
+    probe.style.transform = '';
+    const natural = probe.scrollWidth || 1;
+    const scale = cssWidth / natural;
+    for (const row of textBox.children) {
+      row.style.height = rowHeight + 'px';
+      row.style.transform = 'scaleX(' + scale + ')';
+    }
+  }
+
+  function updateRowText(r) {
+    let text = '';
+    for (let c = 0; c < COLUMNS; ++c) text += font.text[screen.cells[2 * (r * COLUMNS + c)]];
+    if (screen.rowText[r] === text) return;
+    screen.rowText[r] = text;
+    textBox.children[r].textContent = text;
+  }
+
+  function cursorIndex() {
+    const { column, row, shape } = screen.cursor;
+    if (shape === 0 || column < 1 || column > COLUMNS || row < 1 || row > screen.rows) return -1;
+    return (row - 1) * COLUMNS + (column - 1);
+  }
+
+  function paintCell(i) {
+    const { cw, ch, masks, pixels } = screen;
+    const glyph = screen.cells[2 * i], attr = screen.cells[2 * i + 1];
+    const bg = colours[(attr >> 4) & 7];
+    const fg = attr & 0x80 && !screen.blinkOn ? bg : colours[attr & 15];
+    const stride = COLUMNS * cw;
+    const x = (i % COLUMNS) * cw, y = Math.floor(i / COLUMNS) * ch;
+    let m = glyph * cw * ch;
+    for (let dy = 0; dy < ch; ++dy) {
+      let p = (y + dy) * stride + x;
+      for (let dx = 0; dx < cw; ++dx) pixels[p++] = masks[m++] ? fg : bg;
+    }
+    if (i === cursorIndex() && screen.cursorOn) {
+      const from = screen.cursor.shape === 2 ? 0 : ch - Math.max(1, Math.round(ch / 8));
+      const ink = colours[attr & 15];
+      for (let dy = from; dy < ch; ++dy) pixels.fill(ink, (y + dy) * stride + x, (y + dy) * stride + x + cw);
+    }
+  }
+
+  function markDirty(c0, r0, c1, r1) {
+    const d = screen.dirty;
+    screen.dirty = d
+      ? [Math.min(d[0], c0), Math.min(d[1], r0), Math.max(d[2], c1), Math.max(d[3], r1)]
+      : [c0, r0, c1, r1];
+  }
+
+  function repaint(i) {
+    if (i < 0) return;
+    paintCell(i);
+    const c = i % COLUMNS, r = Math.floor(i / COLUMNS);
+    markDirty(c, r, c, r);
+  }
+
+  function flush() {
+    const d = screen.dirty;
+    if (!d) return;
+    screen.dirty = null;
+    const { cw, ch } = screen;
+    context.putImageData(screen.image, 0, 0, d[0] * cw, d[1] * ch, (d[2] - d[0] + 1) * cw, (d[3] - d[1] + 1) * ch);
+  }
+
+  // The editor's screen as it now stands: only the cells that changed are painted again.
+  function present(pointer, rows, column, row, shape) {
+    const size = 2 * COLUMNS * rows;
+    const fresh = Module.HEAPU8.subarray(pointer, pointer + size);
+    const oldCursor = cursorIndex();
+    screen.cursor = { column, row, shape };
+    if (rows !== screen.rows) {
+      screen.rows = rows;
+      screen.cells.set(fresh);
+      layout();
+      return;
+    }
+    const cells = screen.cells;
+    for (let r = 0; r < rows; ++r) {
+      let changed = false;
+      for (let c = 0; c < COLUMNS; ++c) {
+        const k = 2 * (r * COLUMNS + c);
+        if (cells[k] === fresh[k] && cells[k + 1] === fresh[k + 1]) continue;
+        cells[k] = fresh[k];
+        cells[k + 1] = fresh[k + 1];
+        changed = true;
+        repaint(r * COLUMNS + c);
+      }
+      if (changed) updateRowText(r);
+    }
+    const newCursor = cursorIndex();
+    if (newCursor !== oldCursor) {
+      screen.cursorOn = true;  // a cursor that moved shows at once
+      repaint(oldCursor);
+    }
+    repaint(newCursor);
+    flush();
+  }
+
+  function blink() {
+    if (document.hidden) return;
+    screen.cursorOn = !screen.cursorOn;
+    repaint(cursorIndex());
+    if (++screen.blinkTick % TEXT_BLINK_EVERY === 0) {
+      screen.blinkOn = !screen.blinkOn;
+      for (let i = 0; i < COLUMNS * screen.rows; ++i) if (screen.cells[2 * i + 1] & 0x80) repaint(i);
+    }
+    flush();
+  }
+
+  function screenValue() {
+    const cells = [];
+    for (let r = 0; r < screen.rows; ++r) {
+      const row = [];
+      for (let c = 0; c < COLUMNS; ++c) {
+        const k = 2 * (r * COLUMNS + c), a = screen.cells[k + 1];
+        row.push({ ch: screen.cells[k], fg: a & 15, bg: (a >> 4) & 7, blink: (a & 0x80) !== 0 });
+      }
+      cells.push(row);
+    }
+    const { column, row, shape } = screen.cursor;
+    return { rows: screen.rows, cols: COLUMNS, cursor: { row, col: column, visible: shape !== 0 }, cells };
+  }
+
+  // ---------------------------------------------------------------- events for the editor
+  const events = [];
+  let waiting = null;     // the editor's wait for the next event
+  let idle = false;       // the editor waits and nothing is queued
+  let readyWaiters = [];
+  let running = false;
+
+  function post(event) {
+    idle = false;
+    if (waiting) {
+      const wake = waiting;
+      waiting = null;
+      wake(event);
+    } else if (events.length < 64) {
+      events.push(event);
+    }
+  }
+
+  function nextEvent() {
+    if (events.length) return Promise.resolve(events.shift());
+    idle = true;
+    const ready = readyWaiters;
+    readyWaiters = [];
+    ready.forEach((resolve) => resolve());
+    return new Promise((resolve) => (waiting = resolve));
+  }
+
+  function ready() {
+    if (idle && !events.length) return Promise.resolve();
+    return new Promise((resolve) => readyWaiters.push(resolve));
+  }
+
+  function writeBuffer(text) {
+    const size = lengthBytesUTF8(text);
+    const pointer = Module._scn_page_buffer(size);
+    stringToUTF8(text, pointer, size + 1);
+  }
+
+  const NOTICE_EVENT = -1;
+  function notice(kind, details) {
+    if (!running) return pendingNotices.push([kind, details]);
+    writeBuffer((details || []).join('\n'));
+    Module._scn_page_notice(kind);
+    post(NOTICE_EVENT);
+  }
+  const pendingNotices = [];
+
+  // ---------------------------------------------------------------- keys and the mouse
+  function isBarControl(target) {
+    return target && target.closest && target.closest('#bar') !== null;
+  }
+
+  function onKeyDown(e) {
+    if (!running || e.isComposing) return;
+    if (isBarControl(e.target) && ['Enter', ' ', 'Tab'].includes(e.key)) return;  // the bar's own
+    startSound();
+    writeBuffer(e.key + '\n' + e.code);
+    const result = Module._scn_page_key((e.shiftKey ? 1 : 0) | (e.ctrlKey || e.metaKey ? 2 : 0) | (e.altKey ? 4 : 0));
+    if (result & 0x10000) e.preventDefault();
+    const code = result & 0xffff;
+    if (code) post(code);
+    if (isBarControl(e.target) && code) $('screen').focus();
+  }
+
+  function cellUnder(e) {
+    const r = canvas.getBoundingClientRect();
+    const column = Math.floor(((e.clientX - r.left) / r.width) * COLUMNS);
+    const row = Math.floor(((e.clientY - r.top) / r.height) * screen.rows);
+    return [Math.min(COLUMNS - 1, Math.max(0, column)), Math.min(screen.rows - 1, Math.max(0, row))];
+  }
+
+  const MOUSE = { left: 0, right: 1, release: 2, move: 3 };
+  function mouse(kind, e) {
+    if (!running) return;
+    const [column, row] = cellUnder(e);
+    const code = Module._scn_page_mouse(kind, column, row);
+    if (code) post(code);
+  }
+
+  function onMouseDown(e) {
+    if (e.shiftKey) return;  // Shift with the mouse selects the screen's text
+    e.preventDefault();
+    $('screen').focus();
+    if (e.button === 0) mouse(MOUSE.left, e);
+    else if (e.button === 2) mouse(MOUSE.right, e);
+  }
+
+  // ---------------------------------------------------------------- the sound of a beep
+  let sound = null;
+  function startSound() {
+    if (sound || !window.AudioContext) return;
+    try { sound = new AudioContext(); } catch (err) { sound = false; }
+  }
+  let beeps = 0;
+  function beep() {
+    ++beeps;
+    if (!sound) return;
+    const tone = sound.createOscillator(), gain = sound.createGain();
+    tone.type = 'square';
+    tone.frequency.value = 800;
+    gain.gain.value = 0.05;
+    tone.connect(gain).connect(sound.destination);
+    tone.start();
+    tone.stop(sound.currentTime + 0.12);
+  }
+
+  // ---------------------------------------------------------------- the working folder
+  const writable = new Map();   // path in the working folder -> the file's handle (write-back)
+  const folders = new Map();    // path of a folder -> its handle, for files saved under new names
+
+  function workPath(path) {
+    const p = path.startsWith('/') ? path : WORK + '/' + path;
+    return p.replace(/\/+/g, '/').replace(/\/$/, '') || '/';
+  }
+
+  function makeFolders(path) {
+    const parts = path.split('/').filter(Boolean);
+    let at = '';
+    for (const part of parts.slice(0, -1)) {
+      at += '/' + part;
+      try { FS.mkdir(at); } catch (err) { /* there already */ }
+    }
+  }
+
+  function writeFile(path, bytes) {
+    const p = workPath(path);
+    makeFolders(p);
+    FS.writeFile(p, bytes);
+  }
+
+  function readFile(path) {
+    try { return FS.readFile(workPath(path)); } catch (err) { return null; }
+  }
+
+  function listFiles(dir) {
+    const p = workPath(dir || '.');
+    try {
+      return FS.readdir(p).filter((n) => n !== '.' && n !== '..')
+        .map((n) => (FS.isDir(FS.stat(p + '/' + n).mode) ? n + '/' : n)).sort();
+    } catch (err) { return null; }
+  }
+
+  function removeTree(path) {
+    for (const name of FS.readdir(path)) {
+      if (name === '.' || name === '..') continue;
+      const p = path + '/' + name;
+      if (FS.isDir(FS.stat(p).mode)) { removeTree(p); FS.rmdir(p); } else FS.unlink(p);
+    }
+  }
+
+  function copyTree(from, to) {
+    for (const name of FS.readdir(from)) {
+      if (name === '.' || name === '..') continue;
+      const a = from + '/' + name, b = to + '/' + name;
+      if (FS.isDir(FS.stat(a).mode)) { try { FS.mkdir(b); } catch (err) { /* there */ } copyTree(a, b); }
+      else FS.writeFile(b, FS.readFile(a));
+    }
+  }
+
+  // Opened files go into the working folder: a folder opened takes its place (with the
+  // handles of its folders, where the browser gives them), files join it.
+  async function takeFiles(entries, replaceWith) {
+    const skipped = [];
+    const read = [];
+    for (const entry of entries) {
+      if (entry.file.size > LARGEST_FILE) skipped.push(entry.path);
+      else read.push(entry.file.arrayBuffer().then((b) => [entry, new Uint8Array(b)]));
+    }
+    const files = await Promise.all(read);
+    if (replaceWith) {
+      removeTree(WORK);
+      writable.clear();
+      folders.clear();
+      for (const [path, handle] of replaceWith) folders.set(path, handle);
+    }
+    for (const [entry, bytes] of files) {
+      writeFile(entry.path, bytes);
+      if (entry.handle) writable.set(workPath(entry.path), entry.handle);
+    }
+    if (skipped.length) notice(NOTICE.filesSkipped, skipped);
+  }
+
+  async function walkHandle(dir, prefix, out, folderHandles) {
+    folderHandles.set(workPath(prefix || '.'), dir);
+    for await (const handle of dir.values()) {
+      const path = (prefix ? prefix + '/' : '') + handle.name;
+      if (handle.kind === 'directory') await walkHandle(handle, path, out, folderHandles);
+      else out.push({ path, file: await handle.getFile(), handle });
+    }
+  }
+
+  async function takeFolderHandle(dir) {
+    const found = [], folderHandles = new Map();
+    await walkHandle(dir, '', found, folderHandles);
+    await takeFiles(found, folderHandles);
+  }
+
+  function walkEntry(entry, prefix, out) {
+    const path = (prefix ? prefix + '/' : '') + entry.name;
+    if (entry.isFile) return new Promise((ok, fail) => entry.file((file) => { out.push({ path, file }); ok(); }, fail));
+    const reader = entry.createReader();
+    return new Promise((ok, fail) => {
+      const more = () => reader.readEntries(async (batch) => {
+        if (!batch.length) return ok();
+        try { for (const e of batch) await walkEntry(e, path, out); more(); }
+        catch (err) { fail(err); }
+      }, fail);
+      more();
+    });
+  }
+
+  function failed(err) {
+    if (err && err.name === 'AbortError') return;  // the user closed the chooser
+    notice(NOTICE.openFailed, [String((err && err.message) || err)]);
+  }
+
+  async function openFolder() {
+    if (!window.showDirectoryPicker) return $('folder-input').click();
+    try {
+      await takeFolderHandle(await window.showDirectoryPicker({ mode: 'readwrite' }));
+    } catch (err) { failed(err); }
+    $('screen').focus();
+  }
+
+  async function onFolderInput(e) {
+    const files = [...e.target.files].map((file) => ({
+      path: file.webkitRelativePath.split('/').slice(1).join('/') || file.name, file,
+    }));
+    e.target.value = '';
+    try { await takeFiles(files, new Map()); } catch (err) { failed(err); }
+    $('screen').focus();
+  }
+
+  async function onFilesInput(e) {
+    const files = [...e.target.files].map((file) => ({ path: file.name, file }));
+    e.target.value = '';
+    try { await takeFiles(files, null); } catch (err) { failed(err); }
+    $('screen').focus();
+  }
+
+  // A folder dropped alone becomes the working folder; anything else joins it.
+  async function onDrop(e) {
+    e.preventDefault();
+    document.body.classList.remove('dragging');
+    const items = [...e.dataTransfer.items].filter((i) => i.kind === 'file');
+    // Both must be asked for before the event ends: the items are gone after it.
+    const handles = items.map((i) => (i.getAsFileSystemHandle ? i.getAsFileSystemHandle().catch(() => null) : null));
+    const entries = items.map((i) => (i.webkitGetAsEntry ? i.webkitGetAsEntry() : null));
+    const plainFiles = items.map((i) => i.getAsFile());
+    try {
+      const found = [];
+      const lone = entries.length === 1 && entries[0] && entries[0].isDirectory;
+      const resolved = await Promise.all(handles);
+      if (lone && resolved[0] && resolved[0].kind === 'directory') {
+        await takeFolderHandle(resolved[0]);
+      } else if (lone) {
+        await walkEntry(entries[0], null, found);
+        await takeFiles(found.map((f) => ({ ...f, path: f.path.split('/').slice(1).join('/') })), new Map());
+      } else {
+        for (let i = 0; i < items.length; ++i) {
+          if (entries[i] && entries[i].isDirectory) await walkEntry(entries[i], '', found);
+          else if (plainFiles[i]) found.push({ path: plainFiles[i].name, file: plainFiles[i],
+                                               handle: resolved[i] && resolved[i].kind === 'file' ? resolved[i] : null });
+        }
+        await takeFiles(found, null);
+      }
+    } catch (err) { failed(err); }
+    $('screen').focus();
+  }
+
+  // ---------------------------------------------------------------- saves: write back or download
+  const downloads = [];
+  let workFile = '';
+  let unsaved = false;
+
+  function baseName(path) { return path.slice(path.lastIndexOf('/') + 1); }
+
+  function offerDownload(name, bytes) {
+    downloads.push({ name, bytes: new Uint8Array(bytes) });
+    const url = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+    const link = document.createElement('a');
+    link.href = url;
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 60000);
+  }
+
+  async function handleFor(path) {
+    if (writable.has(path)) return writable.get(path);
+    const folder = folders.get(path.slice(0, path.lastIndexOf('/')) || '/');
+    if (!folder) return null;
+    const handle = await folder.getFileHandle(baseName(path), { create: true });
+    writable.set(path, handle);
+    return handle;
+  }
+
+  async function writeBack(path, bytes) {
+    const handle = await handleFor(path);
+    if (!handle) return false;
+    if (handle.queryPermission && (await handle.queryPermission({ mode: 'readwrite' })) !== 'granted' &&
+        (await handle.requestPermission({ mode: 'readwrite' })) !== 'granted') {
+      throw new Error('permission to write was not given');
+    }
+    const out = await handle.createWritable();
+    await out.write(bytes);
+    await out.close();
+    return true;
+  }
+
+  async function saved(path) {
+    const bytes = FS.readFile(path);
+    forgetRestored(path);
+    try {
+      if (await writeBack(path, bytes)) return;
+    } catch (err) {
+      notice(NOTICE.writeBackRefused, [baseName(path), String((err && err.message) || err)]);
+    }
+    offerDownload(baseName(path), bytes);
+  }
+
+  function downloadWorkFile() {
+    const bytes = workFile ? readFile(workFile) : null;
+    if (!bytes) notice(NOTICE.nothingToDownload, []);
+    else offerDownload(baseName(workFile), bytes);
+    $('screen').focus();
+  }
+
+  function showDocument(title, isUnsaved, path) {
+    document.title = title;
+    unsaved = isUnsaved;
+    workFile = path;
+    $('download').disabled = !path;
+  }
+
+  // ---------------------------------------------------------------- copies kept in storage
+  const VISIT = Date.now().toString(36) + '-' + Math.random().toString(36).slice(2, 8);
+  let database = null;
+  let keptEarlier = [];               // the records of earlier visits, offered at the start
+  const restored = new Map();         // the NAME.save a record became -> the record's key
+  let pendingCopy = null, keepTimer = 0, storageTold = false;
+
+  function openDatabase() {
+    return new Promise((resolve) => {
+      let request;
+      try { request = indexedDB.open('scnedit', 1); } catch (err) { return resolve(null); }
+      request.onupgradeneeded = () => request.result.createObjectStore('kept', { keyPath: 'visit' });
+      request.onsuccess = () => resolve(request.result);
+      request.onerror = () => resolve(null);
+      request.onblocked = () => resolve(null);
+    });
+  }
+
+  function store(mode, work) {
+    return new Promise((resolve, reject) => {
+      const t = database.transaction('kept', mode);
+      const result = work(t.objectStore('kept'));
+      t.oncomplete = () => resolve(result && result.result);
+      t.onerror = t.onabort = () => reject(t.error || new Error('the storage refused'));
+    });
+  }
+
+  function storageFailed(err) {
+    if (storageTold) return;
+    storageTold = true;
+    notice(NOTICE.storageFailed, [String((err && err.message) || err || 'no storage in this browser')]);
+  }
+
+  function keepCopy(path, bytes) {
+    pendingCopy = { visit: VISIT, path, bytes, time: Date.now() };
+    clearTimeout(keepTimer);
+    keepTimer = setTimeout(writePendingCopy, KEEP_DELAY_MS);
+  }
+
+  function writePendingCopy() {
+    const copy = pendingCopy;
+    pendingCopy = null;
+    if (!copy) return;
+    if (!database) return storageFailed();
+    store('readwrite', (s) => s.put(copy)).catch(storageFailed);
+  }
+
+  function dropCopy() {
+    pendingCopy = null;
+    clearTimeout(keepTimer);
+    if (database) store('readwrite', (s) => s.delete(VISIT)).catch(() => {});
+  }
+
+  // A copy offered back stays in storage until the file it became is saved.
+  function forgetRestored(path) {
+    const key = restored.get(path);
+    if (key === undefined || !database) return;
+    restored.delete(path);
+    store('readwrite', (s) => s.delete(key)).catch(() => {});
+  }
+
+  async function readKept() {
+    database = await openDatabase();
+    if (!database) return;
+    try {
+      const all = (await store('readonly', (s) => s.getAll())) || [];
+      keptEarlier = all.sort((a, b) => b.time - a.time).slice(0, KEPT_MOST);
+    } catch (err) { keptEarlier = []; }
+  }
+
+  // ---------------------------------------------------------------- start-up
+  function prepareFiles() {
+    FS.mkdir(WORK);
+    if (!params.has('empty')) copyTree('/demo', WORK);
+    FS.chdir(WORK);
+    FS.mkdir(STAGING);
+    keptEarlier.forEach((record, id) => {
+      FS.writeFile(STAGING + '/' + id + '.path', record.path);
+      FS.writeFile(STAGING + '/' + id + '.bytes', record.bytes);
+    });
+  }
+
+  function stopped(what) {
+    running = false;
+    const box = $('stopped');
+    box.textContent = 'scnedit stopped: ' + what + '. Unsaved changes stay in the browser\'s storage; ' +
+      'reload the page to have them offered back.';
+    box.style.display = 'block';
+  }
+
+  function start() {
+    layout();
+    window.addEventListener('resize', layout);
+    document.addEventListener('keydown', onKeyDown);
+    canvas.addEventListener('mousedown', onMouseDown);
+    textBox.addEventListener('mousedown', onMouseDown);
+    $('screen').addEventListener('mousemove', (e) => mouse(MOUSE.move, e));
+    window.addEventListener('mouseup', (e) => mouse(MOUSE.release, e));
+    $('screen').addEventListener('contextmenu', (e) => e.preventDefault());
+    $('open-folder').addEventListener('click', openFolder);
+    $('open-files').addEventListener('click', () => $('files-input').click());
+    $('download').addEventListener('click', downloadWorkFile);
+    $('folder-input').addEventListener('change', onFolderInput);
+    $('files-input').addEventListener('change', onFilesInput);
+    document.addEventListener('dragover', (e) => { e.preventDefault(); document.body.classList.add('dragging'); });
+    document.addEventListener('dragleave', (e) => { if (!e.relatedTarget) document.body.classList.remove('dragging'); });
+    document.addEventListener('drop', onDrop);
+    window.addEventListener('beforeunload', (e) => {
+      writePendingCopy();
+      if (!unsaved) return undefined;
+      e.preventDefault();
+      e.returnValue = '';
+      return '';
+    });
+    document.addEventListener('visibilitychange', () => { if (document.hidden) writePendingCopy(); });
+    setInterval(blink, CURSOR_BLINK_MS);
+    $('screen').focus();
+  }
+
+  window.scnedit = {
+    ready,
+    screen: screenValue,
+    writeFile: (path, bytes) => writeFile(path, bytes),
+    readFile,
+    listFiles,
+    downloads: () => downloads.slice(),
+    beeps: () => beeps,
+  };
+
+  return {
+    preRun: [() => {
+      addRunDependency('kept copies');
+      readKept().finally(() => removeRunDependency('kept copies'));
+    }],
+    onRuntimeInitialized: () => {
+      prepareFiles();
+      start();
+      running = true;
+      pendingNotices.splice(0).forEach(([kind, details]) => notice(kind, details));
+    },
+    onAbort: (what) => stopped(String(what)),
+    print: (text) => console.log(text),
+    printErr: (text) => console.warn(text),
+    page: {
+      present, nextEvent, beep, saved, keepCopy, dropCopy,
+      document: showDocument,
+      sleep: (ms) => new Promise((resolve) => setTimeout(resolve, ms)),
+      copyRestored: (id, path) => restored.set(path, keptEarlier[id].visit),
+    },
+  };
+})();

@@ -1,0 +1,45 @@
+#include "scnedit_page/document_watch.h"
+
+#include <emscripten.h>
+
+#include "document/unsaved_copy.h"
+#include "format/scenario_file.h"
+#include "format/text/file_name_text.h"
+
+// The page's side is in scnedit-page.js.
+EM_JS(void, page_document, (const char* title, int unsaved, const char* path), {
+  Module.page.document(UTF8ToString(title), unsaved !== 0, UTF8ToString(path));
+});
+EM_JS(void, page_keep_copy, (const char* path, const std::uint8_t* bytes, int size), {
+  Module.page.keepCopy(UTF8ToString(path), HEAPU8.slice(bytes, bytes + size));
+});
+EM_JS(void, page_drop_copy, (), { Module.page.dropCopy(); });
+
+namespace scn {
+
+std::string PageTitle(const ScenarioDocument& doc) {
+  if (!doc.Loaded()) return "scnedit";
+  const std::string name = doc.file_name.substr(doc.file_name.rfind('/') + 1);
+  return (doc.HasUnsavedChanges() ? "* " : "") + FileNameLine(name) + " - scnedit";
+}
+
+void DocumentWatch::Look(const ScenarioDocument& doc) {
+  const std::string title = PageTitle(doc);
+  const bool unsaved = doc.Loaded() && doc.HasUnsavedChanges();
+  if (title != title_ || unsaved != unsaved_ || doc.file_name != path_) {
+    page_document(title.c_str(), unsaved ? 1 : 0, doc.Loaded() ? doc.file_name.c_str() : "");
+  }
+  std::vector<std::uint8_t> blocks = doc.Loaded() ? ScenarioBlocks(doc) : std::vector<std::uint8_t>{};
+  if (unsaved && (blocks != blocks_ || doc.file_name != path_ || !unsaved_)) {
+    const std::vector<std::uint8_t> content = SavedFileContent(doc);
+    page_keep_copy(doc.file_name.c_str(), content.data(), static_cast<int>(content.size()));
+  } else if (!unsaved && unsaved_) {
+    page_drop_copy();
+  }
+  title_ = title;
+  unsaved_ = unsaved;
+  path_ = doc.file_name;
+  blocks_ = std::move(blocks);
+}
+
+}  // namespace scn

@@ -1,0 +1,61 @@
+#include "scnedit_page/kept_copies.h"
+
+#include <emscripten.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "consoles/browser/page/page_events.h"
+#include "document/unsaved_copy.h"
+
+EM_JS(void, page_copy_restored, (int id, const char* path), {
+  Module.page.copyRestored(id, UTF8ToString(path));
+});
+
+namespace scn {
+
+namespace {
+
+constexpr const char* kStaging = "/kept";
+
+std::string ReadText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The work file's folder, made where it is missing: the folder it came from may not be open.
+void MakeFolders(const std::string& work_file) {
+  std::error_code ignored;
+  std::filesystem::create_directories(std::filesystem::path(work_file).parent_path(), ignored);
+}
+
+}  // namespace
+
+void RestoreKeptCopies() {
+  std::error_code error;
+  std::vector<std::string> kept, failed;
+  for (int id = 0; std::filesystem::exists(std::string(kStaging) + "/" + std::to_string(id) + ".path"); ++id) {
+    const std::string stem = std::string(kStaging) + "/" + std::to_string(id);
+    const std::string work_file = ReadText(stem + ".path");
+    const std::string bytes = ReadText(stem + ".bytes");
+    MakeFolders(work_file);
+    const UnsavedCopy copy = KeepCopyBeside(
+        work_file, {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+    if (copy.path.empty()) {
+      failed.push_back(work_file);
+      failed.push_back(copy.error);
+      continue;
+    }
+    kept.push_back(copy.path);
+    page_copy_restored(id, copy.path.c_str());
+  }
+  std::filesystem::remove_all(kStaging, error);
+  if (!kept.empty()) PostNotice(PageNotice::kKeptFromLastVisit, kept);
+  if (!failed.empty()) PostNotice(PageNotice::kCopyNotKept, failed);
+}
+
+}  // namespace scn

@@ -1,0 +1,31 @@
+// scnedit in a web page: the editor of the terminal, behind the browser console. The page
+// (scnedit-page.js) has made the working folder before the program starts.
+#include <emscripten.h>
+
+#include "consoles/browser/page/browser_console.h"
+#include "consoles/browser/page/page_events.h"
+#include "editors/app.h"
+#include "files/scenario_io.h"
+#include "main_menu/command_loop.h"
+#include "scnedit_page/document_watch.h"
+#include "scnedit_page/kept_copies.h"
+#include "screen/forms/form_engine.h"
+
+EM_JS(void, page_saved, (const char* path), { Module.page.saved(UTF8ToString(path)); });
+
+int main() {
+  scn::RestoreKeptCopies();
+  scn::ObserveScenarioSaves([](const std::string& path) { page_saved(path.c_str()); });
+  scn::BrowserConsole console;
+  // A page has nowhere to go back to: after the editor's own ending it starts again.
+  for (;;) {
+    scn::App app(console);
+    scn::DocumentWatch watch;
+    console.before_wait = [&] { watch.Look(app.doc); };
+    try {
+      scn::RunProgram(app);
+    } catch (const scn::FormSetupError&) {
+      // the error line has been shown and a key read; the editor starts again
+    }
+  }
+}
