@@ -4,11 +4,11 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <unistd.h>
 
 #include "interchange/scenario_check.h"
+#include "interchange/json_reader.h"
 #include "interchange/scenario_diff.h"
 #include "interchange/scenario_json.h"
 #include "support/sample_files.h"
@@ -34,10 +34,18 @@ void BM_BuildFromJson400Units(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildFromJson400Units)->Unit(benchmark::kMillisecond);
 
-// What nlohmann's parser alone takes to read the same text, storing nothing: the floor of build.
+// What build's reader alone takes to read the same text, handing its values to nothing: the
+// floor of build.
+struct NoEvents {
+  void Scalar(const scn::JsonScalar&) {}
+  void Open(scn::JsonKind) {}
+  void Key(std::string_view) {}
+  void Close(scn::JsonKind, std::string_view) {}
+};
 void BM_JsonParserAlone400Units(benchmark::State& state) {
   const std::string json = scn::DumpJson(FullParts());
-  for (auto _ : state) benchmark::DoNotOptimize(nlohmann::json::accept(json));
+  NoEvents events;
+  for (auto _ : state) benchmark::DoNotOptimize(scn::JsonReader<NoEvents>(json, events, 32).Read());
 }
 BENCHMARK(BM_JsonParserAlone400Units)->Unit(benchmark::kMillisecond);
 
@@ -55,7 +63,10 @@ void BM_CheckFile400Units(benchmark::State& state) {
   const auto bytes = scn::sample::RandomScenario(400, 400, 400);
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                               static_cast<std::streamsize>(bytes.size()));
-  for (auto _ : state) benchmark::DoNotOptimize(scn::CheckScenarioFile(path));
+  std::size_t messages = 0;
+  const scn::FindingSink count = [&](const scn::Finding& f) { messages += f.message.size(); };
+  for (auto _ : state) benchmark::DoNotOptimize(scn::CheckScenarioFile(path, count));
+  benchmark::DoNotOptimize(messages);
   ::unlink(path.c_str());
   ::rmdir(dir);
 }

@@ -9,6 +9,7 @@
 
 #include "support/sample_files.h"
 #include "format/scenario_file.h"
+#include "document/scenario_document.h"
 #include "files/scenario_io.h"
 
 namespace {

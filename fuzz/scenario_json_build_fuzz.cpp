@@ -1,11 +1,12 @@
-// Build from any JSON text: it must not crash, the one pass must agree with the tree pass, and
-// whatever it accepts must dump back to the same values and build again to the same bytes.
+// Build from any JSON text: it must not crash, it must accept only what a second JSON parser
+// takes as valid JSON (with no key twice in an object), and whatever it accepts must dump back to
+// the same values and build again to the same bytes.
 #include <cstdint>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <string_view>
 
-#include "interchange/json_build_passes.h"
+#include "interchange/scenario_json.h"
 
 namespace {
 
@@ -46,12 +47,10 @@ const std::string& PlainCells() {
 // `values`: the text whose numbers the built file must hold (the input without the cells put in).
 void Check(std::string_view text, std::string_view values) {
   using namespace scn;
-  const auto one_pass = BuildFromJsonInOnePass(text, false);
-  const BuildResult built = BuildFromJsonTree(text, false);
+  const BuildResult built = BuildFromJson(text, false);
   Require(built.bytes.has_value() == built.errors.empty());
-  // Where the one pass builds, its result is the tree pass's, warnings and their order included.
-  if (one_pass) Require(one_pass->bytes == built.bytes && one_pass->errors.empty() && one_pass->warnings == built.warnings);
   if (!built.bytes) return;
+  Require(nlohmann::json::accept(text));
   std::string error;
   const auto parts = SplitScenario(*built.bytes, error);
   Require(parts.has_value());

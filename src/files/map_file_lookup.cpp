@@ -30,41 +30,38 @@ std::vector<std::string> SplitPath(std::string_view name) {
 
 char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
-}
-
 bool IsKind(const fs::path& path, bool want_directory) {
   std::error_code ec;
   return want_directory ? fs::is_directory(path, ec) : fs::is_regular_file(path, ec);
 }
 
+std::string LowerCase(std::string_view text) {
+  std::string lower(text);
+  std::transform(lower.begin(), lower.end(), lower.begin(), AsciiLower);
+  return lower;
+}
+
 // The entry of `directory` that `part` names: the exact spelling first, else the first of the
 // spellings that differ only in case, in name order so the choice never depends on the disk.
-std::optional<fs::path> MatchEntry(const fs::path& directory, const std::string& part,
-                                   bool want_directory) {
+std::optional<fs::path> MatchEntry(const fs::path& directory, const std::string& part, bool want_directory,
+                                   FolderListings& listings) {
   if (part == "." || part == "..") {
     const fs::path p = directory / part;
     return IsKind(p, true) && want_directory ? std::optional(p) : std::nullopt;
   }
   if (IsKind(directory / part, want_directory)) return directory / part;
-  std::vector<std::string> matches;
-  std::error_code ec;
-  for (fs::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string entry = it->path().filename().string();
-    if (SameIgnoringCase(entry, part) && IsKind(it->path(), want_directory)) matches.push_back(entry);
-  }
-  if (matches.empty()) return std::nullopt;
-  return directory / *std::min_element(matches.begin(), matches.end());
+  for (const std::string& entry : listings.Matching(directory, part))
+    if (IsKind(directory / entry, want_directory)) return directory / entry;
+  return std::nullopt;
 }
 
-std::optional<fs::path> Resolve(const fs::path& base, const std::vector<std::string>& parts) {
+std::optional<fs::path> Resolve(const fs::path& base, const std::vector<std::string>& parts,
+                                FolderListings& listings) {
   if (parts.empty()) return std::nullopt;
   fs::path current = base;
   for (std::size_t i = 0; i < parts.size(); ++i) {
     const bool last = i + 1 == parts.size();
-    const auto next = MatchEntry(current, parts[i], !last);
+    const auto next = MatchEntry(current, parts[i], !last, listings);
     if (!next) return std::nullopt;
     current = *next;
   }
@@ -73,23 +70,49 @@ std::optional<fs::path> Resolve(const fs::path& base, const std::vector<std::str
 
 }  // namespace
 
-std::optional<fs::path> FindMapFile(const fs::path& base, const std::string& name) {
+std::vector<std::string> FolderListings::Matching(const fs::path& folder, std::string_view name) {
+  std::error_code ec;
+  const std::string key = fs::absolute(folder, ec).lexically_normal().string();
+  auto listed = folders_.find(key);
+  if (listed == folders_.end()) {
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+      std::string entry = it->path().filename().string();
+      entries.emplace_back(LowerCase(entry), std::move(entry));
+    }
+    std::sort(entries.begin(), entries.end());
+    listed = folders_.emplace(key, std::move(entries)).first;
+  }
+  const std::string lower = LowerCase(name);
+  std::vector<std::string> matches;
+  const auto& entries = listed->second;
+  for (auto it = std::lower_bound(entries.begin(), entries.end(), std::make_pair(lower, std::string()));
+       it != entries.end() && it->first == lower; ++it)
+    matches.push_back(it->second);
+  return matches;
+}
+
+std::optional<fs::path> FindMapFile(const fs::path& base, const std::string& name, FolderListings* given) {
+  FolderListings for_this_lookup;
+  FolderListings& listings = given ? *given : for_this_lookup;
   std::vector<std::string> parts = SplitPath(name);
   if (parts.empty()) return std::nullopt;
-  std::optional<fs::path> found = Resolve(base, parts);
+  std::optional<fs::path> found = Resolve(base, parts, listings);
   parts.insert(parts.begin(), std::string(kScenarioDirectory));
-  if (auto under_scenario = Resolve(base, parts)) found = under_scenario;
+  if (auto under_scenario = Resolve(base, parts, listings)) found = under_scenario;
   return found;
 }
 
 std::optional<fs::path> FindScenarioMapFile(const fs::path& start_folder, const fs::path& scenario_file,
-                                            const std::string& name) {
-  if (auto found = FindMapFile(start_folder, name)) return found;
+                                            const std::string& name, FolderListings* given) {
+  FolderListings for_this_lookup;
+  FolderListings& listings = given ? *given : for_this_lookup;
+  if (auto found = FindMapFile(start_folder, name, &listings)) return found;
   const std::vector<std::string> parts = SplitPath(name);
   const fs::path own = scenario_file.is_absolute() ? scenario_file.parent_path()
                                                    : start_folder / scenario_file.parent_path();
   for (const fs::path& folder : {own, own / ".."})
-    if (auto found = Resolve(folder, parts)) return found;
+    if (auto found = Resolve(folder, parts, listings)) return found;
   return std::nullopt;
 }
 

@@ -1,32 +1,75 @@
+// Building a scenario from its JSON in one pass: each value goes into its record's bytes as the
+// reader hands it on, and whatever is wrong is told with its path, the value as written and what
+// was expected. No tree is made and no path is spelled unless a message needs it.
 #include <algorithm>
-#include <cmath>
-#include <nlohmann/json.hpp>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
 
-#include "interchange/json_build_passes.h"
+#include "format/file_blocks.h"
 #include "format/text/printable_text.h"
-#include "format/text/text_codec.h"
 #include "format/range_text.h"
 #include "format/record_tables.h"
+#include "format/text/text_codec.h"
+#include "interchange/json_reader.h"
+#include "interchange/scenario_json.h"
 
 namespace scn {
 
 namespace {
 
-using Json = nlohmann::json;
-
-// A scenario nests three levels deep; far deeper values are refused while they are read, before
-// any message dumps one (dumping recurses once a level).
+// A scenario nests three levels deep; far deeper values are refused as they are read.
 constexpr int kDeepestNesting = 32;
-struct TooDeep {};
 
-// A JSON value as a message shows it, cut when long.
-std::string Shown(const Json& value) { return Excerpt(value.dump()); }
+// The keys of the top level, in the order dump writes them: the file's blocks between the mark
+// of the layout and the bytes after them. A block of one record is an object, the others lists.
+enum TopKey : int { kFormat, kHeader, kPlayers, kHexmap, kGeneralMap, kUnits, kTrailing, kTopKeyCount };
+struct TopField {
+  std::string_view key;
+  const char* refused;  // what a value of the wrong kind is told
+  BlockId block = BlockId::kHeader;
+  const char* records = "";  // a list: what it holds
+};
+constexpr std::array<TopField, kTopKeyCount> kTopFields = {{
+    {"format", "is not a layout this program reads (expected \"scn/1\")"},
+    {"header", "is not an object", BlockId::kHeader},
+    {"players", "is not a list", BlockId::kPlayers, "player records"},
+    {"hexmap", "is not a list", BlockId::kMap, "hex cells"},
+    {"general_map", "is not an object", BlockId::kGeneralMap},
+    {"units", "is not a list", BlockId::kUnits, "unit records"},
+    {"trailing", "is not a text of hex digits"},
+}};
+const TopField& Top(int key) { return kTopFields[static_cast<std::size_t>(key)]; }
+const FileBlock& BlockOf(int key) { return Block(Top(key).block); }
+bool IsList(int key) { return key == kPlayers || key == kHexmap || key == kUnits; }
+bool IsRecord(int key) { return key == kHeader || key == kGeneralMap; }
+// The units' list holds at most its count, the others exactly theirs.
+bool AtMost(int key) { return key == kUnits; }
+
+std::string TopExpected(int key) {
+  if (key == kFormat) return "\"" + std::string(kJsonFormat) + "\"";
+  if (key == kTrailing) return "hex digits, two a byte";
+  if (!IsList(key)) return "an object";
+  return std::string("a list of ") + (AtMost(key) ? "up to " : "") + std::to_string(BlockOf(key).count) + " " +
+         Top(key).records;
+}
 
 std::string WidthWords(const FieldSpec& f) {
   if (f.bits) return std::to_string(f.bits) + (f.bits == 1 ? " bit" : " bits");
   return f.width == 1 ? "one byte" : "two bytes";
 }
 
+std::string FieldExpected(const FieldSpec& f) {
+  if (f.kind == FieldKind::kNumber) return "a number " + RangeText(0, f.WidthMax());
+  if (f.kind == FieldKind::kText) return "a text of up to " + std::to_string(f.width) + " characters";
+  return std::to_string(f.width * 2) + " hex digits";
+}
+
+std::string FieldRefused(const FieldSpec& f) {
+  if (f.kind == FieldKind::kNumber) return "is not a number (expected " + RangeText(0, f.WidthMax()) + ")";
+  return "is not a text (expected " + FieldExpected(f) + ")";
+}
 
 const char* RecordWords(const RecordTable& table) {
   if (&table == &kHeaderTable) return "the header";
@@ -36,232 +79,333 @@ const char* RecordWords(const RecordTable& table) {
   return "a unit record";
 }
 
+// A value as a message quotes it: as written, cut when long.
+std::string Shown(const JsonScalar& value) { return Excerpt(value.Source()); }
+// An object or list without the spaces and line breaks between its values.
+std::string ShownWhole(std::string_view source) {
+  std::string compact;
+  bool in_text = false, escaped = false;
+  for (std::size_t i = 0; i < source.size() && compact.size() <= 64; ++i) {
+    const char c = source[i];
+    if (!in_text && (c == ' ' || c == '\t' || c == '\n' || c == '\r')) continue;
+    compact += c;
+    if (escaped) escaped = false;
+    else if (c == '\\') escaped = in_text;
+    else if (c == '"') in_text = !in_text;
+  }
+  return Excerpt(compact);
+}
+
+constexpr int kNone = -1, kCellColumn = -2, kCellRow = -3;
+
+// Where the reader is: the scenario's object, one of its lists, a record, or a value that is
+// passed over.
+struct Frame {
+  enum class Kind { kTop, kList, kRecord, kSkip } kind;
+  int block = kNone;           // the top key of the list or record
+  std::size_t index = 0;       // a record: its place in its list; a list: the values so far
+  const RecordTable* table = nullptr;
+  std::uint8_t* bytes = nullptr;
+  std::uint64_t seen = 0;      // the keys given so far, a bit each
+  std::size_t next_field = 0;  // where the next key is looked for first: dump writes them in order
+  int pending = kNone;         // whose value comes next: a top key, a field, a cell's place, or none to take
+  std::size_t errors_before = 0, warnings_before = 0;  // a list: what had been told before it
+  std::string path{};          // a value passed over: its place,
+  std::string refused{};       // and what it is told when it ends (empty: nothing, told before)
+};
+
+static_assert(kUnitTable.fields.size() + 2 <= 64 && kHexCellTable.fields.size() + 2 <= 64,
+              "a record's keys are marked in 64 bits");
+
 class Builder {
  public:
-  explicit Builder(bool strict) : strict_(strict) {}
-
-  void Error(const std::string& path, const std::string& text) { result_.errors.push_back(Where(path) + text); }
-  void Warning(const std::string& path, const std::string& text) {
-    (strict_ ? result_.errors : result_.warnings).push_back(Where(path) + text);
+  explicit Builder(bool strict) : strict_(strict) {
+    parts_.image.units.reserve(kMaxUnits);
+    frames_.reserve(kDeepestNesting + 1);
   }
 
-  // The member `key` of `object`, or an error naming what was expected.
-  const Json* Member(const Json& object, const std::string& path, std::string_view key, const char* expected) {
-    const auto it = object.find(key);
-    if (it != object.end()) return &*it;
-    Error(Join(path, key), std::string("missing (expected ") + expected + ")");
-    return nullptr;
-  }
-
-  // Every key of `object` must be one of `known`.
-  template <typename Known>
-  void RefuseUnknownKeys(const Json& object, const std::string& path, const Known& known, const char* what) {
-    for (const auto& item : object.items())
-      if (std::find(std::begin(known), std::end(known), item.key()) == std::end(known))
-        Error(Join(path, PrintableText(item.key())), std::string("unknown field of ") + what);
-  }
-
-  bool IsObject(const Json* value, const std::string& path) {
-    if (value == nullptr) return false;
-    if (value->is_object()) return true;
-    Error(path, Shown(*value) + " is not an object");
-    return false;
-  }
-
-  // A list of records of exactly `count` entries, or at most `count` when `at_most`.
-  bool IsList(const Json* value, const std::string& path, std::size_t count, bool at_most, const char* what) {
-    if (value == nullptr) return false;
-    if (!value->is_array()) {
-      Error(path, Shown(*value) + " is not a list");
-      return false;
+  // The reader's events.
+  void Scalar(const JsonScalar& value) {
+    if (frames_.empty()) return Error("", Shown(value) + " is not an object");
+    Frame& f = frames_.back();
+    switch (f.kind) {
+      case Frame::Kind::kTop: return TopValue(f, value);
+      case Frame::Kind::kList: return Error(ElementPath(f.block, f.index++), Shown(value) + " is not an object");
+      case Frame::Kind::kRecord: return FieldValue(f, value);
+      case Frame::Kind::kSkip: return;
     }
-    const std::size_t size = value->size();
-    if (at_most ? size <= count : size == count) return true;
-    Error(path, std::to_string(size) + " records; a scenario holds " + (at_most ? "at most " : "") +
-                    std::to_string(count) + " " + what);
-    return false;
   }
 
-  // A number that fits its field; nothing (and an error) otherwise.
-  std::optional<unsigned> Number(const Json& value, const std::string& path, unsigned max, const std::string& width) {
-    const std::string expected = RangeText(0, max);
-    if (value.is_number_unsigned() && value.get<std::uint64_t>() <= max) return value.get<unsigned>();
-    // A whole number past 64 bits arrives as a float.
-    const bool whole = value.is_number_integer() ||
-                       (value.is_number_float() && std::trunc(value.get<double>()) == value.get<double>());
-    if (whole)
-      Error(path, Shown(value) + " does not fit " + width + " (" + expected + ")");
-    else if (value.is_number())
-      Error(path, Shown(value) + " is not a whole number (expected " + expected + ")");
-    else
-      Error(path, Shown(value) + " is not a number (expected " + expected + ")");
-    return std::nullopt;
-  }
-
-  static std::string Expected(const FieldSpec& f) {
-    if (f.kind == FieldKind::kNumber) return "a number " + RangeText(0, f.WidthMax());
-    if (f.kind == FieldKind::kText) return "a text of up to " + std::to_string(f.width) + " characters";
-    return std::to_string(f.width * 2) + " hex digits";
-  }
-
-  // Stores the field's value into the record; false when the field is missing.
-  bool Field(const FieldSpec& f, const Json& object, const std::string& path, std::uint8_t* record) {
-    const auto it = object.find(f.name);
-    if (it == object.end()) {
-      Error(Join(path, f.name), "missing (expected " + Expected(f) + ")");
-      return false;
+  void Open(JsonKind kind) {
+    const bool object = kind == JsonKind::kObject;
+    if (frames_.empty()) {
+      if (object) frames_.push_back({Frame::Kind::kTop});
+      else PushSkip("", "is not an object");
+      return;
     }
-    const Json& value = *it;
-    if (f.kind == FieldKind::kNumber) {
-      if (value.is_number_unsigned() && value.get<std::uint64_t>() <= f.WidthMax()) {
-        const auto number = value.get<unsigned>();
-        if (f.in_form && !f.InFormRange(number))
-          Warning(Join(path, f.name), OutsideRangeText(number, f.min, f.max));
-        f.Write(record, number);
-      } else {
-        Number(value, Join(path, f.name), f.WidthMax(), WidthWords(f));
+    Frame& f = frames_.back();
+    switch (f.kind) {
+      case Frame::Kind::kTop:
+        if (f.pending == kNone) return PushSkip("", "");
+        if (object && IsRecord(f.pending)) return PushRecord(f.pending, 0);
+        if (!object && IsList(f.pending)) return PushList(f.pending);
+        return PushSkip(std::string(Top(f.pending).key), Top(f.pending).refused);
+      case Frame::Kind::kList: {
+        const int block = f.block;
+        const std::size_t index = f.index++;
+        if (!object) return PushSkip(ElementPath(block, index), "is not an object");
+        if (index < BlockOf(block).count) return PushRecord(block, index);
+        return PushSkip(ElementPath(block, index), "");  // past the end: only counted
       }
-      return true;
-    }
-    const std::string where = Join(path, f.name);
-    if (!value.is_string()) {
-      Error(where, Shown(value) + " is not a text (expected " + Expected(f) + ")");
-      return true;
-    }
-    const std::string& text = value.get_ref<const std::string&>();
-    std::string why;
-    if (f.kind == FieldKind::kText) {
-      if (const auto bytes = NameBytes(text, f.width, why)) std::copy(bytes->begin(), bytes->end(), record + f.offset);
-      else Error(where, Shown(value) + " " + why);
-      return true;
-    }
-    const auto bytes = HexBytes(text, why);
-    if (bytes && bytes->size() == f.width) std::copy(bytes->begin(), bytes->end(), record + f.offset);
-    else Error(where, Shown(value) + " " + (bytes ? "is " + std::to_string(bytes->size()) + " bytes; the field holds " +
-                                                      std::to_string(f.width) : why));
-    return true;
-  }
-
-  void Record(const RecordTable& table, const Json* value, const std::string& path, std::uint8_t* record,
-              std::initializer_list<std::string_view> place_keys = {}) {
-    if (!IsObject(value, path)) return;
-    std::size_t found = 0;
-    for (const FieldSpec& f : table.fields) found += Field(f, *value, path, record) ? 1 : 0;
-    for (std::string_view key : place_keys) found += value->contains(key) ? 1 : 0;
-    if (found == value->size()) return;  // every key is a field
-    std::vector<std::string_view> known(place_keys);
-    for (const FieldSpec& f : table.fields) known.push_back(f.name);
-    RefuseUnknownKeys(*value, path, known, RecordWords(table));
-  }
-
-  // A cell's "x" and "y" must name the place it holds in the list.
-  void CellPlace(const Json* cell, std::size_t index, const std::string& path) {
-    if (cell == nullptr || !cell->is_object()) return;
-    const unsigned place[] = {static_cast<unsigned>(index % kMapColumns), static_cast<unsigned>(index / kMapColumns)};
-    const char* keys[] = {"x", "y"};
-    for (int k = 0; k < 2; ++k) {
-      const Json* value = Member(*cell, path, keys[k], k == 0 ? "the cell's column" : "the cell's row");
-      if (value == nullptr) continue;
-      if (!value->is_number_unsigned() || value->get<std::uint64_t>() != place[k])
-        Error(Join(path, keys[k]), Shown(*value) + " is not the " + (k == 0 ? "column" : "row") + " of cell " +
-                                       std::to_string(index) + " of the list (" + std::to_string(place[k]) + ")");
+      case Frame::Kind::kRecord: {
+        if (f.pending == kNone) return PushSkip(RecordPath(f), "");
+        if (f.pending < 0) return PushSkip(FieldPath(f, CellKey(f)), CellRefused(f));
+        const FieldSpec& spec = f.table->fields[static_cast<std::size_t>(f.pending)];
+        return PushSkip(FieldPath(f, spec.name), FieldRefused(spec));
+      }
+      case Frame::Kind::kSkip: return PushSkip(f.path, "");
     }
   }
 
-  BuildResult Take() { return std::move(result_); }
+  void Key(std::string_view name) {
+    Frame& f = frames_.back();
+    if (f.kind == Frame::Kind::kTop) TopKeyNamed(f, name);
+    else if (f.kind == Frame::Kind::kRecord) FieldNamed(f, name);
+  }
 
-  static std::string Join(const std::string& path, std::string_view key) {
-    return path.empty() ? std::string(key) : path + "." + std::string(key);
+  void Close(JsonKind, std::string_view source) {
+    const Frame f = std::move(frames_.back());
+    frames_.pop_back();
+    switch (f.kind) {
+      case Frame::Kind::kSkip:
+        if (!f.refused.empty()) Error(f.path, ShownWhole(source) + " " + f.refused);
+        return;
+      case Frame::Kind::kRecord: return MissingFields(f);
+      case Frame::Kind::kList: return ListEnd(f);
+      case Frame::Kind::kTop: return TopEnd(f);
+    }
+  }
+
+  BuildResult Finish(const JsonEnd& end) {
+    switch (end.how) {
+      case JsonEnd::How::kTooDeep:
+        return OnlyError("values are nested more than " + std::to_string(kDeepestNesting) +
+                         " levels deep; a scenario nests 3");
+      case JsonEnd::How::kSyntaxError:
+        return OnlyError("not valid JSON: parse error at line " + std::to_string(end.line) + ", column " +
+                         std::to_string(end.column) + ": " + end.why);
+      case JsonEnd::How::kHugeNumber:
+        // Told where it stands; a value passed over is told here, as nothing else will be.
+        Scalar(end.huge);
+        if (!frames_.empty() && frames_.back().kind == Frame::Kind::kSkip)
+          Error(frames_.back().path, Shown(end.huge) + " is a number too large to read");
+        break;
+      case JsonEnd::How::kWhole: break;
+    }
+    BuildResult result;
+    result.errors = std::move(errors_);
+    result.warnings = std::move(warnings_);
+    if (end.how == JsonEnd::How::kWhole && result.errors.empty() && finished_) {
+      result.bytes = JoinScenario(parts_, trailing_.size() / 2);
+      AppendHexBytes(trailing_, *result.bytes);
+    }
+    return result;
   }
 
  private:
+  void Error(const std::string& path, const std::string& text) { errors_.push_back(Where(path) + text); }
+  void Warning(const std::string& path, const std::string& text) {
+    (strict_ ? errors_ : warnings_).push_back(Where(path) + text);
+  }
   static std::string Where(const std::string& path) { return (path.empty() ? "(top level)" : path) + ": "; }
 
-  bool strict_;
-  BuildResult result_;
-};
+  BuildResult OnlyError(const std::string& text) {
+    BuildResult result;
+    result.errors.push_back(Where("") + text);
+    return result;
+  }
 
-void BuildParts(Builder& b, const Json& top, ScenarioParts& parts) {
-  ScenarioImage& image = parts.image;
-  if (const Json* format = b.Member(top, "", "format", "\"scn/1\"");
-      format && (!format->is_string() || *format != kJsonFormat))
-    b.Error("format", Shown(*format) + " is not a layout this program reads (expected \"scn/1\")");
-  b.Record(kHeaderTable, b.Member(top, "", "header", "an object"), "header", image.header.bytes.data());
+  static std::string ElementPath(int block, std::size_t index) {
+    if (block == kHexmap) return HexCellPath(index);
+    return std::string(Top(block).key) + "[" + std::to_string(index) + "]";
+  }
+  static std::string RecordPath(const Frame& f) {
+    if (IsRecord(f.block)) return std::string(Top(f.block).key);
+    return ElementPath(f.block, f.index);
+  }
+  static std::string FieldPath(const Frame& f, std::string_view key) {
+    return RecordPath(f) + "." + PrintableText(key);
+  }
 
-  const Json* players = b.Member(top, "", "players", "a list of 4 player records");
-  if (b.IsList(players, "players", kPlayerCount, false, "player records"))
-    for (std::size_t p = 0; p < image.players.size(); ++p)
-      b.Record(kPlayerTable, &(*players)[p], "players[" + std::to_string(p) + "]", image.players[p].bytes.data());
+  void PushSkip(std::string path, std::string refused) {
+    Frame skip{Frame::Kind::kSkip};
+    skip.path = std::move(path);
+    skip.refused = std::move(refused);
+    frames_.push_back(std::move(skip));
+  }
+  void PushList(int block) {
+    Frame list{Frame::Kind::kList};
+    list.block = block;
+    list.errors_before = errors_.size();
+    list.warnings_before = warnings_.size();
+    frames_.push_back(std::move(list));
+  }
+  void PushRecord(int block, std::size_t index) {
+    Frame record{Frame::Kind::kRecord};
+    record.block = block;
+    record.index = index;
+    record.table = BlockOf(block).record;
+    if (block == kUnits) parts_.image.units.emplace_back();
+    record.bytes = RecordBytes(parts_.image, Top(block).block, index).data();
+    frames_.push_back(std::move(record));
+  }
 
-  const Json* cells = b.Member(top, "", "hexmap", "a list of 1800 hex cells");
-  if (b.IsList(cells, "hexmap", image.map.cells.size(), false, "hex cells"))
-    for (std::size_t c = 0; c < image.map.cells.size(); ++c) {
-      const std::string path = HexCellPath(c);
-      b.CellPlace(&(*cells)[c], c, path);
-      b.Record(kHexCellTable, &(*cells)[c], path, image.map.cells[c].bytes.data(), {"x", "y"});
+  void TopKeyNamed(Frame& f, std::string_view name) {
+    f.pending = kNone;
+    const auto it = std::find_if(kTopFields.begin(), kTopFields.end(), [&](const TopField& t) { return t.key == name; });
+    if (it == kTopFields.end()) return Error(PrintableText(name), "unknown field of a scenario");
+    const auto key = static_cast<int>(it - kTopFields.begin());
+    if (Mark(f, static_cast<std::size_t>(key))) f.pending = key;
+    else Error(std::string(name), "given twice in one object");
+  }
+
+  void FieldNamed(Frame& f, std::string_view name) {
+    f.pending = kNone;
+    const std::span<const FieldSpec> fields = f.table->fields;
+    std::size_t bit = fields.size();
+    if (f.next_field < fields.size() && fields[f.next_field].name == name) {
+      bit = f.next_field;
+    } else {
+      bit = static_cast<std::size_t>(
+          std::find_if(fields.begin(), fields.end(), [&](const FieldSpec& s) { return s.name == name; }) - fields.begin());
     }
-
-  b.Record(kGeneralMapTable, b.Member(top, "", "general_map", "an object"), "general_map",
-           image.general_map.bytes.data());
-
-  const Json* units = b.Member(top, "", "units", "a list of up to 400 unit records");
-  if (b.IsList(units, "units", kMaxUnits, true, "unit records (put further bytes in \"trailing\")")) {
-    image.units.resize(units->size());
-    for (std::size_t u = 0; u < image.units.size(); ++u)
-      b.Record(kUnitTable, &(*units)[u], "units[" + std::to_string(u) + "]", image.units[u].bytes.data());
+    int field = static_cast<int>(bit);
+    if (bit < fields.size()) {
+      f.next_field = bit + 1;
+    } else if (f.block == kHexmap && (name == "x" || name == "y")) {
+      field = name == "x" ? kCellColumn : kCellRow;
+      bit = fields.size() + (name == "x" ? 0 : 1);
+    } else {
+      return Error(FieldPath(f, name), std::string("unknown field of ") + RecordWords(*f.table));
+    }
+    if (Mark(f, bit)) f.pending = field;
+    else Error(FieldPath(f, name), "given twice in one object");
   }
 
-  if (const Json* trailing = b.Member(top, "", "trailing", "hex digits, two a byte")) {
+  // False when the key was given before.
+  static bool Mark(Frame& f, std::size_t bit) {
+    const std::uint64_t mask = std::uint64_t{1} << bit;
+    if (f.seen & mask) return false;
+    f.seen |= mask;
+    return true;
+  }
+
+  void TopValue(Frame& f, const JsonScalar& value) {
+    if (f.pending == kNone) return;
+    const std::string key(Top(f.pending).key);
+    if (f.pending == kFormat && value.kind == JsonKind::kString && value.text == kJsonFormat) return;
+    if (f.pending == kTrailing && value.kind == JsonKind::kString) {
+      const std::string why = HexDigitsFault(value.text);
+      if (why.empty()) trailing_ = value.text;
+      else Error(key, Shown(value) + " " + why);
+      return;
+    }
+    Error(key, Shown(value) + " " + Top(f.pending).refused);
+  }
+
+  void FieldValue(const Frame& f, const JsonScalar& value) {
+    if (f.pending == kNone) return;
+    if (f.pending < 0) return CellPlace(f, value);
+    const FieldSpec& spec = f.table->fields[static_cast<std::size_t>(f.pending)];
+    if (spec.kind == FieldKind::kNumber && value.kind == JsonKind::kNumber) return NumberField(f, spec, value);
+    if (spec.kind != FieldKind::kNumber && value.kind == JsonKind::kString) return TextField(f, spec, value);
+    Error(FieldPath(f, spec.name), Shown(value) + " " + FieldRefused(spec));
+  }
+
+  void NumberField(const Frame& f, const FieldSpec& spec, const JsonScalar& value) {
+    const unsigned max = spec.WidthMax();
+    if (!value.number.WholeUpTo(max)) {
+      return Error(FieldPath(f, spec.name),
+                   Shown(value) + (value.number.whole ? " does not fit " + WidthWords(spec) + " (" + RangeText(0, max) + ")"
+                                                      : " is not a whole number (expected " + RangeText(0, max) + ")"));
+    }
+    const auto number = static_cast<unsigned>(value.number.magnitude);
+    if (spec.in_form && !spec.InFormRange(number))
+      Warning(FieldPath(f, spec.name), OutsideRangeText(number, spec.min, spec.max));
+    spec.Write(f.bytes, number);
+  }
+
+  void TextField(const Frame& f, const FieldSpec& spec, const JsonScalar& value) {
     std::string why;
-    std::optional<std::vector<std::uint8_t>> bytes;
-    if (trailing->is_string()) bytes = HexBytes(trailing->get_ref<const std::string&>(), why);
-    else why = "is not a text of hex digits";
-    if (bytes) parts.trailing = std::move(*bytes);
-    else b.Error("trailing", Shown(*trailing) + " " + why);
+    const auto bytes = spec.kind == FieldKind::kText ? NameBytes(value.text, spec.width, why) : HexBytes(value.text, why);
+    if (bytes && bytes->size() == spec.width) {
+      std::copy(bytes->begin(), bytes->end(), f.bytes + spec.offset);
+      return;
+    }
+    if (bytes) why = "is " + std::to_string(bytes->size()) + " bytes; the field holds " + std::to_string(spec.width);
+    Error(FieldPath(f, spec.name), Shown(value) + " " + why);
   }
-  b.RefuseUnknownKeys(top, "", kTopKeys, "a scenario");
-}
 
-// nlohmann's message without its own prefix: "syntax error while parsing ...".
-std::string ParseErrorText(const nlohmann::json::parse_error& e) {
-  std::string text = e.what();
-  if (const auto close = text.find("] "); text.starts_with("[json.exception") && close != std::string::npos)
-    text = text.substr(close + 2);
-  return PrintableText(text);
-}
+  // A cell's "x" and "y" must name the place it holds in the list.
+  static std::size_t CellPlaceOf(const Frame& f) {
+    return f.pending == kCellColumn ? f.index % kMapColumns : f.index / kMapColumns;
+  }
+  static std::string_view CellKey(const Frame& f) { return f.pending == kCellColumn ? "x" : "y"; }
+  static std::string CellRefused(const Frame& f) {
+    return std::string("is not the ") + (f.pending == kCellColumn ? "column" : "row") + " of cell " +
+           std::to_string(f.index) + " of the list (" + std::to_string(CellPlaceOf(f)) + ")";
+  }
+  void CellPlace(const Frame& f, const JsonScalar& value) {
+    const std::size_t place = CellPlaceOf(f);
+    if (value.kind == JsonKind::kNumber && value.number.WholeUpTo(place) && value.number.magnitude == place) return;
+    Error(FieldPath(f, CellKey(f)), Shown(value) + " " + CellRefused(f));
+  }
+
+  void MissingFields(const Frame& f) {
+    const std::span<const FieldSpec> fields = f.table->fields;
+    const std::size_t keys = fields.size() + (f.block == kHexmap ? 2 : 0);
+    if (f.seen == (std::uint64_t{1} << keys) - 1) return;
+    for (std::size_t i = 0; i < keys; ++i) {
+      if (f.seen & (std::uint64_t{1} << i)) continue;
+      if (i < fields.size()) Error(FieldPath(f, fields[i].name), "missing (expected " + FieldExpected(fields[i]) + ")");
+      else if (i == fields.size()) Error(FieldPath(f, "x"), "missing (expected the cell's column)");
+      else Error(FieldPath(f, "y"), "missing (expected the cell's row)");
+    }
+  }
+
+  // A list of the wrong length is told as that alone: its records' faults would only mislead.
+  void ListEnd(const Frame& f) {
+    const std::size_t count = BlockOf(f.block).count;
+    if (AtMost(f.block) ? f.index <= count : f.index == count) return;
+    errors_.resize(f.errors_before);
+    warnings_.resize(f.warnings_before);
+    Error(std::string(Top(f.block).key), std::to_string(f.index) + " records; a scenario holds " +
+                                             (AtMost(f.block) ? "at most " : "") + std::to_string(count) + " " +
+                                             Top(f.block).records +
+                                             (AtMost(f.block) ? " (put further bytes in \"trailing\")" : ""));
+  }
+
+  void TopEnd(const Frame& f) {
+    for (std::size_t key = 0; key < kTopFields.size(); ++key)
+      if (!(f.seen & (std::uint64_t{1} << key)))
+        Error(std::string(kTopFields[key].key), "missing (expected " + TopExpected(static_cast<int>(key)) + ")");
+    finished_ = true;
+  }
+
+  bool strict_;
+  ScenarioParts parts_;
+  std::string_view trailing_;  // hex digits, made bytes straight into the file at the end
+  std::vector<Frame> frames_;
+  std::vector<std::string> errors_, warnings_;
+  bool finished_ = false;
+};
 
 }  // namespace
 
 BuildResult BuildFromJson(std::string_view json_text, bool strict) {
-  if (auto result = BuildFromJsonInOnePass(json_text, strict)) return std::move(*result);
-  return BuildFromJsonTree(json_text, strict);
-}
-
-BuildResult BuildFromJsonTree(std::string_view json_text, bool strict) {
   Builder builder(strict);
-  Json top;
-  try {
-    top = Json::parse(json_text.begin(), json_text.end(), [](int depth, Json::parse_event_t, Json&) {
-      if (depth > kDeepestNesting) throw TooDeep{};
-      return true;
-    });
-  } catch (const nlohmann::json::parse_error& e) {
-    builder.Error("", "not valid JSON: " + ParseErrorText(e));
-    return builder.Take();
-  } catch (const TooDeep&) {
-    builder.Error("", "values are nested more than " + std::to_string(kDeepestNesting) +
-                          " levels deep; a scenario nests 3");
-    return builder.Take();
-  }
-  if (!top.is_object()) {
-    builder.Error("", Shown(top) + " is not an object");
-    return builder.Take();
-  }
-  ScenarioParts parts;
-  BuildParts(builder, top, parts);
-  BuildResult result = builder.Take();
-  if (result.errors.empty()) result.bytes = JoinScenario(parts);
-  return result;
+  JsonReader<Builder> reader(json_text, builder, kDeepestNesting);
+  return builder.Finish(reader.Read());
 }
 
 }  // namespace scn

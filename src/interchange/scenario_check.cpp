@@ -21,13 +21,17 @@ constexpr std::string_view kError = "error", kWarning = "warning";
 
 class Checker {
  public:
-  explicit Checker(CheckReport& report) : report_(report) {}
+  Checker(CheckReport& report, const FindingSink& sink) : report_(report), sink_(sink) {}
   void Add(std::string_view severity, std::string_view code, std::string message) {
-    report_.findings.push_back({severity, code, PrintableText(message)});
+    ++report_.findings;
+    // Nearly every message is printable ASCII already, and is handed on as it is.
+    const bool plain = std::all_of(message.begin(), message.end(), [](char ch) { return ch >= 0x20 && ch < 0x7F; });
+    sink_({severity, code, plain ? std::move(message) : PrintableText(message)});
   }
 
  private:
   CheckReport& report_;
+  const FindingSink& sink_;
 };
 
 void CheckUnitCounts(const ScenarioParts& parts, std::size_t file_size, Checker& c) {
@@ -62,13 +66,33 @@ void CheckUnitCounts(const ScenarioParts& parts, std::size_t file_size, Checker&
           "trailing: the file ends " + std::to_string(partial) + " bytes into a unit record");
 }
 
+// The numbers of a table that the editor's form takes but that can hold a value it refuses:
+// most fields of a hex cell are bits whose every value is in range, so the check passes them by.
+std::vector<const FieldSpec*> RefusableFields(const RecordTable& table) {
+  std::vector<const FieldSpec*> fields;
+  for (const FieldSpec& f : table.fields)
+    if (f.kind == FieldKind::kNumber && f.in_form && (f.min > 1 || f.max < f.WidthMax())) fields.push_back(&f);
+  return fields;
+}
+
+const std::vector<const FieldSpec*>& RefusableFieldsOf(const RecordTable& table) {
+  static std::map<const RecordTable*, std::vector<const FieldSpec*>> known;
+  auto it = known.find(&table);
+  if (it == known.end()) it = known.emplace(&table, RefusableFields(table)).first;
+  return it->second;
+}
+
 void CheckRanges(const RecordRef& record, Checker& c) {
-  for (const FieldSpec& f : record.table->fields) {
-    if (f.kind != FieldKind::kNumber || !f.in_form) continue;
+  for (const FieldSpec* field : RefusableFieldsOf(*record.table)) {
+    const FieldSpec& f = *field;
     const unsigned v = f.Read(record.bytes);
-    if (!f.InFormRange(v))
-      c.Add(kWarning, "out-of-range", record.path + "." + std::string(f.name) + ": " + OutsideRangeText(v, f.min, f.max) +
-                                          ", which the editor's form refuses");
+    if (f.InFormRange(v)) continue;
+    // The most frequent finding of all, made in one piece.
+    std::string message;
+    message.reserve(record.path.size() + f.name.size() + 80);
+    message.append(record.path).append(".").append(f.name).append(": ").append(OutsideRangeText(v, f.min, f.max));
+    message.append(", which the editor's form refuses");
+    c.Add(kWarning, "out-of-range", std::move(message));
   }
 }
 
@@ -108,13 +132,14 @@ void CheckUnit(const RecordRef& ref, const UnitRecord& unit, Checker& c) {
 
 // How many tiles the map file `name` of the scenario in `scenario_path` holds; nothing when it
 // is not found or cannot be read. Many scenarios of one folder name the same map: each folder
-// and name is looked up and read once a run.
+// and name is looked up and read once a run, and each folder listed once.
 std::optional<std::size_t> MapTilesFor(const std::string& scenario_path, const std::string& name) {
   static std::map<std::pair<std::string, std::string>, std::optional<std::size_t>> known;
+  static FolderListings listings;
   const std::filesystem::path scenario(scenario_path);
   auto key = std::make_pair(scenario.parent_path().string(), name);
   if (const auto it = known.find(key); it != known.end()) return it->second;
-  const auto found = FindScenarioMapFile(".", scenario, name);
+  const auto found = FindScenarioMapFile(".", scenario, name, &listings);
   const auto contents = found ? ReadMapFile(*found) : std::nullopt;
   std::optional<std::size_t> tiles;
   if (contents) tiles = contents->terrain.size();
@@ -140,9 +165,9 @@ void CheckMapFile(const std::string& path, const GeneralMapRecord& general_map, 
 
 }  // namespace
 
-CheckReport CheckScenarioFile(const std::string& path) {
+CheckReport CheckScenarioFile(const std::string& path, const FindingSink& sink) {
   CheckReport report;
-  Checker c(report);
+  Checker c(report, sink);
   std::string why;
   const auto bytes = ReadWholeFile(path, why);
   if (!bytes) {

@@ -25,10 +25,10 @@ std::optional<ScenarioParts> SplitScenario(std::span<const std::uint8_t> file, s
   return parts;
 }
 
-std::vector<std::uint8_t> JoinScenario(const ScenarioParts& parts) {
+std::vector<std::uint8_t> JoinScenario(const ScenarioParts& parts, std::size_t room_after) {
   const ScenarioImage& image = parts.image;
   std::vector<std::uint8_t> out;
-  out.reserve(Block(BlockId::kUnits).RecordOffset(image.units.size()) + parts.trailing.size());
+  out.reserve(Block(BlockId::kUnits).RecordOffset(image.units.size()) + parts.trailing.size() + room_after);
   ForEachRecord(image, image.units.size(),
                 [&](const FileBlock&, std::size_t, std::span<const std::uint8_t> record) {
                   out.insert(out.end(), record.begin(), record.end());

@@ -20,7 +20,8 @@ struct ScenarioParts {
 
 // Nothing when the file is shorter than the fixed blocks; `error` then says so.
 std::optional<ScenarioParts> SplitScenario(std::span<const std::uint8_t> file, std::string& error);
-std::vector<std::uint8_t> JoinScenario(const ScenarioParts& parts);
+// `room_after`: bytes the caller appends, made room for at once.
+std::vector<std::uint8_t> JoinScenario(const ScenarioParts& parts, std::size_t room_after = 0);
 
 // One record of the parts with the path text formats give it: "header", "players[2]",
 // "hexmap[12,7]", "general_map", "units[3]".

@@ -26,11 +26,8 @@ Action AttachBuild(CLI::App& command) {
     const auto text = ReadInput(options->input);
     if (!text) return kExitTrouble;
     const BuildResult result = BuildFromJson(AsText(*text), options->strict);
-    std::string warnings;
-    for (const std::string& w : result.warnings) warnings += ReportLine(options->input, "warning", w);
-    std::vector<std::string> errors;
-    for (const std::string& e : result.errors) errors.push_back(ReportLine(options->input, "error", e));
-    WriteReports(warnings + CappedReportLines(errors, options->input, "error"));
+    WriteReports(CappedReports(result.warnings, options->input, "warning") +
+                 CappedReports(result.errors, options->input, "error"));
     if (!result.bytes) return kExitTrouble;
     return WriteOutput(options->output, *result.bytes) ? kExitClean : kExitTrouble;
   };

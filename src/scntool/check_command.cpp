@@ -1,13 +1,55 @@
 #include <CLI/CLI.hpp>
 #include <memory>
-#include <nlohmann/json.hpp>
 
 #include "scntool/cli_io.h"
+#include "scntool/standard_output.h"
 #include "scntool/subcommand.h"
+#include "interchange/json_string.h"
 #include "interchange/scenario_check.h"
 #include "format/text/printable_text.h"
 
 namespace scn::cli {
+
+namespace {
+
+// The findings on standard output as they come: one line each, or the items of one JSON list
+// (laid out as nlohmann-json's dump with an indent of 2 lays it out).
+class FindingPrinter {
+ public:
+  FindingPrinter(bool json, StandardOutput& out) : json_(json), out_(out) {}
+
+  void Print(std::string_view shown_file, const Finding& f) {
+    std::string& text = out_.Text();
+    if (json_) {
+      text += printed_ ? ",\n  {\n    \"file\": " : "[\n  {\n    \"file\": ";
+      AppendJsonString(text, shown_file);
+      text += ",\n    \"severity\": ";
+      AppendJsonString(text, f.severity);
+      text += ",\n    \"code\": ";
+      AppendJsonString(text, f.code);
+      text += ",\n    \"message\": ";
+      AppendJsonString(text, f.message);
+      text += "\n  }";
+    } else {
+      text.append(shown_file).append(": ").append(f.severity).append(": ").append(f.message);
+      text.append(" [").append(f.code).append("]\n");
+    }
+    printed_ = true;
+    out_.Written();
+  }
+
+  // Ends the list; false when standard output could not take it all.
+  bool Finish() {
+    if (json_) out_.Put(printed_ ? "\n]\n" : "[]\n");
+    return out_.Flush();
+  }
+
+ private:
+  bool json_, printed_ = false;
+  StandardOutput& out_;
+};
+
+}  // namespace
 
 Action AttachCheck(CLI::App& command) {
   struct Options {
@@ -23,22 +65,16 @@ Action AttachCheck(CLI::App& command) {
       "findings, 2 a file could not be read.");
   return [options]() {
     bool unreadable = false, found = false;
-    nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    std::string text;
+    StandardOutput out;
+    FindingPrinter printer(options->json, out);
     for (const std::string& file : options->files) {
-      const CheckReport report = CheckScenarioFile(file);
-      unreadable = unreadable || report.unreadable;
       const std::string shown = PrintableText(file);
-      for (const Finding& f : report.findings) {
-        found = true;
-        if (options->json)
-          list.push_back({{"file", shown}, {"severity", f.severity}, {"code", f.code}, {"message", f.message}});
-        else
-          text += shown + ": " + std::string(f.severity) + ": " + f.message + " [" + std::string(f.code) + "]\n";
-      }
+      const CheckReport report = CheckScenarioFile(file, [&](const Finding& f) { printer.Print(shown, f); });
+      unreadable = unreadable || report.unreadable;
+      found = found || report.findings > 0;
+      if (out.Failed()) return kExitTrouble;
     }
-    if (options->json) text = list.dump(2) + "\n";
-    if (!WriteOutput("", text)) return kExitTrouble;
+    if (!printer.Finish()) return kExitTrouble;
     return unreadable ? kExitTrouble : found ? kExitFindings : kExitClean;
   };
 }

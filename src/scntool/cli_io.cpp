@@ -28,8 +28,19 @@ void Report(std::string_view file, std::string_view severity, std::string_view t
   WriteReports(ReportLine(file, severity, text));
 }
 
+namespace {
+constexpr std::size_t kMostReported = 20;
+}  // namespace
+
+std::string CappedReports(const std::vector<std::string>& texts, std::string_view file, std::string_view severity) {
+  std::string lines;
+  for (std::size_t i = 0; i < texts.size() && i < kMostReported; ++i) lines += ReportLine(file, severity, texts[i]);
+  if (texts.size() > kMostReported)
+    lines += ReportLine(file, severity, std::to_string(texts.size() - kMostReported) + " more");
+  return lines;
+}
+
 std::string CappedReportLines(const std::vector<std::string>& lines, std::string_view file, std::string_view severity) {
-  constexpr std::size_t kMostReported = 20;
   std::string text;
   for (std::size_t i = 0; i < lines.size() && i < kMostReported; ++i) text += lines[i];
   if (lines.size() > kMostReported)
@@ -62,10 +73,14 @@ bool IsTheInput(const std::string& output, const std::string& input) {
   return true;
 }
 
+void ReportStandardOutputFailure(int error) {
+  Report("(standard output)", "error", "cannot be written: " + posix::PlainReason(error));
+}
+
 bool WriteOutput(const std::string& path, std::span<const std::uint8_t> bytes) {
   if (path.empty() || path == "-") {
     if (const int e = posix::WriteAll(STDOUT_FILENO, bytes.data(), bytes.size())) {
-      Report("(standard output)", "error", "cannot be written: " + posix::PlainReason(e));
+      ReportStandardOutputFailure(e);
       return false;
     }
     return true;

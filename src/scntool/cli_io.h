@@ -27,6 +27,8 @@ inline std::string_view AsText(const std::vector<std::uint8_t>& bytes) {
 
 // The first 20 of `lines` (made by ReportLine), then a line of `file` that counts the rest.
 std::string CappedReportLines(const std::vector<std::string>& lines, std::string_view file, std::string_view severity);
+// The same for texts that are not lines yet: only those told are made lines.
+std::string CappedReports(const std::vector<std::string>& texts, std::string_view file, std::string_view severity);
 
 // The scenario in `path` cut into its parts, or nothing after a report of why not.
 std::optional<ScenarioParts> LoadParts(const std::string& path);
@@ -39,5 +41,7 @@ bool IsTheInput(const std::string& output, const std::string& input);
 // writer; false after a report when it failed.
 bool WriteOutput(const std::string& path, std::span<const std::uint8_t> bytes);
 bool WriteOutput(const std::string& path, std::string_view text);
+// The report of a failed write of standard output, `error` an errno.
+void ReportStandardOutputFailure(int error);
 
 }  // namespace scn::cli

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "support/file_bytes.h"
 #include "interchange/scenario_json.h"
@@ -55,6 +56,38 @@ TEST(JsonRoundTrip, GeneratedFilesOfEveryShape) {
       SCOPED_TRACE("seed " + std::to_string(seed));
       ExpectRoundTrip(sample::RandomScenario(seed++, s.announced, s.records, s.trailing));
     }
+}
+
+// The same JSON with every object's keys in reverse order, as any JSON tool may write them.
+nlohmann::ordered_json Reversed(const nlohmann::ordered_json& value) {
+  if (value.is_array()) {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const auto& item : value) list.push_back(Reversed(item));
+    return list;
+  }
+  if (!value.is_object()) return value;
+  nlohmann::ordered_json object = nlohmann::ordered_json::object();
+  const auto items = value.items();
+  std::vector<std::pair<std::string, nlohmann::ordered_json>> members;
+  for (const auto& item : items) members.emplace_back(item.key(), Reversed(item.value()));
+  for (auto it = members.rbegin(); it != members.rend(); ++it) object[it->first] = it->second;
+  return object;
+}
+
+// Every value random: thousands of them outside their form's range.
+TEST(JsonRoundTrip, KeysInAnyOrderAndTextWithoutSpacesBuildTheSameFile) {
+  const test::Bytes file = sample::RandomScenario(5, 30, 30, 7);
+  std::string error;
+  const std::string dump = DumpJson(*SplitScenario(file, error));
+  const BuildResult as_dumped = BuildFromJson(dump, false);
+  const BuildResult reversed = BuildFromJson(Reversed(nlohmann::ordered_json::parse(dump)).dump(), false);
+  ASSERT_TRUE(reversed.bytes) << reversed.errors.front();
+  EXPECT_TRUE(*reversed.bytes == file);
+  EXPECT_GT(reversed.warnings.size(), 100u);
+  EXPECT_EQ(reversed.warnings.size(), as_dumped.warnings.size());
+  const BuildResult strict = BuildFromJson(Reversed(nlohmann::ordered_json::parse(dump)).dump(), true);
+  EXPECT_FALSE(strict.bytes);
+  EXPECT_EQ(strict.errors.size(), as_dumped.warnings.size());
 }
 
 }  // namespace

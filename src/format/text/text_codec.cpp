@@ -45,7 +45,7 @@ std::optional<std::vector<std::uint8_t>> NameBytes(std::string_view utf8, std::s
     const Utf8Char d = DecodeUtf8At(utf8, i);
     const std::optional<std::uint8_t> byte = d.length ? ByteOfGlyph(d.code) : std::nullopt;
     if (!byte) {
-      why = "holds a character that code page 437 lacks";
+      why = d.length ? "holds a character that code page 437 lacks" : "holds bytes that are no UTF-8";
       return std::nullopt;
     }
     bytes.push_back(*byte);
@@ -68,20 +68,25 @@ std::string HexText(std::span<const std::uint8_t> bytes) {
   return out;
 }
 
+std::string HexDigitsFault(std::string_view text) {
+  if (text.size() % 2 != 0) return "has an odd number of hex digits";
+  for (const char c : text)
+    if (HexValue(c) < 0) return "holds a character that is no hex digit";
+  return {};
+}
+
+void AppendHexBytes(std::string_view text, std::vector<std::uint8_t>& out) {
+  const std::size_t start = out.size();
+  out.resize(start + text.size() / 2);
+  for (std::size_t i = 0; i < text.size() / 2; ++i)
+    out[start + i] = static_cast<std::uint8_t>(HexValue(text[2 * i]) * 16 + HexValue(text[2 * i + 1]));
+}
+
 std::optional<std::vector<std::uint8_t>> HexBytes(std::string_view text, std::string& why) {
-  if (text.size() % 2 != 0) {
-    why = "has an odd number of hex digits";
-    return std::nullopt;
-  }
-  std::vector<std::uint8_t> bytes(text.size() / 2);
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    const int high = HexValue(text[2 * i]), low = HexValue(text[2 * i + 1]);
-    if (high < 0 || low < 0) {
-      why = "holds a character that is no hex digit";
-      return std::nullopt;
-    }
-    bytes[i] = static_cast<std::uint8_t>(high * 16 + low);
-  }
+  why = HexDigitsFault(text);
+  if (!why.empty()) return std::nullopt;
+  std::vector<std::uint8_t> bytes;
+  AppendHexBytes(text, bytes);
   return bytes;
 }
 

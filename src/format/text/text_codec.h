@@ -18,5 +18,9 @@ std::optional<std::vector<std::uint8_t>> NameBytes(std::string_view utf8, std::s
 // Bytes as lowercase hex digits, two a byte, and back (either case).
 std::string HexText(std::span<const std::uint8_t> bytes);
 std::optional<std::vector<std::uint8_t>> HexBytes(std::string_view text, std::string& why);
+// Why `text` is not hex digits, two a byte; empty when it is.
+std::string HexDigitsFault(std::string_view text);
+// The bytes of hex digits that HexDigitsFault passes, after those `out` holds.
+void AppendHexBytes(std::string_view text, std::vector<std::uint8_t>& out);
 
 }  // namespace scn
