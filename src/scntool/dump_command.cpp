@@ -39,8 +39,8 @@ Action AttachDump(CLI::App& command) {
       "map record, every whole unit record present (at most 400) and the bytes after them as hex.\n"
       "--textconv shows every byte too, but only to be read: one line a record with its fields that\n"
       "are not 0, a line for each hex cell that holds anything, and for a file that is no scenario\n"
-      "(cut short, empty) a line saying so and its bytes in hex, with status 0. As git's textconv:\n"
-      "git config diff.scn.textconv \"scntool dump --textconv\"");
+      "(cut short, empty) a line saying so and its bytes in hex, with status 0. As git's textconv\n"
+      "(scntool-textconv is scntool dump --textconv): git config diff.scn.textconv scntool-textconv");
   return [options]() {
     if (IsTheInput(options->output, options->input)) return kExitTrouble;
     if (options->textconv) return WriteTextconvView(*options);

@@ -1,6 +1,8 @@
-// With the textconv the README gives, git reads a whole history of a scenario, through a copy cut
-// short and an empty one, and shows each change as the lines of its records.
+// With the textconv the README gives (scntool-textconv), git reads a whole history of a
+// scenario, through a copy cut short and an empty one, and shows each change as its record's line.
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "format/scenario_file.h"
 #include "support/sample_files.h"
@@ -20,8 +22,9 @@ TEST(GitHistory, LogThroughACutAndAnEmptyCopyShowsEveryCommit) {
   };
   const std::string attributes = "*.[sS][cC][nN] diff=scn\n";
   test::WriteFile(test::In(dir, ".gitattributes"), test::Bytes(attributes.begin(), attributes.end()));
-  const std::string textconv = test::ShellQuoted(std::string(SCNTOOL_BINARY) + " dump --textconv");
-  ASSERT_EQ(std::system((in + "git init -q . && git config diff.scn.textconv " + textconv).c_str()), 0);
+  const std::string textconv = (std::filesystem::path(SCNTOOL_BINARY).parent_path() / "scntool-textconv").string();
+  ASSERT_EQ(std::system((in + "git init -q . && git config diff.scn.textconv " + test::ShellQuoted(textconv)).c_str()),
+            0);
 
   test::Bytes demo = sample::DemoScenario();
   ASSERT_EQ(commit(demo, "whole"), 0);
@@ -48,6 +51,16 @@ TEST(GitHistory, LogThroughACutAndAnEmptyCopyShowsEveryCommit) {
     lines_in += last.compare(at, 5, "\n+++ ") != 0;
   EXPECT_EQ(lines_in, 1u) << last;
   EXPECT_NE(last.find("\n+units[3]: "), std::string::npos) << last;
+}
+
+TEST(GitHistory, TheTextconvNameIsDumpTextconv) {
+  test::TempDir dir;
+  test::WriteFile(test::In(dir, "DEMO.SCN"), sample::DemoScenario());
+  const std::string textconv = (std::filesystem::path(SCNTOOL_BINARY).parent_path() / "scntool-textconv").string();
+  const test::ToolRun named = test::RunProgramIn(dir, textconv, {"DEMO.SCN"});
+  EXPECT_EQ(named.status, 0) << named.err;
+  EXPECT_EQ(named.out, test::RunTool(dir, {"dump", "--textconv", "DEMO.SCN"}).out);
+  EXPECT_EQ(named.out.rfind("scenario: 36 unit records", 0), 0u);
 }
 
 }  // namespace
