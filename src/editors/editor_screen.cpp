@@ -14,7 +14,7 @@ void DrawEditorScreen(TextScreen& screen, const EditorScreen& layout) {
   WriteTexts(screen, layout.texts);
 }
 
-void SetEditorColors(Form& form) { form.Set_Colors(14, 0, 14, 1, 14, 4); }
+void SetEditorColors(Form& form) { form.Set_Colors(kYellow, kBlack, kYellow, kBlue, kYellow, kRed); }
 
 std::vector<FieldLayout> ColumnRing(std::span<const RingField> fields, int column, int first_row) {
   std::vector<FieldLayout> layout;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "editors/app.h"
+#include "format/pc_colors.h"
 #include "format/record_field.h"
 #include "screen/forms/form_engine.h"
 #include "screen/window.h"
@@ -12,7 +13,7 @@
 namespace scn {
 
 inline constexpr int kEditorSlot = 3;
-inline constexpr int kLabelForeground = 15, kWindowBackground = 1, kValueForeground = 14;
+inline constexpr int kLabelForeground = kWhite, kWindowBackground = kBlue, kValueForeground = kYellow;
 
 // The full-screen window of a record editor: title on the top frame, keys on the bottom frame,
 // a separator row above the notes, and the labels and notes.
@@ -24,7 +25,7 @@ struct EditorScreen {
 };
 void DrawEditorScreen(TextScreen& screen, const EditorScreen& layout);
 
-// The three colour pairs every editor form uses: active field, other fields, message line.
+// The three colour pairs every form of the editors uses: active field, other fields, message line.
 void SetEditorColors(Form& form);
 
 // One field of a form whose fields stand one under the other in a column, in the order of the

@@ -1,9 +1,10 @@
 #include "main_menu/command_loop.h"
 
+#include "format/pc_colors.h"
+
 namespace scn {
 
 namespace {
-constexpr int kWhite = 15, kYellow = 14, kBlack = 0;
 // The wipe pauses once per step (a column from each side), not once per cell: 40 steps of
 // 25 ms make a one-second sweep, and the whole animation lasts about 2.4 seconds.
 constexpr int kWipeStepMs = 25;

@@ -2,13 +2,12 @@
 
 #include <string>
 
+#include "format/pc_colors.h"
 #include "screen/message_box.h"
 
 namespace scn {
 
 namespace {
-constexpr int kWhite = 15, kYellow = 14, kRed = 4;
-
 MessageBox LoadBox(std::string l9, std::string l10, std::string l11, std::string l12) {
   return {20, 8, 59, 13, kWhite, kRed,
           {{8, kWhite, kRed, " ERROR ! "},

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "format/pc_colors.h"
 #include "format/text/file_name_text.h"
 #include "screen/text_fit.h"
 #include "screen/window.h"
@@ -9,8 +10,6 @@
 namespace scn {
 
 namespace {
-constexpr int kWhite = 15, kYellow = 14, kBlue = 1, kBlack = 0;
-
 constexpr ScreenText kMainMenuTexts[] = {
     {11, 6, kWhite, kBlue, " Main Menu "},
     {5, 8, kYellow, kBlue, "F1 : Scenario data."},

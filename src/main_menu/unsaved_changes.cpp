@@ -1,13 +1,12 @@
 #include "main_menu/unsaved_changes.h"
 
+#include "format/pc_colors.h"
 #include "main_menu/file_commands.h"
 #include "screen/message_box.h"
 
 namespace scn {
 
 namespace {
-
-constexpr int kWhite = 15, kYellow = 14, kRed = 4;
 constexpr int kKeysColumn = 24;
 
 constexpr ScreenText kExitKeys[] = {

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
+#include "format/pc_colors.h"
 #include "screen/text_fit.h"
 
 namespace scn {
 
 namespace {
-constexpr int kWhite = 15, kYellow = 14, kRed = 4, kBlue = 1;
-
 MessageBox RedBox(const char* second, const char* third) {
   return {20, 8, 59, 11, kYellow, kRed,
           {{8, kWhite, kRed, " ERROR "},

@@ -2,12 +2,12 @@
 
 #include <string_view>
 
+#include "format/pc_colors.h"
 #include "format/text/file_name_text.h"
 
 namespace scn {
 
 namespace {
-
 struct NoticeText {
   PageNotice notice;
   bool is_error;
@@ -45,7 +45,6 @@ const NoticeText& TextOf(PageNotice notice) {
   return kNotices[0];
 }
 
-constexpr int kWhite = 15, kYellow = 14, kBlue = 1;
 
 }  // namespace
 

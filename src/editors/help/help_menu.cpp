@@ -1,12 +1,12 @@
 #include "editors/help/help_menu.h"
 
 #include "editors/help/help_topic.h"
+#include "format/pc_colors.h"
 #include "screen/message_box.h"
 
 namespace scn {
 
 namespace {
-constexpr int kWhite = 15, kYellow = 14, kBlue = 1;
 constexpr int kMenuSlot = 3;
 
 constexpr ScreenText kMenuLines[] = {

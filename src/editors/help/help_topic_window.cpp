@@ -2,12 +2,12 @@
 #include <string>
 
 #include "editors/help/help_topic.h"
+#include "format/pc_colors.h"
 #include "screen/window.h"
 
 namespace scn {
 
 namespace {
-constexpr int kWhite = 15, kYellow = 14, kBlue = 1;
 constexpr int kTopicSlot = 2;
 constexpr const char* kFooter = " ESC : Return  \x19\x18 : Next/Previous ";
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "format/pc_colors.h"
 #include "screen/window.h"
 
 namespace scn {
 
 namespace {
-constexpr int kWhite = 15, kBlue = 1;
 constexpr int kListSlot = 5;
 
 std::string CodeLine(int code) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "editors/editor_screen.h"
 #include "screen/forms/form_engine.h"
 
 namespace scn {
@@ -71,7 +72,7 @@ void EditHexCell(App& app, int x, int y) {
 
   Form form(app);
   form.Create_Fields(kFieldCount);
-  form.Set_Colors(14, 0, 14, 1, 14, 4);
+  SetEditorColors(form);
   for (const HexFormField& f : kBitFieldForm) AddField(form, f);
   AddField(form, kNameEntryField);
   for (std::size_t i = 0; i < kBitFieldForm.size(); ++i) {

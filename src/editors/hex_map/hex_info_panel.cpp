@@ -4,13 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "format/pc_colors.h"
 #include "screen/window.h"
 
 namespace scn {
 
 namespace {
-constexpr int kWhite = 15, kYellow = 14, kBlue = 1, kBlack = 0, kLightGrey = 7;
-
 struct PanelBox {
   int left, top, right, bottom;
 };

@@ -3,14 +3,13 @@
 #include <string>
 
 #include "files/map_file_lookup.h"
+#include "format/pc_colors.h"
 #include "format/terrain_glyphs.h"
 #include "screen/window.h"
 
 namespace scn {
 
 namespace {
-constexpr int kWhite = 15, kYellow = 14, kRed = 4, kBlue = 1, kBlack = 0, kLightGrey = 7;
-
 constexpr ScreenText kMarkLegend[] = {
     {32, 45, kYellow, kBlack, "\xFE"},     {34, 45, kWhite, kBlue, ": Victory Hex"},
     {32, 46, kRed, kBlack, "\xFE"},        {34, 46, kWhite, kBlue, ": Supply Hex"},

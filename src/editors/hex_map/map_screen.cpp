@@ -1,12 +1,12 @@
 #include "editors/hex_map/map_screen.h"
 
+#include "format/pc_colors.h"
 #include "screen/message_box.h"
 #include "screen/window.h"
 
 namespace scn {
 
 namespace {
-constexpr int kWhite = 15, kBlue = 1;
 constexpr int kMapEditorSlot = 4;
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "document/scenario_document.h"
+#include "format/pc_colors.h"
 #include "screen/window.h"
 
 namespace scn {
@@ -17,12 +18,12 @@ std::string CodeAndName(int code) { return std::to_string(code) + "=" + std::str
 
 void ShowCountriesList(UiContext& ui) {
   ui.screen.SaveScreen(kListSlot);
-  ShadowedWindow(ui.screen, 28, 4, 72, 21, 15, 1, 2, kShadowDownRight);
-  ui.screen.WriteAt(45, 4, 15, 1, " Countrys ");
-  ui.screen.WriteAt(45, 21, 15, 1, " ESC : Exit ");
+  ShadowedWindow(ui.screen, 28, 4, 72, 21, kWhite, kBlue, 2, kShadowDownRight);
+  ui.screen.WriteAt(45, 4, kWhite, kBlue, " Countrys ");
+  ui.screen.WriteAt(45, 21, kWhite, kBlue, " ESC : Exit ");
   for (int i = 1; i <= kRowsPerColumn; ++i) {
-    ui.screen.WriteAt(30, i + 4, 14, 1, CodeAndName(i - 1));
-    ui.screen.WriteAt(48, i + 4, 14, 1, CodeAndName(i + kRowsPerColumn - 1));
+    ui.screen.WriteAt(30, i + 4, kYellow, kBlue, CodeAndName(i - 1));
+    ui.screen.WriteAt(48, i + 4, kYellow, kBlue, CodeAndName(i + kRowsPerColumn - 1));
   }
   while (ui.GetKey() != key::Esc) {
   }

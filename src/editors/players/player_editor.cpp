@@ -51,9 +51,9 @@ constexpr RingField kFields[] = {
 };
 
 void DrawSelectWindow(TextScreen& screen) {
-  ShadowedWindow(screen, 31, 8, 49, 17, 15, 1, 2, kShadowDownRight);
-  screen.WriteCentred(8, 15, 1, " Select Player ");
-  screen.WriteCentred(17, 15, 1, " ESC : Exit ");
+  ShadowedWindow(screen, 31, 8, 49, 17, kWhite, kBlue, 2, kShadowDownRight);
+  screen.WriteCentred(8, kWhite, kBlue, " Select Player ");
+  screen.WriteCentred(17, kWhite, kBlue, " ESC : Exit ");
   WriteTexts(screen, kSelectTexts);
 }
 }  // namespace

@@ -1,12 +1,11 @@
 #include "editors/units/bulk_entry_form.h"
 
+#include "editors/editor_screen.h"
 #include "screen/forms/form_engine.h"
 
 namespace scn {
 
 namespace {
-constexpr int kYellow = 14, kRed = 4, kBlue = 1, kBlack = 0;
-
 void BindEntry(Form& form, const EntryField& f, EntryVariable variable) {
   const int min = static_cast<int>(f.range_of.min), max = static_cast<int>(f.range_of.max);
   if (auto* byte = std::get_if<std::uint8_t*>(&variable))
@@ -20,7 +19,7 @@ bool RunEntryForm(App& app, std::span<const EntryField> fields,
                   const std::function<EntryVariable(int id)>& entry) {
   Form form(app);
   form.Create_Fields(static_cast<int>(fields.size()));
-  form.Set_Colors(kYellow, kBlack, kYellow, kBlue, kYellow, kRed);
+  SetEditorColors(form);
   for (const EntryField& f : fields) {
     form.Add_Ring_Field(f.id, f.column, f.row);
     BindEntry(form, f, entry(f.id));

@@ -1,10 +1,11 @@
 #include "editors/units/bulk_window.h"
 
+#include "format/pc_colors.h"
+
 namespace scn {
 
 namespace {
 constexpr int kToolSlot = 6;
-constexpr int kWhite = 15, kBlue = 1;
 }  // namespace
 
 void OpenToolWindow(App& app, const ToolWindow& window) {

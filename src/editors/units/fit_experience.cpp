@@ -2,6 +2,7 @@
 
 #include "editors/units/bulk_rules.h"
 #include "editors/units/bulk_tools.h"
+#include "format/pc_colors.h"
 #include "editors/units/bulk_window.h"
 #include "editors/units/unit_steps.h"
 
@@ -9,11 +10,11 @@ namespace scn {
 
 namespace {
 constexpr ScreenText kTexts[] = {
-    {14, 12, 14, 1, "This will fit the Experinice to match the bars of all"},
-    {14, 13, 14, 1, "units, in a random way. This is so the a units actual"},
-    {14, 14, 14, 1, "can get more experinice, during a battle."},
-    {14, 15, 14, 1, "Ex. a unit with 3 bars will get a random experinice"},
-    {14, 16, 14, 1, "number between 300-399."},
+    {14, 12, kYellow, kBlue, "This will fit the Experinice to match the bars of all"},
+    {14, 13, kYellow, kBlue, "units, in a random way. This is so the a units actual"},
+    {14, 14, kYellow, kBlue, "can get more experinice, during a battle."},
+    {14, 15, kYellow, kBlue, "Ex. a unit with 3 bars will get a random experinice"},
+    {14, 16, kYellow, kBlue, "number between 300-399."},
 };
 constexpr ToolWindow kWindow{12, 10, 68, 18, " Fit Bar/Experince ", kTexts,
                                "Fit experience to bars"};

@@ -1,21 +1,22 @@
 #include "editors/units/bulk_entry_form.h"
 #include "editors/units/bulk_rules.h"
 #include "editors/units/bulk_tools.h"
+#include "format/pc_colors.h"
 
 namespace scn {
 
 namespace {
 constexpr ScreenText kTexts[] = {
-    {17, 12, 14, 1, "To all units of  : P1    P2    P3    P4"},
-    {17, 14, 15, 1, "Experince level  : "},
-    {17, 15, 15, 1, "Experince bar    : "},
-    {17, 16, 15, 1, "Entrenchment     : "},
-    {17, 17, 15, 1, "Current strenght : "},
-    {17, 19, 14, 1, "*Note; The data for the unit only get changed"},
-    {17, 20, 14, 1, "if it has one of the following stats 0/0/0/10."},
-    {17, 21, 14, 1, "Ex;If a unit has 100/1/0/10, and you change the"},
-    {17, 22, 14, 1, "global to 200/2/3/12, it will have 100/1/3/12."},
-    {17, 23, 14, 1, "One more: 0/0/8/10, set 100/1/3/15 = 100/1/8/15."},
+    {17, 12, kYellow, kBlue, "To all units of  : P1    P2    P3    P4"},
+    {17, 14, kWhite, kBlue, "Experince level  : "},
+    {17, 15, kWhite, kBlue, "Experince bar    : "},
+    {17, 16, kWhite, kBlue, "Entrenchment     : "},
+    {17, 17, kWhite, kBlue, "Current strenght : "},
+    {17, 19, kYellow, kBlue, "*Note; The data for the unit only get changed"},
+    {17, 20, kYellow, kBlue, "if it has one of the following stats 0/0/0/10."},
+    {17, 21, kYellow, kBlue, "Ex;If a unit has 100/1/0/10, and you change the"},
+    {17, 22, kYellow, kBlue, "global to 200/2/3/12, it will have 100/1/3/12."},
+    {17, 23, kYellow, kBlue, "One more: 0/0/8/10, set 100/1/3/15 = 100/1/8/15."},
 };
 constexpr ToolWindow kWindow{15, 10, 65, 25, " Global Unit editing ", kTexts,
                                "Global unit editing"};

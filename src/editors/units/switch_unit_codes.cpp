@@ -1,20 +1,21 @@
 #include "editors/units/bulk_entry_form.h"
 #include "editors/units/bulk_rules.h"
 #include "editors/units/bulk_tools.h"
+#include "format/pc_colors.h"
 
 namespace scn {
 
 namespace {
 constexpr ScreenText kTexts[] = {
-    {14, 12, 14, 1, "This will change all units with the inputed code to"},
-    {14, 13, 14, 1, "the new code."},
-    {14, 14, 14, 1, "Good for making mass bunkers/airborn/ships units."},
-    {14, 16, 15, 1, "Change all units with code : ..... to code : ....."},
-    {14, 18, 15, 1, "Give them Unit apperence   : ..... "},
-    {14, 19, 15, 1, "          Unit mount code  : ..... "},
-    {14, 20, 15, 1, "          Unit Name entry  : ..... "},
-    {14, 22, 14, 1, "* Changes ALL units with the entered unit code."},
-    {14, 23, 14, 1, "* If \"Name entry\" is 0 it does not get changes."},
+    {14, 12, kYellow, kBlue, "This will change all units with the inputed code to"},
+    {14, 13, kYellow, kBlue, "the new code."},
+    {14, 14, kYellow, kBlue, "Good for making mass bunkers/airborn/ships units."},
+    {14, 16, kWhite, kBlue, "Change all units with code : ..... to code : ....."},
+    {14, 18, kWhite, kBlue, "Give them Unit apperence   : ..... "},
+    {14, 19, kWhite, kBlue, "          Unit mount code  : ..... "},
+    {14, 20, kWhite, kBlue, "          Unit Name entry  : ..... "},
+    {14, 22, kYellow, kBlue, "* Changes ALL units with the entered unit code."},
+    {14, 23, kYellow, kBlue, "* If \"Name entry\" is 0 it does not get changes."},
 };
 constexpr ToolWindow kWindow{12, 10, 68, 25, " Switch unit ", kTexts,
                                "Switch unit codes"};

@@ -4,6 +4,7 @@
 #include "editors/hex_map/map_area_cells.h"
 #include "editors/hex_map/map_screen.h"
 #include "editors/undo_keys.h"
+#include "format/pc_colors.h"
 #include "screen/window.h"
 #include "editors/units/bulk_tools.h"
 #include "editors/units/unit_form.h"
@@ -14,13 +15,12 @@
 namespace scn {
 
 namespace {
-constexpr int kWhite = 15, kYellow = 14, kGrey = 7, kGreen = 2, kBlue = 1;
 constexpr std::uint8_t kCursorMark = 178;  // the dark shade block
-constexpr std::uint8_t kCursorLook = Attr(128 | 14, 0);  // blinking yellow on black
+constexpr std::uint8_t kCursorLook = Attr(128 | kYellow, kBlack);  // blinking
 
 constexpr ScreenText kLegend[] = {
     {5, 45, kGreen, kBlue, "Not recomend to change."},
-    {5, 46, kGrey, kBlue, "Unknown."},
+    {5, 46, kLightGrey, kBlue, "Unknown."},
     {5, 47, kWhite, kBlue, "Change freely."},
     {5, 48, kYellow, kBlue, "* information only, does not change unit."},
 };

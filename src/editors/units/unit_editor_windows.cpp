@@ -1,10 +1,10 @@
 #include "screen/message_box.h"
 #include "editors/units/unit_editor.h"
+#include "format/pc_colors.h"
 
 namespace scn {
 
 namespace {
-constexpr int kWhite = 15, kYellow = 14, kBlue = 1;
 constexpr int kKeysSlot = 6;
 
 constexpr ScreenText kKeyLines[] = {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "editors/editor_screen.h"
 #include "format/records.h"
 #include "screen/forms/form_engine.h"
 #include "editors/units/unit_help_pages.h"
@@ -131,7 +132,7 @@ void EditUnitRecord(App& app, int unit_number) {
     throw std::out_of_range("unit form opened on unit " + std::to_string(unit_number));
   Form form(app);
   form.Create_Fields(kFieldCount);
-  form.Set_Colors(14, 0, 14, 1, 14, 4);
+  SetEditorColors(form);
   form.Add_Record_Fields(kFields, app.doc.Unit(unit_number).bytes.data());
   form.Set_Key_Hook([&app](KeyCode& key, int& field_id, int&) { UnitFieldHelpHook(app, key, field_id); });
   form.Set_Store_Hook([&app, unit_number](int field_id) {

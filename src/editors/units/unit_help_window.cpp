@@ -2,13 +2,13 @@
 #include <string>
 
 #include "document/scenario_document.h"
+#include "format/pc_colors.h"
 #include "screen/message_box.h"
 #include "editors/units/unit_help_pages.h"
 
 namespace scn {
 
 namespace {
-constexpr int kWhite = 15, kBlue = 1;
 constexpr int kHelpSlot = 2;
 constexpr int kLeft = 15, kRight = 65, kTextColumn = 17;
 constexpr int kFirstCountryRow = 9;

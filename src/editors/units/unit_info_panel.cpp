@@ -1,11 +1,12 @@
 #include "editors/units/unit_info_panel.h"
 
+#include "format/pc_colors.h"
+
 #include <string>
 
 namespace scn {
 
 namespace {
-constexpr int kBlue = 1, kYellow = 14;
 constexpr int kChangeWith = 2;  // green: not recommended to change
 constexpr int kUnknown = 7;     // light grey
 constexpr int kFree = 15;       // white: change freely

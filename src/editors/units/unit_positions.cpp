@@ -1,12 +1,13 @@
 #include "editors/units/unit_positions.h"
 
 #include "editors/units/bulk_rules.h"
+#include "format/pc_colors.h"
 
 namespace scn {
 
 namespace {
 constexpr int kMapCellOffset = 4;
-constexpr std::uint8_t kUnitLook = Attr(15, 0);
+constexpr std::uint8_t kUnitLook = Attr(kWhite, kBlack);
 }  // namespace
 
 void MarkUnitCell(TextScreen& screen, MapCell cell) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "format/pc_colors.h"
 #include "format/text/cp437.h"
 #include "files/directory_entries.h"
 #include "format/text/file_name_text.h"
@@ -12,9 +13,7 @@
 namespace scn {
 
 namespace {
-
 constexpr char kCutMarker = '\xAF';  // the last cell of a name too long for its column
-constexpr int kBlack = 0, kCyan = 3;
 constexpr std::string_view kHint = "Enter:Choose  F2:Name  ESC:Exit";
 
 // A typed character a name can hold: printable ASCII or a code page 437 letter or sign.
