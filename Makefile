@@ -13,7 +13,7 @@ WEB    := build/web
 WEB_CMAKE := build/web-cmake
 WEB_PORT ?= 8437
 
-.PHONY: all packages build test asan-test odr-check demo bench fuzz install package clean web web-demo
+.PHONY: all packages build test asan-test odr-check demo bench fuzz install package clean web web-demo web-bench
 
 all: build
 
@@ -25,7 +25,8 @@ build: packages
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSCNEDIT_BIN_DIR=$(CURDIR)/build >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
-test: build
+# The page (make web) too: the browser tests compare it with the terminal build.
+test: build web
 	@cd $(BUILD) && ctest -j $(JOBS) --output-on-failure
 
 asan-test: packages
@@ -58,6 +59,10 @@ web: packages
 web-demo: web
 	@echo "scnedit in the browser: http://127.0.0.1:$(WEB_PORT)/"
 	@python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB)
+
+# The page's figures in headless Chromium: first screen, key to paint, bytes, memory (make web first).
+web-bench: web
+	@PYTHONDONTWRITEBYTECODE=1 SCNEDIT_TOOL_DIR=$(CURDIR)/$(BUILD) /usr/bin/python3 tests/browser/web_bench.py
 
 bench: build
 	@cmake -S . -B $(BENCH) -DCMAKE_BUILD_TYPE=Release -DSCNEDIT_BENCH=ON >/dev/null

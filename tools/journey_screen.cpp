@@ -1,7 +1,7 @@
 // Runs one journey (a folder of tests/journeys) in the scripted console and prints what it
-// ends on: the screen as text and its colour map. With --json: the fixture it starts from, the
-// keys as the page's keyboard presses them, the screen as the page's test interface gives it,
-// and every file the run wrote. With --write: the screen into the folder's screen.txt and
+// ends on: the screen as text and its colour map. With --json: the working folder and the
+// fixture it starts from, the keys as the page's keyboard presses them, the screen as the
+// page's test interface gives it, and every file the run wrote. With --write: the screen into the folder's screen.txt and
 // colours.txt and what it wrote into written.txt, to be read and checked before they are
 // committed. --dir runs it in another working folder than the journeys' own.
 #include <cstdio>
@@ -16,11 +16,12 @@ namespace {
 
 using namespace scn::test;
 
-std::string Json(const Journey& journey, const JourneyResult& result) {
+std::string Json(const Journey& journey, const std::string& folder, const JourneyResult& result) {
   std::string keys = "[";
   for (std::size_t i = 0; i < journey.keys.size(); ++i)
     keys += std::string(i ? ", " : "") + JsonName(BrowserKey(journey.keys[i]));
-  return "{\"journey\": " + JsonName(journey.name) + ",\n\"fixture\": " + JsonFiles(MakeFixture(journey.fixture)) +
+  return "{\"journey\": " + JsonName(journey.name) + ",\n\"folder\": " + JsonName(folder) +
+         ",\n\"fixture\": " + JsonFiles(MakeFixture(journey.fixture)) +
          ",\n\"keys\": " + keys + "],\n\"ended\": " + (result.ended ? "true" : "false") +
          ",\n\"fault\": " + JsonName(result.fault) + ",\n\"screen\": " + ScreenJson(result.screen) +
          ",\n\"written\": " + JsonFiles(result.written) + "}\n";
@@ -50,7 +51,7 @@ int main(int argc, char** argv) {
     const Journey journey = ReadJourney(journey_dir);
     const JourneyResult result = RunJourney(journey, folder);
     if (mode == "json") {
-      std::fputs(Json(journey, result).c_str(), stdout);
+      std::fputs(Json(journey, folder, result).c_str(), stdout);
     } else if (mode == "write") {
       WriteText(journey.dir / "screen.txt", ScreenText(result.screen));
       WriteText(journey.dir / "colours.txt", ColourMap(result.screen));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "document/edit_history.h"
+#include "files/file_stamp.h"
 #include "format/country_names.h"
 #include "format/records.h"
 #include "format/scenario_file.h"
@@ -16,6 +17,7 @@ namespace scn {
 struct ScenarioDocument : ScenarioRecords {
   std::int16_t load_status = 1;  // 0: a scenario is loaded
   std::string file_name;         // full path of the work file, however long
+  FileStamp disk;                // the work file as last loaded or saved: a save checks it is still that
   // The five blocks as the work file held them when last loaded or saved.
   std::vector<std::uint8_t> saved_blocks;
   EditHistory history;           // undo and redo; a load starts it anew

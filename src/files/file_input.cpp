@@ -1,8 +1,8 @@
 #include "files/file_input.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <new>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,42 +10,63 @@
 
 namespace scn {
 
+namespace {
+
+// Why a file of this kind is not read; "" when it is.
+std::string Refused(const struct stat& st, bool standard_input) {
+  if (S_ISDIR(st.st_mode)) return "it is a directory";
+  if (standard_input || S_ISREG(st.st_mode) || S_ISFIFO(st.st_mode)) return {};
+  return "it is not a regular file";
+}
+
+// A FIFO opened without waiting reads its end at once when no program has it open for writing;
+// the first read tells that apart from a writer that has not written yet.
+bool HasNoWriter(int fd, std::vector<std::uint8_t>& first) {
+  first.resize(1 << 16);
+  ssize_t n;
+  do n = ::read(fd, first.data(), first.size());
+  while (n < 0 && errno == EINTR);
+  first.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+  return n == 0;
+}
+
+// `first`, then everything after it up to the end.
+std::optional<std::vector<std::uint8_t>> ReadRest(int fd, std::size_t expected, std::vector<std::uint8_t> first,
+                                                  std::string& why) {
+  try {
+    if (const int e = posix::ReadToEnd(fd, expected, first)) {
+      why = posix::PlainReason(e);
+      return std::nullopt;
+    }
+    return first;
+  } catch (const std::bad_alloc&) {
+    why = posix::PlainReason(ENOMEM);
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path, std::string& why) {
   const bool standard_input = path == "-";
   posix::FileHandle file(standard_input ? ::dup(STDIN_FILENO)
                                         : ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-  if (!file.Open()) {
-    why = posix::PlainReason(errno);
-    return std::nullopt;
-  }
   struct stat st {};
-  if (::fstat(file.Get(), &st) != 0) {
+  if (!file.Open() || ::fstat(file.Get(), &st) != 0) {
     why = posix::PlainReason(errno);
     return std::nullopt;
   }
-  if (S_ISDIR(st.st_mode) || (!standard_input && !S_ISREG(st.st_mode))) {
-    why = S_ISDIR(st.st_mode) ? "it is a directory" : "it is not a regular file";
+  if (why = Refused(st, standard_input); !why.empty()) return std::nullopt;
+  std::vector<std::uint8_t> first;
+  if (!standard_input && S_ISFIFO(st.st_mode) && HasNoWriter(file.Get(), first)) {
+    why = "it is a pipe that no program writes to";
     return std::nullopt;
   }
-  if (!standard_input) ::fcntl(file.Get(), F_SETFL, 0);  // regular files never block; reads then need no retry
-  // A regular file is read in one piece of its size (one byte more shows that it grew); a pipe
-  // in pieces until it ends.
-  const std::size_t piece = S_ISREG(st.st_mode)
-                                ? std::min<std::size_t>(static_cast<std::size_t>(st.st_size), kLargestInput) + 1
-                                : std::size_t{1} << 16;
-  std::vector<std::uint8_t> bytes, more;
-  do {
-    if (const int e = posix::ReadUpTo(file.Get(), piece, more)) {
-      why = posix::PlainReason(e);
-      return std::nullopt;
-    }
-    bytes.insert(bytes.end(), more.begin(), more.end());
-  } while (more.size() == piece && bytes.size() <= kLargestInput);
-  if (bytes.size() > kLargestInput) {
-    why = "it is larger than " + std::to_string(kLargestInput >> 20) + " MiB";
-    return std::nullopt;
-  }
-  return bytes;
+  return ReadRest(file.Get(), S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) : 0, std::move(first), why);
+}
+
+std::optional<std::vector<std::uint8_t>> ReadOpenFile(int fd, std::size_t expected, std::string& why) {
+  return ReadRest(fd, expected, {}, why);
 }
 
 }  // namespace scn

@@ -1,5 +1,4 @@
 #pragma once
-#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -7,11 +6,12 @@
 
 namespace scn {
 
-// Larger inputs are refused: no scenario, nor its JSON, comes near this.
-inline constexpr std::size_t kLargestInput = 64u << 20;
-
-// The whole content of a regular file ("-": standard input), or nothing and why not in plain
-// words ("it is a directory", "the file does not exist").
+// The whole content of a regular file, a pipe or a FIFO ("-": standard input, whatever it is),
+// however large: a file is read in one piece of its size, a pipe to its end. A FIFO that no
+// program writes to is refused at once rather than waited on. Nothing, and why not in plain
+// words ("it is a directory", "it does not exist"), when it cannot be read.
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path, std::string& why);
+// The rest of a file already open as `fd`, `expected` bytes long unless it grows.
+std::optional<std::vector<std::uint8_t>> ReadOpenFile(int fd, std::size_t expected, std::string& why);
 
 }  // namespace scn

@@ -224,26 +224,28 @@ class Temporary {
 
 // The replaced file's owner and group, then its permission bits (a change of owner clears the
 // set-user and set-group bits, so they come after).
-NewFileResult TakeLook(int fd, const NewFile& file) {
+WriteFailure TakeLook(int fd, const NewFile& file) {
   if (file.replaced == nullptr) return {};
   const struct stat& old = *file.replaced;
   if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
     const int error = errno;
     struct stat now {};
     const bool same = ::fstat(fd, &now) == 0 && now.st_uid == old.st_uid && now.st_gid == old.st_gid;
-    if (!same && file.owner_must_stay) return {NewFileStep::kOwner, error};
+    if (!same) return {WriteStep::kOwner, error};
   }
-  if (::fchmod(fd, old.st_mode & 07777) != 0) return {NewFileStep::kPermissions, errno};
+  if (::fchmod(fd, old.st_mode & 07777) != 0) return {WriteStep::kPermissions, errno};
   return {};
 }
 
-NewFileResult FillAndPublish(Temporary& temp, const NewFile& file, bool* cannot_link) {
-  if (NewFileResult r = TakeLook(temp.Fd(), file); r.Failed()) return r;
-  if (const int e = file.fill(temp.Fd())) return {NewFileStep::kWrite, e};
-  if (::fsync(temp.Fd()) != 0) return {NewFileStep::kSync, errno};
+WriteFailure FillAndPublish(Temporary& temp, const NewFile& file, bool* cannot_link) {
+  if (WriteFailure r = TakeLook(temp.Fd(), file); r.Failed()) return r;
+  if (const int e = file.fill(temp.Fd())) return {WriteStep::kWrite, e};
+  if (::fsync(temp.Fd()) != 0) return {WriteStep::kSync, errno};
+  if (file.made) file.made(temp.Fd());
   const int e = temp.Publish(NameOf(file.path), file.mode);
   if (e == kCannotLinkUnnamed) *cannot_link = true;
-  if (e != 0) return {NewFileStep::kName, e};
+  if (e == EEXIST && file.mode == WriteMode::kCreateOnly) return {WriteStep::kExists, e};
+  if (e != 0) return {WriteStep::kName, e};
   return {};
 }
 
@@ -261,19 +263,19 @@ std::string TemporaryPrefix(const std::string& target_name) {
 
 void UseNamedTemporariesOnly(bool only_named) { g_named_only = only_named; }
 
-NewFileResult PutNewFile(const NewFile& file) {
+WriteFailure PutNewFile(const NewFile& file) {
   const Folder folder(file.path);
-  if (folder.Error()) return {NewFileStep::kFolder, folder.Error()};
+  if (folder.Error()) return {WriteStep::kFolder, folder.Error()};
   const std::string prefix = TemporaryPrefix(NameOf(file.path));
   RemoveStaleTemporaries(folder.Fd(), prefix);
   posix::FileSizeSignalIgnored keep_running;
   if (!g_named_only) {
     Temporary unnamed(folder, prefix);
     const int e = unnamed.OpenUnnamed();
-    if (e != 0 && !UnnamedUnsupported(e)) return {NewFileStep::kCreate, e};
+    if (e != 0 && !UnnamedUnsupported(e)) return {WriteStep::kCreate, e};
     if (e == 0) {
       bool cannot_link = false;
-      NewFileResult r = FillAndPublish(unnamed, file, &cannot_link);
+      WriteFailure r = FillAndPublish(unnamed, file, &cannot_link);
       if (!cannot_link) {
         if (!r.Failed()) folder.Sync();
         return r;
@@ -281,9 +283,9 @@ NewFileResult PutNewFile(const NewFile& file) {
     }
   }
   Temporary named(folder, prefix);
-  if (const int e = named.OpenNamed()) return {NewFileStep::kCreate, e};
+  if (const int e = named.OpenNamed()) return {WriteStep::kCreate, e};
   bool cannot_link = false;
-  NewFileResult r = FillAndPublish(named, file, &cannot_link);
+  WriteFailure r = FillAndPublish(named, file, &cannot_link);
   if (!r.Failed()) folder.Sync();
   return r;
 }

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include "files/safe_write.h"
+#include "files/write_failure.h"
 
 namespace scn {
 
@@ -15,24 +16,19 @@ using FileFiller = std::function<int(int fd)>;
 struct NewFile {
   std::string path;  // the file to make or replace; its folder must exist
   WriteMode mode = WriteMode::kCreateOrReplace;
-  const struct stat* replaced = nullptr;  // the file it replaces: its bits, owner and group stay
-  bool owner_must_stay = false;  // fail at kOwner rather than change the owner or group
+  // The file it replaces: its bits, owner and group stay, or it fails at kOwner (a change of
+  // owner or group is no replacement).
+  const struct stat* replaced = nullptr;
   FileFiller fill;
-};
-
-// The step at which making the new file failed, with the errno.
-enum class NewFileStep { kDone, kFolder, kCreate, kOwner, kPermissions, kWrite, kSync, kName };
-struct NewFileResult {
-  NewFileStep step = NewFileStep::kDone;
-  int error = 0;
-  bool Failed() const { return step != NewFileStep::kDone; }
+  std::function<void(int fd)> made;  // if set, called with the new file, whole and on disk, before it takes the name
 };
 
 // The new content is written in full into a file without a name (or, where the file system has
 // none, a hidden one beside the target), reaches the disk, and then takes the target's name in
 // one step. On any failure the target is as it was and no new name is left. Stale temporaries
-// of the same target from an earlier crash are removed first.
-NewFileResult PutNewFile(const NewFile& file);
+// of the same target from an earlier crash are removed first. The steps: kFolder, kCreate,
+// kOwner, kPermissions, kWrite, kSync, kName, and kExists for a new file whose name is taken.
+WriteFailure PutNewFile(const NewFile& file);
 
 // The hidden name a temporary of `target_name` starts with; six letters or digits follow.
 std::string TemporaryPrefix(const std::string& target_name);

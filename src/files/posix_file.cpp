@@ -3,6 +3,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <poll.h>
 #include <pthread.h>
 #include <unistd.h>
 
@@ -40,6 +41,28 @@ int ReadUpTo(int fd, std::size_t limit, std::vector<std::uint8_t>& out) {
   while (got < limit) {
     const ssize_t n = ::read(fd, out.data() + got, limit - got);
     if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno;
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  out.resize(got);
+  return 0;
+}
+
+int ReadToEnd(int fd, std::size_t expected, std::vector<std::uint8_t>& out) {
+  constexpr std::size_t kFirstPiece = 1 << 16;
+  std::size_t got = out.size();
+  // One byte of room more than expected shows the end without a second allocation.
+  out.resize(got + (expected > 0 ? expected + 1 : kFirstPiece));
+  for (;;) {
+    if (got == out.size()) out.resize(out.size() * 2);
+    const ssize_t n = ::read(fd, out.data() + got, out.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      pollfd wait{fd, POLLIN, 0};
+      if (::poll(&wait, 1, -1) < 0 && errno != EINTR) return errno;
+      continue;
+    }
     if (n < 0) return errno;
     if (n == 0) break;
     got += static_cast<std::size_t>(n);

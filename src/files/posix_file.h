@@ -14,6 +14,7 @@ class FileHandle {
   explicit FileHandle(int fd = -1) : fd_(fd) {}
   FileHandle(const FileHandle&) = delete;
   FileHandle& operator=(const FileHandle&) = delete;
+  FileHandle(FileHandle&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
   ~FileHandle();
   int Get() const { return fd_; }
   bool Open() const { return fd_ >= 0; }
@@ -51,6 +52,9 @@ class FileSizeSignalIgnored {
 
 // Each returns 0 or the errno of the failure; interrupted calls are retried.
 int ReadUpTo(int fd, std::size_t limit, std::vector<std::uint8_t>& out);
+// Appends everything up to the end of the file to `out`, `expected` bytes being room enough for
+// a file that does not grow; a descriptor that would block is waited on.
+int ReadToEnd(int fd, std::size_t expected, std::vector<std::uint8_t>& out);
 int WriteAll(int fd, const std::uint8_t* data, std::size_t size);
 // Writes at `offset` without moving the file position.
 int WriteAllAt(int fd, const std::uint8_t* data, std::size_t size, off_t offset);

@@ -9,9 +9,11 @@ enum class WriteMode { kCreateOrReplace, kCreateOnly };  // kCreateOnly fails wh
 
 // Writes `bytes` as the whole content of `path` so that no reader ever sees half a file and no
 // temporary name is left behind (O_TMPFILE + linkat where the file system allows, else a
-// temporary beside it that is removed on every failure and by the signal handlers).
-// A replaced file keeps its permission bits, and its owner and group where they can be given.
-// Returns "" on success, else the reason in plain words ("the disk is full").
+// temporary beside it that is removed on every failure and by the signal handlers). A file
+// that exists is written over as the editor saves (WriteOver in file_overwrite.h: its lock
+// held, its bits, owner, group and other names kept; one the user may not write is refused); a
+// path through symbolic links writes the file they end at, which is made if it does not exist
+// yet. kCreateOnly never follows a link. Returns "" on success, else WriteFailureText.
 std::string WriteFileSafely(const std::string& path, std::span<const std::uint8_t> bytes, WriteMode mode);
 
 // For the fatal-signal handlers: removes the named temporary file of a save under way, if there

@@ -1,13 +1,14 @@
 #include "files/scenario_io.h"
 
+#include <cctype>
 #include <cerrno>
-#include <cstdlib>
-#include <functional>
 #include <fcntl.h>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "files/file_replacement.h"
+#include "files/file_overwrite.h"
+#include "files/locked_file.h"
 #include "files/posix_file.h"
 
 namespace scn {
@@ -30,69 +31,16 @@ std::string NotRegular(const struct stat& st, const char* what) {
   return {};
 }
 
-// The file a path finally names, all symbolic links followed.
-bool ResolveTarget(const std::string& path, std::string& target, int& error) {
-  char* real = ::realpath(path.c_str(), nullptr);
-  if (real == nullptr) {
-    error = errno;
-    return false;
-  }
-  target = real;
-  std::free(real);
-  return true;
-}
-
-// The three files a rename would harm are written in place instead, from offset 0 and without
-// truncating: one with more names than one (the other names would keep the old scenario), one
-// in a folder where no new file can be made, and one whose owner or group a new file cannot be
-// given.
-bool RenameWouldSplitLinks(const struct stat& st) { return st.st_nlink > 1; }
-bool RenameImpossible(const NewFileResult& r) {
-  if (r.step == NewFileStep::kOwner) return true;
-  return r.step == NewFileStep::kCreate && (r.error == EACCES || r.error == EPERM || r.error == EROFS);
-}
-
-SaveResult WriteInPlace(int original, const std::vector<std::uint8_t>& blocks) {
-  posix::FileSizeSignalIgnored keep_running;
-  if (const int e = posix::WriteAllAt(original, blocks.data(), blocks.size(), 0))
-    return {Failed("The file cannot be written", e), true};
-  if (::fsync(original) != 0) return {Failed("The file cannot reach the disk", errno), true};
-  return {};
-}
-
-SaveResult Explained(const NewFileResult& r) {
-  switch (r.step) {
-    case NewFileStep::kDone: return {};
-    case NewFileStep::kFolder: return {Failed("Its folder cannot be opened", r.error)};
-    case NewFileStep::kCreate: return {Failed("The new file cannot be made beside it", r.error)};
-    case NewFileStep::kOwner: return {Failed("The file's owner cannot be kept", r.error)};
-    case NewFileStep::kPermissions: return {Failed("The file's permissions cannot be kept", r.error)};
-    case NewFileStep::kWrite: return {Failed("The new file cannot be written", r.error)};
-    case NewFileStep::kSync: return {Failed("The new file cannot reach the disk", r.error)};
-    case NewFileStep::kName: return {Failed("The file cannot be replaced", r.error)};
-  }
-  return {Failed("The file cannot be saved", r.error)};
-}
-
-SaveResult WriteReplacement(const ScenarioRecords& doc, int original, const struct stat& st,
-                            const std::string& target) {
-  const std::vector<std::uint8_t> blocks = ScenarioBlocks(doc);
-  if (RenameWouldSplitLinks(st)) return WriteInPlace(original, blocks);
-  const NewFile file{.path = target,
-                     .replaced = &st,
-                     .owner_must_stay = true,
-                     .fill = [&](int fd) {
-                       const int e = posix::WriteAll(fd, blocks.data(), blocks.size());
-                       return e != 0 ? e : posix::CopyTail(original, static_cast<off_t>(blocks.size()), fd);
-                     }};
-  const NewFileResult result = PutNewFile(file);
-  if (RenameImpossible(result)) return WriteInPlace(original, blocks);
-  return Explained(result);
+// A write failure as the editor's boxes tell it: a sentence.
+std::string Sentence(const WriteFailure& failure) {
+  std::string text = WriteFailureText(failure);
+  if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+  return text + ".";
 }
 
 }  // namespace
 
-ParseResult ReadScenarioFile(const std::string& path) {
+ParseResult ReadScenarioFile(const std::string& path, FileStamp* stamp) {
   FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
   if (!file.Open()) return {std::nullopt, Failed("The file cannot be opened", errno)};
   struct stat st {};
@@ -102,23 +50,32 @@ ParseResult ReadScenarioFile(const std::string& path) {
   std::vector<std::uint8_t> bytes;
   if (const int e = posix::ReadUpTo(file.Get(), scnfile::kLongestRead, bytes))
     return {std::nullopt, Failed("The file cannot be read", e)};
+  // The status from before the read: a change while it read shows as a change at the save.
+  if (stamp != nullptr) *stamp = StampFrom(st, bytes);
   return ParseScenario(bytes);
 }
 
-SaveResult WriteScenarioFile(const ScenarioRecords& doc, const std::string& path) {
-  std::string target;
-  int error = 0;
-  if (!ResolveTarget(path, target, error))
-    return {error == ENOENT ? "The file no longer exists; no new file is made."
-                            : Failed("The file cannot be found", error)};
-  FileHandle original(::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-  if (!original.Open()) return {Failed("The file cannot be opened for writing", errno)};
-  struct stat st {};
-  if (::fstat(original.Get(), &st) != 0) return {Failed("The file cannot be read", errno)};
-  if (std::string refused = NotRegular(st, "The file cannot be saved"); !refused.empty())
-    return {refused};
-  SaveResult saved = WriteReplacement(doc, original.Get(), st, target);
-  if (saved.error.empty() && g_saved_observer) g_saved_observer(target);
+SaveResult WriteScenarioFile(const ScenarioRecords& doc, const std::string& path, const FileStamp* expected) {
+  SaveResult saved;
+  const LockedOpen open = OpenLocked(path);
+  if (!open.file) {
+    saved.error = Sentence(open.failure);
+    return saved;
+  }
+  if (expected != nullptr && StampOf(open.file->Fd(), scnfile::kLongestRead) != *expected) {
+    saved.changed = true;
+    return saved;
+  }
+  const std::vector<std::uint8_t> blocks = ScenarioBlocks(doc);
+  NewContent content(blocks);
+  content.keep_rest = true;
+  content.written = [&](int fd) { saved.stamp = StampOf(fd, scnfile::kLongestRead); };
+  if (const WriteFailure failure = WriteOver(*open.file, content); failure.Failed()) {
+    saved.error = Sentence(failure);
+    saved.file_touched = failure.FileTouched();
+  } else if (g_saved_observer) {
+    g_saved_observer(open.file->Name());
+  }
   return saved;
 }
 

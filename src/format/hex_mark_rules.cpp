@@ -18,7 +18,7 @@ constexpr BitField kVictoryConditions[] = {AxisBrilliant,   AxisVictory,   AxisT
                                            AlliedBrilliant, AlliedVictory, AlliedTactical};
 
 bool AnySet(const HexCell& cell, std::span<const BitField> fields) {
-  return std::ranges::any_of(fields, [&](const BitField& f) { return cell.Get(f) != 0; });
+  return std::any_of(fields.begin(), fields.end(), [&](const BitField& f) { return cell.Get(f) != 0; });
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // What the parser's callbacks build up, with the line of the chunk being fed.
 struct Reading {
+  const RecordTaker& take;
   Table table;
   std::vector<std::string> cells;
   std::size_t record_line = 0;
@@ -31,7 +32,7 @@ void OnCell(void* data, std::size_t length, void* closure) {
 void OnRecordEnd(int, void* closure) {
   auto& r = *static_cast<Reading*>(closure);
   if (r.cells.empty()) return;
-  r.table.records.push_back({r.record_line, std::move(r.cells)});
+  r.take({r.record_line, std::move(r.cells)});
   r.cells.clear();
   r.last_end_line = r.line;
 }
@@ -57,10 +58,10 @@ std::string Quoted(std::string_view cell) {
 
 }  // namespace
 
-Table Read(std::string_view text) {
+Table ReadEach(std::string_view text, const RecordTaker& take) {
   if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
   std::unique_ptr<csv_parser, ParserDeleter> parser(new csv_parser);
-  Reading r;
+  Reading r{take, {}, {}};
   if (csv_init(parser.get(), CSV_STRICT | CSV_STRICT_FINI) != 0) {
     r.table.error = "out of memory";
     return std::move(r.table);
@@ -81,6 +82,13 @@ Table Read(std::string_view text) {
     r.table.error_line = r.cells.empty() ? r.last_end_line + 1 : r.record_line;
   }
   return std::move(r.table);
+}
+
+Table Read(std::string_view text) {
+  std::vector<Record> records;
+  Table table = ReadEach(text, [&](Record&& record) { records.push_back(std::move(record)); });
+  table.records = std::move(records);
+  return table;
 }
 
 std::string Line(const std::vector<std::string>& cells) {

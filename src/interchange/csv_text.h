@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,11 @@ struct Table {
   std::size_t error_line = 0;
 };
 
+// Each record handed to `take` as soon as it is read, so that a long text is never held as
+// cells all at once; the table's records stay empty. The reading stops at the first fault.
+using RecordTaker = std::function<void(Record&& record)>;
+Table ReadEach(std::string_view text, const RecordTaker& take);
+// Every record kept.
 Table Read(std::string_view text);
 
 // One record as written: its cells, then CRLF.

@@ -52,19 +52,36 @@ std::string WidthText(const RecordField& field) { return field.width == 2 ? "16 
 class SheetApplier {
  public:
   SheetApplier(std::span<const std::uint8_t> file, UnitSheet sheet, UnitEdits& out)
-      : file_(file), sheet_(std::move(sheet)), out_(out), edited_(sheet_.records) {}
+      : file_(file), sheet_(std::move(sheet)), out_(out), edited_(sheet_.records), row_lines_(sheet_.records.size(), 0) {}
 
-  void Apply(const csv::Table& table) {
-    if (!table.error.empty()) return Error(table.error_line, "this is not CSV as RFC 4180 writes it: " + table.error);
-    if (table.records.empty()) return Error(1, "the file is empty; a header row is expected");
-    if (!ReadHeader(table.records.front())) return;
-    for (std::size_t r = 1; r < table.records.size(); ++r) ApplyRow(table.records[r]);
+  // Each record is applied as it is read, so the sheet is never held as cells.
+  void Apply(std::string_view csv_text) {
+    bool header_read = false, header_good = false;
+    const csv::Table table = csv::ReadEach(csv_text, [&](csv::Record&& record) {
+      if (!header_read) {
+        header_read = true;
+        header_good = ReadHeader(record);
+      } else if (header_good) {
+        ApplyRow(record);
+      }
+    });
+    if (!table.error.empty()) {
+      // Rows before the fault are no sheet either: the fault alone is told.
+      out_.errors.clear();
+      out_.warnings.clear();
+      out_.error_count = out_.warning_count = 0;
+      return Error(table.error_line, "this is not CSV as RFC 4180 writes it: " + table.error);
+    }
+    if (!header_read) return Error(1, "the file is empty; a header row is expected");
     if (out_.errors.empty()) Finish();
   }
 
  private:
-  void Error(std::size_t line, std::string text) { out_.errors.push_back({line, std::move(text)}); }
-  void Warning(std::size_t line, std::string text) { out_.warnings.push_back({line, std::move(text)}); }
+  static void Add(std::vector<SheetIssue>& kept, std::size_t& count, std::size_t line, std::string text) {
+    if (++count <= kSheetIssuesKept) kept.push_back({line, std::move(text)});
+  }
+  void Error(std::size_t line, std::string text) { Add(out_.errors, out_.error_count, line, std::move(text)); }
+  void Warning(std::size_t line, std::string text) { Add(out_.warnings, out_.warning_count, line, std::move(text)); }
 
   bool ReadHeader(const csv::Record& header) {
     std::map<std::string, std::size_t> seen;
@@ -112,10 +129,11 @@ class SheetApplier {
       return Error(row.line, label() + ": unit " + Excerpt(cell) + " does not exist (the file holds " +
                                  std::to_string(sheet_.records.size()) + " unit records)"),
              std::nullopt;
-    if (const auto [it, fresh] = row_lines_.emplace(*index, row.line); !fresh)
+    if (const std::size_t earlier = row_lines_[*index - 1]; earlier != 0)
       return Error(row.line, label() + ": unit " + std::to_string(*index) + " appears twice (also line " +
-                                 std::to_string(it->second) + ")"),
+                                 std::to_string(earlier) + ")"),
              std::nullopt;
+    row_lines_[*index - 1] = row.line;
     return static_cast<std::size_t>(*index - 1);
   }
 
@@ -168,7 +186,7 @@ class SheetApplier {
   std::vector<Column> columns_;
   std::vector<std::string> names_;
   std::size_t index_column_ = 0;
-  std::map<unsigned long, std::size_t> row_lines_;
+  std::vector<std::size_t> row_lines_;  // the line of each unit's row; 0 before it is seen
 };
 
 }  // namespace
@@ -180,7 +198,7 @@ UnitEdits ApplyUnitSheet(std::span<const std::uint8_t> file, std::string_view cs
     out.file_error = read.error;
     return out;
   }
-  SheetApplier(file, std::move(*read.sheet), out).Apply(csv::Read(csv_text));
+  SheetApplier(file, std::move(*read.sheet), out).Apply(csv_text);
   return out;
 }
 

@@ -13,10 +13,15 @@ struct SheetIssue {
   std::string text;
 };
 
+// The first findings of a kind as they came, and how many there were in all: a sheet with a
+// fault in every cell of a million rows is told, not held.
+inline constexpr std::size_t kSheetIssuesKept = 1000;
+
 struct UnitEdits {
   std::vector<std::uint8_t> bytes;  // the scenario with the edits, when there is no error
-  std::vector<SheetIssue> errors;
-  std::vector<SheetIssue> warnings;
+  std::vector<SheetIssue> errors;    // the first kSheetIssuesKept
+  std::vector<SheetIssue> warnings;  // the first kSheetIssuesKept
+  std::size_t error_count = 0, warning_count = 0;
   std::string file_error;  // the scenario itself could not be read
   std::size_t values_changed = 0;
   std::size_t units_changed = 0;

@@ -5,6 +5,7 @@
 
 #include "files/scenario_io.h"
 #include "main_menu/load_boxes.h"
+#include "main_menu/save_boxes.h"
 #include "format/text/file_name_text.h"
 #include "screen/picker/file_picker.h"
 #include "screen/message_box.h"
@@ -45,7 +46,8 @@ void ShowFolderErrorBox(UiContext& ui, const PickResult& picked) {
 // Reads and checks the whole file first; the document changes only when all is well, so a
 // failure leaves an earlier scenario loaded as it was, edits included.
 bool LoadScenarioFile(App& app, const std::string& path) {
-  ParseResult result = ReadScenarioFile(path);
+  FileStamp stamp;
+  ParseResult result = ReadScenarioFile(path, &stamp);
   if (!result.scenario) {
     ShowFileErrorBox(app, "Cannot load the scenario file", path, result.error,
                      "Nothing was changed.");
@@ -54,7 +56,8 @@ bool LoadScenarioFile(App& app, const std::string& path) {
   ApplyScenario(result.scenario->image, app.doc);
   app.doc.load_status = 0;
   app.doc.file_name = path;
-  const LoadReport& report = result.scenario->report;
+  app.doc.disk = std::move(stamp);
+  const LoadReport& report = result.scenario->units.report;
   if (report.too_many_total) ShowTooManyUnitsBox(app, *report.too_many_total);
   if (report.mismatch) ShowCountMismatchBox(app, report.mismatch->read, report.mismatch->total);
   return true;
@@ -79,13 +82,18 @@ void SaveScenarioFile(App& app) {
     ShowSaveWhatBox(app);
     return;
   }
-  const SaveResult saved = WriteScenarioFile(app.doc, app.doc.file_name);
+  SaveResult saved = WriteScenarioFile(app.doc, app.doc.file_name, &app.doc.disk);
+  if (saved.changed) {
+    if (!MaySaveOverChangedFile(app)) return;  // the edits stay, unsaved
+    saved = WriteScenarioFile(app.doc, app.doc.file_name);
+  }
   if (!saved.error.empty()) {
     ShowFileErrorBox(app, "Cannot save the scenario file", app.doc.file_name, saved.error,
                      saved.file_touched ? "The file may be only partly written; save again."
                                         : "No file on disk was changed.");
     return;
   }
+  app.doc.disk = std::move(saved.stamp);
   app.doc.MarkSaved();
   ShowSavedBox(app);
 }

@@ -1,11 +1,13 @@
 #include "scntool/cli_io.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <iostream>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "files/file_input.h"
+#include "files/file_overwrite.h"
 #include "files/safe_write.h"
 #include "format/text/printable_text.h"
 #include "files/posix_file.h"
@@ -40,11 +42,13 @@ std::string CappedReports(const std::vector<std::string>& texts, std::string_vie
   return lines;
 }
 
-std::string CappedReportLines(const std::vector<std::string>& lines, std::string_view file, std::string_view severity) {
+std::string CappedReportLines(const std::vector<std::string>& lines, std::string_view file, std::string_view severity,
+                              std::size_t total) {
+  total = std::max(total, lines.size());
   std::string text;
   for (std::size_t i = 0; i < lines.size() && i < kMostReported; ++i) text += lines[i];
-  if (lines.size() > kMostReported)
-    text += ReportLine(file, severity, std::to_string(lines.size() - kMostReported) + " more");
+  if (total > kMostReported)
+    text += ReportLine(file, severity, std::to_string(total - kMostReported) + " more");
   return text;
 }
 
@@ -64,13 +68,36 @@ std::optional<ScenarioParts> LoadParts(const std::string& path) {
   return parts;
 }
 
+bool NameOneFile(const std::string& a, const std::string& b) {
+  if (a.empty() || a == "-" || b.empty() || b == "-") return false;
+  struct stat sa {}, sb {};
+  if (::stat(a.c_str(), &sa) != 0 || ::stat(b.c_str(), &sb) != 0) return false;
+  return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
 bool IsTheInput(const std::string& output, const std::string& input) {
-  if (output.empty() || output == "-" || input == "-") return false;
-  struct stat out {}, in {};
-  if (::stat(output.c_str(), &out) != 0 || ::stat(input.c_str(), &in) != 0) return false;
-  if (out.st_dev != in.st_dev || out.st_ino != in.st_ino) return false;
+  if (!NameOneFile(output, input)) return false;
   Report(output, "error", "is the input file; name another file to write");
   return true;
+}
+
+std::unique_ptr<LockedFile> OpenForChange(const std::string& path) {
+  LockedOpen open = OpenLocked(path);
+  if (!open.file) Report(path, "error", "not written: " + WriteFailureText(open.failure));
+  return std::move(open.file);
+}
+
+std::optional<std::vector<std::uint8_t>> ReadLocked(const LockedFile& file, const std::string& path) {
+  std::string why;
+  auto bytes = ReadOpenFile(file.Fd(), static_cast<std::size_t>(file.Status().st_size), why);
+  if (!bytes) Report(path, "error", "cannot be read: " + why);
+  return bytes;
+}
+
+bool WriteBack(const LockedFile& file, const std::string& path, std::span<const std::uint8_t> bytes) {
+  const WriteFailure failure = WriteOver(file, NewContent(bytes));
+  if (failure.Failed()) Report(path, "error", "not written: " + WriteFailureText(failure));
+  return !failure.Failed();
 }
 
 void ReportStandardOutputFailure(int error) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "interchange/scenario_parts.h"
+#include "files/locked_file.h"
 
 namespace scn::cli {
 
@@ -25,17 +26,30 @@ inline std::string_view AsText(const std::vector<std::uint8_t>& bytes) {
   return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
-// The first 20 of `lines` (made by ReportLine), then a line of `file` that counts the rest.
-std::string CappedReportLines(const std::vector<std::string>& lines, std::string_view file, std::string_view severity);
+// The first 20 of `lines` (made by ReportLine), then a line of `file` that counts the rest, of
+// `total` in all where only the first were kept.
+std::string CappedReportLines(const std::vector<std::string>& lines, std::string_view file, std::string_view severity,
+                              std::size_t total = 0);
 // The same for texts that are not lines yet: only those told are made lines.
 std::string CappedReports(const std::vector<std::string>& texts, std::string_view file, std::string_view severity);
 
 // The scenario in `path` cut into its parts, or nothing after a report of why not.
 std::optional<ScenarioParts> LoadParts(const std::string& path);
 
+// True when both paths name one existing file, by whatever names.
+bool NameOneFile(const std::string& a, const std::string& b);
 // True after a report when `output` names the file `input` names (the same file by any path):
 // writing it would lose the input.
 bool IsTheInput(const std::string& output, const std::string& input);
+
+// A read-modify-write of the file `path`: opened and locked from before its read until it is
+// written back (or dropped), so that another writer waits its turn; nothing after a report.
+std::unique_ptr<LockedFile> OpenForChange(const std::string& path);
+// The whole content of the locked file, or nothing after a report.
+std::optional<std::vector<std::uint8_t>> ReadLocked(const LockedFile& file, const std::string& path);
+// `bytes` as the whole new content of the locked file, written as every output is; false after
+// a report.
+bool WriteBack(const LockedFile& file, const std::string& path, std::span<const std::uint8_t> bytes);
 
 // `bytes` to standard output when `path` is empty or "-", else into `path` through the safe
 // writer; false after a report when it failed.

@@ -33,41 +33,67 @@ int ExportSheet(const UnitsOptions& o) {
   return WriteOutput(o.output, text) ? kExitClean : kExitTrouble;
 }
 
-void ReportIssues(const std::string& sheet, const std::vector<SheetIssue>& issues, std::string_view severity) {
+void ReportIssues(const std::string& sheet, const std::vector<SheetIssue>& issues, std::size_t count,
+                  std::string_view severity) {
   std::vector<std::string> lines;
   for (const SheetIssue& issue : issues)
     lines.push_back(ReportLine(sheet + ":" + std::to_string(issue.line), severity, PrintableText(issue.text)));
-  WriteReports(CappedReportLines(lines, sheet, severity));
+  WriteReports(CappedReportLines(lines, sheet, severity, count));
+}
+
+// The scenario and, when the sheet goes back into the file itself, its lock, held from the read
+// until the write so that another writer takes its turn after this one instead of undoing it.
+struct ScenarioToChange {
+  std::unique_ptr<LockedFile> locked;
+  std::optional<std::vector<std::uint8_t>> bytes;
+};
+
+ScenarioToChange ReadScenarioToChange(const std::string& input, bool in_place) {
+  ScenarioToChange scenario;
+  if (!in_place) {
+    scenario.bytes = ReadInput(input);
+  } else if ((scenario.locked = OpenForChange(input))) {
+    scenario.bytes = ReadLocked(*scenario.locked, input);
+  }
+  return scenario;
+}
+
+bool UsableTarget(const UnitsOptions& o, const std::string& target) {
+  if (target == "-") {
+    Report(o.input, "error", "the scenario comes from standard input: name the file to write with -o");
+    return false;
+  }
+  if (o.input == "-" && o.apply == "-") {
+    Report(o.apply, "error", "the scenario and the sheet cannot both come from standard input");
+    return false;
+  }
+  return !IsTheInput(target, o.apply);
 }
 
 int ApplySheet(const UnitsOptions& o) {
   const std::string target = o.output.empty() ? o.input : o.output;
-  if (target == "-") {
-    Report(o.input, "error", "the scenario comes from standard input: name the file to write with -o");
-    return kExitTrouble;
-  }
-  if (o.input == "-" && o.apply == "-") {
-    Report(o.apply, "error", "the scenario and the sheet cannot both come from standard input");
-    return kExitTrouble;
-  }
-  if (IsTheInput(target, o.apply)) return kExitTrouble;
-  const auto file = ReadInput(o.input);
-  const auto sheet = file ? ReadInput(o.apply) : std::nullopt;
+  if (!UsableTarget(o, target)) return kExitTrouble;
+  const auto sheet = ReadInput(o.apply);
   if (!sheet) return kExitTrouble;
-  const UnitEdits edits = ApplyUnitSheet(*file, AsText(*sheet));
+  const bool in_place = o.input != "-" && (o.output.empty() || NameOneFile(o.output, o.input));
+  const ScenarioToChange scenario = ReadScenarioToChange(o.input, in_place);
+  if (!scenario.bytes) return kExitTrouble;
+  const UnitEdits edits = ApplyUnitSheet(*scenario.bytes, AsText(*sheet));
   if (!edits.file_error.empty()) {
     Report(o.input, "error", "is no scenario: " + edits.file_error);
     return kExitTrouble;
   }
-  ReportIssues(o.apply, edits.warnings, "warning");
-  ReportIssues(o.apply, edits.errors, "error");
+  ReportIssues(o.apply, edits.warnings, edits.warning_count, "warning");
+  ReportIssues(o.apply, edits.errors, edits.error_count, "error");
   if (!edits.errors.empty()) {
     Report(target, "note", "nothing written");
     return kExitTrouble;
   }
   // An unchanged sheet leaves the file alone, its time stamp included.
-  if (edits.values_changed == 0 && target == o.input) return kExitClean;
-  if (!WriteOutput(target, edits.bytes)) return kExitTrouble;
+  if (edits.values_changed == 0 && in_place) return kExitClean;
+  const bool written =
+      scenario.locked ? WriteBack(*scenario.locked, target, edits.bytes) : WriteOutput(target, edits.bytes);
+  if (!written) return kExitTrouble;
   Report(target, "note", Counted(edits.values_changed, "value") + " changed in " + Counted(edits.units_changed, "unit"));
   return kExitClean;
 }

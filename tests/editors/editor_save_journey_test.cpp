@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "support/file_bytes.h"
+#include "support/loaded_document.h"
 #include "editors/editor_journey.h"
 #include "support/sample_files.h"
 #include "format/scenario_file.h"
@@ -19,11 +20,7 @@ struct SavedJourney {
   SavedJourney() : path(test::In(dir, "TEST.SCN")), original(sample::DemoScenario()) {
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(original.data()), static_cast<std::streamsize>(original.size()));
-    ParseResult loaded = ReadScenarioFile(path);
-    if (!loaded.scenario) throw std::runtime_error(loaded.error);
-    ApplyScenario(loaded.scenario->image, j.app.doc);
-    j.app.doc.load_status = 0;
-    j.app.doc.file_name = path;
+    test::LoadDocument(j.app.doc, path);
   }
   Bytes Saved() const { return test::ReadBytes(path); }
 

@@ -84,13 +84,14 @@ TEST_P(SafeWrite, AFailureSaysWhyAndChangesNothing) {
       {"create-only over a file", "old", WriteMode::kCreateOnly, [] {}, "it already exists"},
       {"no such folder", "missing/new", WriteMode::kCreateOrReplace, [] {},
        "its folder cannot be opened: it does not exist"},
-      {"a folder in the way", "folder", WriteMode::kCreateOrReplace, [] {}, "it is a directory"},
+      {"a folder in the way", "folder", WriteMode::kCreateOrReplace, [] {},
+       "the file cannot be opened for writing: it is a directory"},
       {"the disk is full", "old", WriteMode::kCreateOrReplace,
        [] {
          const rlimit small{4096, 4096};
          ::setrlimit(RLIMIT_FSIZE, &small);
        },
-       "the file would grow larger than allowed"},
+       "the new file cannot be written: the file would grow larger than allowed"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

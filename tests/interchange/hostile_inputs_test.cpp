@@ -61,16 +61,13 @@ TEST(HostileInputs, AreRefusedWithAClearMessageAndWriteNothing) {
        {"units", "DEMO.SCN", "--apply", "big.csv"}, "unit 18446744073709551616 does not exist"},
       {"a cell of a megabyte", [](auto& d) { WriteText(d, "long.csv", kUnitHeader + "1," + std::string(1 << 20, '7') + "\r\n"); },
        {"units", "DEMO.SCN", "--apply", "long.csv"}, "(total_strength): 7777777777777777777777777777777777777777... does not fit"},
-      {"a sheet past the largest input", [](auto& d) {
-         WriteText(d, "huge.csv", kUnitHeader);
-         std::filesystem::resize_file(In(d, "huge.csv"), 65u << 20);
-       },
-       {"units", "DEMO.SCN", "--apply", "huge.csv"}, "huge.csv: error: cannot be read: it is larger than 64 MiB"},
       {"a directory", [](auto& d) { std::filesystem::create_directory(In(d, "folder")); }, {"dump", "folder"},
        "folder: error: cannot be read: it is a directory"},
       {"/dev/null", [](auto&) {}, {"diff", "/dev/null", "DEMO.SCN"}, "/dev/null: error: cannot be read: it is not a regular file"},
-      {"a FIFO", [](auto& d) { ASSERT_EQ(::mkfifo(In(d, "pipe").c_str(), 0600), 0); }, {"units", "pipe"},
-       "pipe: error: cannot be read: it is not a regular file"},
+      {"a FIFO that no program writes to", [](auto& d) { ASSERT_EQ(::mkfifo(In(d, "pipe").c_str(), 0600), 0); },
+       {"units", "pipe"}, "pipe: error: cannot be read: it is a pipe that no program writes to"},
+      {"a sheet from a FIFO that no program writes to", [](auto& d) { ASSERT_EQ(::mkfifo(In(d, "pipe").c_str(), 0600), 0); },
+       {"units", "DEMO.SCN", "--apply", "pipe"}, "pipe: error: cannot be read: it is a pipe that no program writes to"},
       {"a name that is no UTF-8", [](auto& d) { WriteText(d, "bad\xff\x1b.scn", "short"); }, {"map", "bad\xff\x1b.scn", "-o", "out.png"},
        "bad\\xff\\x1b.scn: error: is no scenario"},
       {"a name that reads backwards", [](auto& d) { WriteText(d, "x\xe2\x80\xaenacs.\xc2\x9b.scn", "short"); },

@@ -12,6 +12,7 @@
 #include "support/box_text.h"
 #include "support/child_process.h"
 #include "support/file_bytes.h"
+#include "support/loaded_document.h"
 #include "consoles/scripted/scripted_console.h"
 
 namespace scn {
@@ -24,10 +25,7 @@ struct LoadedFile {
   LoadedFile(App& app, Bytes content, const std::string& name = "work.scn")
       : path(test::In(dir, name)), bytes(std::move(content)) {
     test::WriteFile(path, bytes);
-    ParseResult parsed = ReadScenarioFile(path);
-    ApplyScenario(parsed.scenario->image, app.doc);
-    app.doc.load_status = 0;
-    app.doc.file_name = path;
+    test::LoadDocument(app.doc, path);
   }
   test::TempDir dir;
   std::string path;
@@ -199,82 +197,6 @@ TEST(SaveScenarioFile, AFailedSaveSaysWhyAndLeavesTheFileAsItWas) {
       EXPECT_EQ(test::ReadBytes(work.path), before);
     }
     EXPECT_EQ(app.doc.header.Get(header::DateYear), 99u);
-  }
-}
-
-// Where a rename would harm the file, the save writes into the file itself: these run as the
-// user nobody, for whom folders and owners count.
-struct InPlaceCase {
-  const char* name;
-  mode_t folder_mode;  // the folder belongs to root
-  uid_t owner;
-  gid_t group;
-  bool second_name;  // another name links to the same file
-  bool in_place;     // else replaced by a rename, as every file of one's own
-};
-
-struct FileIdentity {
-  ino_t inode;
-  uid_t owner;
-  gid_t group;
-  nlink_t links;
-  mode_t mode;
-};
-
-FileIdentity IdentityOf(const std::string& path) {
-  struct stat st {};
-  ::stat(path.c_str(), &st);
-  return {st.st_ino, st.st_uid, st.st_gid, st.st_nlink, st.st_mode & 07777};
-}
-
-TEST(SaveScenarioFile, WhereARenameWouldHarmTheFileItIsWrittenInPlace) {
-  const InPlaceCase cases[] = {
-      {"a file of one's own", 0777, test::kNobody, test::kNobody, false, false},
-      {"a file with a second name", 0777, test::kNobody, test::kNobody, true, true},
-      {"a folder that takes no new file", 0755, test::kNobody, test::kNobody, false, true},
-      {"another user's file", 0777, 0, 0, false, true},
-      {"a group the user is not in", 0777, test::kNobody, 0, false, true},
-  };
-  if (::geteuid() != 0) GTEST_SKIP() << "needs root to give files to other users";
-  for (const InPlaceCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    ScriptedConsole console{key::Esc};
-    App app(console);
-    LoadedFile work(app, sample::RandomScenario(31, 6, 9, 20));
-    ASSERT_EQ(::chown(work.path.c_str(), c.owner, c.group), 0);
-    ASSERT_EQ(::chmod(work.path.c_str(), 0666), 0);
-    const std::string other = test::In(work.dir, "other.scn");
-    if (c.second_name) {
-      ASSERT_EQ(::link(work.path.c_str(), other.c_str()), 0);
-    }
-    ASSERT_EQ(::chmod(work.dir.path().c_str(), c.folder_mode), 0);
-    app.doc.header.Set(header::DateYear, 43);
-    app.doc.Unit(2).bytes.fill(0x5A);
-    Bytes expected = ScenarioBlocks(app.doc);
-    expected.insert(expected.end(), work.bytes.begin() + static_cast<long>(expected.size()), work.bytes.end());
-    const FileIdentity before = IdentityOf(work.path);
-    const std::set<std::string> names = test::NamesIn(work.dir);
-
-    const std::string shown = test::InChild(
-        [&] {
-          SaveScenarioFile(app);
-          return SavedBoxText(console.ScreenAtKey(0));
-        },
-        /*unprivileged=*/true);
-
-    EXPECT_EQ(shown, "Scenario saved. | Scenario successful saved.");
-    EXPECT_EQ(test::ReadBytes(work.path), expected);
-    const FileIdentity after = IdentityOf(work.path);
-    EXPECT_EQ(after.inode == before.inode, c.in_place);
-    EXPECT_EQ(after.owner, c.owner);
-    EXPECT_EQ(after.group, c.group);
-    EXPECT_EQ(after.links, before.links);
-    EXPECT_EQ(after.mode, 0666u);
-    if (c.second_name) {
-      EXPECT_EQ(test::ReadBytes(other), expected) << "the other name shows the saved scenario";
-    }
-    EXPECT_EQ(test::NamesIn(work.dir), names) << "no temporary file is left";
-    ::chmod(work.dir.path().c_str(), 0755);
   }
 }
 

@@ -168,7 +168,7 @@ TEST(UnsavedCopy, AFolderThatTakesNoNewFileIsSaidAndNothingIsWritten) {
       },
       /*unprivileged=*/true);
   ::chmod(run.dir.path().c_str(), 0755);
-  EXPECT_EQ(result, "|no new file can be made beside it: access is denied");
+  EXPECT_EQ(result, "|the new file cannot be made beside it: access is denied");
   EXPECT_EQ(test::NamesIn(run.dir), std::set<std::string>{"DEMO.SCN"});
 }
 

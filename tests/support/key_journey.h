@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "editors/app.h"
+#include "loaded_document.h"
 #include "map_files.h"
 #include "support/sample_files.h"
 #include "format/scenario_file.h"
@@ -62,11 +63,7 @@ class DemoWorkspace {
   // written it), and the work file read into `doc` as the load command does.
   void LoadFresh(ScenarioDocument& doc) const {
     WriteFiles();
-    ParseResult result = ReadScenarioFile(work_file_);
-    if (!result.scenario) throw std::runtime_error("the demo scenario does not load: " + result.error);
-    ApplyScenario(result.scenario->image, doc);
-    doc.load_status = 0;
-    doc.file_name = work_file_;
+    LoadDocument(doc, work_file_);
   }
 
   // The workspace holds its own entries and nothing else: no save leaves a file behind.

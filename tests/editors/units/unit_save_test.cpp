@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/file_bytes.h"
+#include "support/loaded_document.h"
 #include "support/sample_files.h"
 #include "format/scenario_file.h"
 #include "files/scenario_io.h"
@@ -37,9 +38,7 @@ TEST(UnitEditorAndSave, TheSavedFileHoldsTheRepairedPositionsAndNothingElseChang
 
   ScriptedConsole console{key::Esc, key::Esc};  // leave the editor; close the saved box
   App app(console);
-  ApplyScenario(ReadScenarioFile(path).scenario->image, app.doc);
-  app.doc.load_status = 0;
-  app.doc.file_name = path;
+  test::LoadDocument(app.doc, path);
   EditUnitData(app);
   SaveScenarioFile(app);
 

@@ -1,0 +1,42 @@
+"""Same screens: every journey of tests/journeys, pressed in the page with real keyboard events,
+ends on the screen the terminal build's scripted console ends on, cell for cell (character,
+both colours, blink) and the cursor; over http and from a file:// address."""
+import unittest
+
+import scnedit_page as sp
+
+
+class SameScreens(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.server = sp.PageServer().__enter__()
+        cls.browser = sp.Browser().__enter__()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.__exit__(None, None, None)
+        cls.server.__exit__(None, None, None)
+
+    def check_journey(self, name, url):
+        journey = sp.terminal_journey(name)
+        self.assertEqual(journey["fault"], "")
+        self.browser.open(url, empty=True)
+        self.browser.use_journey_folder(journey)
+        self.browser.run_journey(journey)
+        page = self.browser.screen()
+        difference = sp.screen_difference(journey["screen"], page)
+        self.assertEqual(difference, "", "the page's screen:\n" + sp.screen_text(page))
+
+    def test_every_journey_over_http(self):
+        for name in sp.journey_names():
+            with self.subTest(journey=name):
+                self.check_journey(name, self.server.url)
+
+    def test_journeys_from_a_local_folder(self):
+        for name in ("main_menu", "picker_load", "unit_editor"):
+            with self.subTest(journey=name):
+                self.check_journey(name, sp.file_url())
+
+
+if __name__ == "__main__":
+    sp.main()
