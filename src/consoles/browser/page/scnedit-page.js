@@ -18,6 +18,7 @@ var Module = (function () {
   const LARGEST_FILE = 16 << 20;    // a file past this is not read into the page
   const KEPT_MOST = 20;             // copies offered back at most, newest first
   const KEEP_DELAY_MS = 250;        // typing runs into one stored copy
+  const STORAGE_WAIT_MS = 1500;     // the longest the start waits for the browser's storage
   const NOTICE = {                  // the editor's notice boxes (consoles/browser/page_notices.h)
     writeBackRefused: 1, storageFailed: 2, nothingToDownload: 3, filesSkipped: 4, openFailed: 5,
   };
@@ -56,18 +57,26 @@ var Module = (function () {
   function scaleGlyphs(cw, ch) {
     const masks = new Uint8Array(256 * cw * ch);
     const fw = font.width, fh = font.height;
+    const span = (d, cell, size) => {
+      const from = Math.floor((d * size) / cell);
+      return [from, Math.max(from + 1, Math.floor(((d + 1) * size) / cell))];
+    };
+    const columnBits = [];  // the font columns under each device column
+    for (let dx = 0; dx < cw; ++dx) {
+      const [x0, x1] = span(dx, cw, fw);
+      let bits = 0;
+      for (let x = x0; x < x1; ++x) bits |= 0x80 >> x;
+      columnBits.push(bits);
+    }
+    const rowSpans = [];
+    for (let dy = 0; dy < ch; ++dy) rowSpans.push(span(dy, ch, fh));
+    let m = 0;
     for (let g = 0; g < 256; ++g) {
       for (let dy = 0; dy < ch; ++dy) {
-        const y0 = Math.floor((dy * fh) / ch), y1 = Math.max(y0 + 1, Math.floor(((dy + 1) * fh) / ch));
-        for (let dx = 0; dx < cw; ++dx) {
-          const x0 = Math.floor((dx * fw) / cw), x1 = Math.max(x0 + 1, Math.floor(((dx + 1) * fw) / cw));
-          let on = 0;
-          for (let y = y0; y < y1 && !on; ++y) {
-            const row = font.bits[g * fh + y];
-            for (let x = x0; x < x1; ++x) if (row & (0x80 >> x)) { on = 1; break; }
-          }
-          masks[(g * ch + dy) * cw + dx] = on;
-        }
+        const [y0, y1] = rowSpans[dy];
+        let bits = 0;
+        for (let y = y0; y < y1; ++y) bits |= font.bits[g * fh + y];
+        for (let dx = 0; dx < cw; ++dx) masks[m++] = bits & columnBits[dx] ? 1 : 0;
       }
     }
     return masks;
@@ -107,7 +116,7 @@ var Module = (function () {
     for (let r = 0; r < screen.rows; ++r) updateRowText(r);
     const probe = textBox.firstChild;
     probe.style.transform = '';
-    const natural = probe.scrollWidth || 1;
+    const natural = probe.getBoundingClientRect().width || 1;
     const scale = cssWidth / natural;
     for (const row of textBox.children) {
       row.style.height = rowHeight + 'px';
@@ -202,6 +211,7 @@ var Module = (function () {
     }
     repaint(newCursor);
     flush();
+    timeKey();
   }
 
   function blink() {
@@ -247,8 +257,24 @@ var Module = (function () {
     }
   }
 
+  // How quickly the page answers: the first full screen after the navigation began, and for
+  // each key the time from its event to the changed cells in the canvas, and to the next frame.
+  const timing = { firstScreen: null, keys: [] };
+  let keyEventTime = null;
+
+  function timeKey() {
+    if (keyEventTime === null) return;
+    const start = keyEventTime, drawn = performance.now() - start;
+    keyEventTime = null;
+    requestAnimationFrame(() => {
+      if (timing.keys.length >= 1000) timing.keys.shift();
+      timing.keys.push({ drawn, frame: performance.now() - start });
+    });
+  }
+
   function nextEvent() {
     if (events.length) return Promise.resolve(events.shift());
+    if (timing.firstScreen === null) timing.firstScreen = performance.now();
     idle = true;
     const ready = readyWaiters;
     readyWaiters = [];
@@ -289,7 +315,10 @@ var Module = (function () {
     const result = Module._scn_page_key((e.shiftKey ? 1 : 0) | (e.ctrlKey || e.metaKey ? 2 : 0) | (e.altKey ? 4 : 0));
     if (result & 0x10000) e.preventDefault();
     const code = result & 0xffff;
-    if (code) post(code);
+    if (code) {
+      keyEventTime = e.timeStamp;
+      post(code);
+    }
     if (isBarControl(e.target) && code) $('screen').focus();
   }
 
@@ -572,9 +601,12 @@ var Module = (function () {
   const restored = new Map();         // the NAME.save a record became -> the record's key
   let pendingCopy = null, keepTimer = 0, storageTold = false;
 
+  // A storage that does not answer in time (some private windows, some headless browsers)
+  // is none: the editor starts without it rather than wait.
   function openDatabase() {
     return new Promise((resolve) => {
       let request;
+      setTimeout(() => resolve(null), STORAGE_WAIT_MS);
       try { request = indexedDB.open('scnedit', 1); } catch (err) { return resolve(null); }
       request.onupgradeneeded = () => request.result.createObjectStore('kept', { keyPath: 'visit' });
       request.onsuccess = () => resolve(request.result);
@@ -684,6 +716,34 @@ var Module = (function () {
     $('screen').focus();
   }
 
+  // The editor's WebAssembly: compiled while it streams in from a web host; from a folder,
+  // where a page may not fetch, the same bytes come as a script (scnedit-wasm.js).
+  function instantiateWasm(imports, receive) {
+    const take = (result) => receive(result.instance, result.module);
+    const fromScript = () => new Promise((resolve, reject) => {
+      const script = document.createElement('script');
+      script.src = 'scnedit-wasm.js';
+      script.onload = () => {
+        const raw = atob(SCNEDIT_WASM);
+        const bytes = new Uint8Array(raw.length);
+        for (let i = 0; i < raw.length; ++i) bytes[i] = raw.charCodeAt(i);
+        resolve(WebAssembly.instantiate(bytes, imports));
+      };
+      script.onerror = () => reject(new Error('scnedit-wasm.js cannot be loaded'));
+      document.head.appendChild(script);
+    });
+    const fetched = () => fetch('scnedit.wasm').then((response) => {
+      if (!response.ok) throw new Error('scnedit.wasm: ' + response.status);
+      return WebAssembly.instantiateStreaming(response.clone(), imports)
+        .catch(() => response.arrayBuffer().then((b) => WebAssembly.instantiate(b, imports)));
+    });
+    (location.protocol === 'file:' ? fromScript() : fetched().catch(fromScript))
+      .then(take, (err) => stopped(String((err && err.message) || err)));
+    return {};
+  }
+
+  const keptRead = readKept();
+
   window.scnedit = {
     ready,
     screen: screenValue,
@@ -692,13 +752,15 @@ var Module = (function () {
     listFiles,
     downloads: () => downloads.slice(),
     beeps: () => beeps,
+    timing: () => ({ firstScreen: timing.firstScreen, keys: timing.keys.slice() }),
   };
 
   return {
     preRun: [() => {
       addRunDependency('kept copies');
-      readKept().finally(() => removeRunDependency('kept copies'));
+      keptRead.finally(() => removeRunDependency('kept copies'));
     }],
+    instantiateWasm,
     onRuntimeInitialized: () => {
       prepareFiles();
       start();
