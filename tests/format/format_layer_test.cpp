@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -34,18 +33,28 @@ struct Include {
   std::string header;  // as written, with its <> or ""
 };
 
+// The header of an #include line, with its <> or "", or "" for any other line. (Parsed by hand:
+// gcc 12's <regex> trips its own uninitialised-use warning in the sanitizer build.)
+std::string IncludedHeader(const std::string& line) {
+  std::size_t at = line.find_first_not_of(" \t");
+  if (at == std::string::npos || line[at] != '#') return "";
+  at = line.find_first_not_of(" \t", at + 1);
+  if (at == std::string::npos || line.compare(at, 7, "include") != 0) return "";
+  at = line.find_first_of("<\"", at + 7);
+  if (at == std::string::npos) return "";
+  const std::size_t end = line.find(line[at] == '<' ? '>' : '"', at + 1);
+  return end == std::string::npos ? "" : line.substr(at, end - at + 1);
+}
+
 std::vector<Include> IncludesUnder(const fs::path& folder) {
-  static const std::regex kInclude(R"(^\s*#\s*include\s*([<"][^>"]+[>"]))");
   std::vector<Include> found;
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
     if (!entry.is_regular_file()) continue;
     std::ifstream in(entry.path());
     std::string text;
-    for (int line = 1; std::getline(in, text); ++line) {
-      std::smatch m;
-      if (std::regex_search(text, m, kInclude))
-        found.push_back({fs::relative(entry.path(), kFormatRoot).string(), line, m[1]});
-    }
+    for (int line = 1; std::getline(in, text); ++line)
+      if (const std::string header = IncludedHeader(text); !header.empty())
+        found.push_back({fs::relative(entry.path(), kFormatRoot).string(), line, header});
   }
   return found;
 }
@@ -64,6 +73,9 @@ TEST(FormatLayer, IncludesOnlyTheStandardLibraryAndItself) {
 }
 
 TEST(FormatLayer, TheRuleTellsTheLayerFromTheRest) {
+  EXPECT_EQ(IncludedHeader("  #  include <cstdint>  // sizes"), "<cstdint>");
+  EXPECT_EQ(IncludedHeader("#include \"format/records.h\""), "\"format/records.h\"");
+  EXPECT_EQ(IncludedHeader("// #include <unistd.h> is not here"), "");
   for (const char* header : {"<vector>", "<cstdint>", "\"format/records.h\"", "\"format/text/cp437.h\""})
     EXPECT_TRUE(Allowed(header)) << header;
   for (const char* header : {"<unistd.h>", "<sys/stat.h>", "<curses.h>", "<fstream>", "<filesystem>",
