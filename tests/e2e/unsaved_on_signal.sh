@@ -45,6 +45,19 @@ for case in HUP:1 TERM:15; do
   e2e_tmux kill-server
 done
 
+# The general map form: a map name typed and left with Down is in the copy.
+e2e_start
+e2e_keys F4
+e2e_wait_for " Edit General map data "
+e2e_keys AltD N E W . M A P Down
+e2e_wait_at 14 3 "NEW.MAP"
+kill -s HUP "$(e2e_pid)"
+[ "$(e2e_wait_exit 5)" = 129 ] || e2e_fail "SIGHUP in the general map form"
+grep -aq 'NEW\.MAP' "$E2E_DIR/DEMO.SCN.save" || e2e_fail "the map name left in its field is not in the copy"
+cmp -s "$E2E_DIR/DEMO.SCN" "$E2E_TMP/original.scn" || e2e_fail "the general map form: the work file was changed"
+rm "$E2E_DIR/DEMO.SCN.save"
+e2e_tmux kill-server
+
 # A second copy does not replace the first.
 touch "$E2E_DIR/DEMO.SCN.save"
 e2e_start
@@ -57,6 +70,22 @@ rm "$E2E_DIR/DEMO.SCN.save"
 mv "$E2E_DIR/DEMO.SCN.save.moved" "$E2E_DIR/DEMO.SCN.save"
 expect_copy "a second copy"
 e2e_tmux kill-server
+
+# A copy that cannot be made (the work file's folder is gone): the program says so and why,
+# gives the terminal back and still ends by the signal.
+mkdir "$E2E_DIR/GONE" && cp "$E2E_DIR/DEMO.SCN" "$E2E_DIR/GONE/DEMO.SCN"
+E2E_ARGS=(GONE/DEMO.SCN)
+e2e_start
+edit_in_form
+rm -r "$E2E_DIR/GONE"
+kill -s HUP "$(e2e_pid)"
+status="$(e2e_wait_exit 5)"
+[ "$status" = 129 ] || e2e_fail "a copy that cannot be made: the program ended with $status"
+e2e_expect_terminal_back
+e2e_has_text "the unsaved changes could not be kept:" || e2e_fail "a copy that cannot be made is not reported"
+[ "$(ls -A "$E2E_DIR" | tr '\n' ' ')" = "DEMO.MAP DEMO.SCN SCENARIO " ] || e2e_fail "left behind: $(ls -A "$E2E_DIR")"
+e2e_tmux kill-server
+E2E_ARGS=(DEMO.SCN)
 
 # The terminal goes away under the program.
 e2e_start

@@ -1,5 +1,7 @@
 // scntool units and scntool map as a user runs them: files in, files out, status and messages.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "support/tool_run.h"
 #include "interchange/unit_sheet.h"
@@ -40,10 +42,21 @@ TEST(UnitsCommand, ApplyWritesInPlaceOrToAnotherFile) {
   const Bytes demo = sample::DemoScenario();
   test::WriteFile(In(dir, "DEMO.SCN"), demo);
   WriteText(dir, "same.csv", CsvOf(demo));
+  // An unchanged sheet leaves the file untouched: the same file (inode) with its time, not
+  // only the same bytes, so make, rsync and backups see no change.
+  struct stat before {};
+  ASSERT_EQ(::stat(In(dir, "DEMO.SCN").c_str(), &before), 0);
+  const timespec long_ago{1000000000, 0};
+  const timespec times[2] = {long_ago, long_ago};
+  ASSERT_EQ(::utimensat(AT_FDCWD, In(dir, "DEMO.SCN").c_str(), times, 0), 0);
   const test::ToolRun same = RunTool(dir, {"units", "DEMO.SCN", "--apply", "same.csv"});
   EXPECT_EQ(same.status, 0) << same.err;
   EXPECT_EQ(same.err, "");
   EXPECT_TRUE(test::ReadBytes(In(dir, "DEMO.SCN")) == demo);
+  struct stat after {};
+  ASSERT_EQ(::stat(In(dir, "DEMO.SCN").c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(after.st_mtim.tv_sec, long_ago.tv_sec);
 
   WriteText(dir, "edit.csv", "index,total_strength,experience_level\r\n3,12,300\r\n");
   const test::ToolRun copy = RunTool(dir, {"units", "DEMO.SCN", "--apply", "edit.csv", "-o", "NEW.SCN"});
@@ -89,6 +102,28 @@ TEST(UnitsCommand, CellBytesReachTheTerminalOnlyEscaped) {
   EXPECT_EQ(run.status, 2);
   EXPECT_NE(run.err.find("\"\\x1b[31mred\" is not a whole number"), std::string::npos) << run.err;
   EXPECT_EQ(run.err.find('\x1b'), std::string::npos);
+}
+
+// Units stored off the map are drawn where the unit editor moves them, or left out where it
+// leaves them; the warnings say which.
+TEST(MapCommand, SaysWhichUnitsOffTheMapItDrawsWhereTheUnitEditorMovesThem) {
+  test::TempDir dir;
+  Bytes demo = sample::DemoScenario();
+  for (const int u : {0, 4}) {
+    sample::SetUnitField(demo, u, unit::HexPositionX, 50);
+    sample::SetUnitField(demo, u, unit::UnitDeployed, 2);
+  }
+  sample::SetUnitField(demo, 2, unit::HexPositionY, 70);
+  sample::SetUnitField(demo, 2, unit::UnitDeployed, 5);
+  test::WriteFile(In(dir, "DEMO.SCN"), demo);
+  test::WriteFile(In(dir, "SCENARIO/DEMO.MAP"), sample::DemoMap());
+  const test::ToolRun run = RunTool(dir, {"map", "DEMO.SCN", "-o", "demo.svg", "--units"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err,
+            "DEMO.SCN: warning: 2 units stand off the map: drawn where the unit editor moves them, marked as repaired\n"
+            "DEMO.SCN: warning: 1 unit stands off the map, where the unit editor leaves it (unit_deployed above 2): "
+            "not drawn\n");
+  EXPECT_EQ(RunTool(dir, {"map", "DEMO.SCN", "-o", "demo.png"}).err, "") << "no units drawn, none to warn of";
 }
 
 TEST(MapCommand, DrawsPngOrSvgByTheNameAndWarnsWithoutTheMapFile) {

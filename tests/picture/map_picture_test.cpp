@@ -1,6 +1,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -16,7 +17,8 @@ namespace {
 
 // The editor's colours for the terrain classes, and what the picture adds.
 constexpr std::uint32_t kLand = 0x00AA00, kRough = 0xAA5500, kShallows = 0x00AAAA, kWater = 0x0000AA,
-                        kUnknown = 0x9A9A9A, kSupplyRed = 0xAA0000, kPlayer1 = 0xD02020, kPlayer2 = 0x2060E0;
+                        kUnknown = 0x9A9A9A, kSupplyRed = 0xAA0000, kPlayer1 = 0xD02020, kPlayer2 = 0x2060E0,
+                        kRepairedBadge = 0xFF8C00;
 constexpr int kCoveredRows = 30;  // the fixture's map file ends after row 30
 constexpr double kHexSize = 24;
 
@@ -37,12 +39,13 @@ void SetTerrain(std::vector<std::uint8_t>& terrain, int x, int y, std::uint8_t c
   terrain[static_cast<std::size_t>((y - 1) * 45 + (x - 1))] = code;
 }
 
-UnitRecord UnitAt(unsigned column, unsigned row, unsigned player, unsigned code) {
+UnitRecord UnitAt(unsigned column, unsigned row, unsigned player, unsigned code, unsigned deployed = 0) {
   UnitRecord u;
   u.Set(unit::HexPositionX, column);
   u.Set(unit::HexPositionY, row);
   u.Set(unit::Player, player);
   u.Set(unit::UnitCode, code);
+  u.Set(unit::UnitDeployed, deployed);
   return u;
 }
 
@@ -50,7 +53,10 @@ UnitRecord UnitAt(unsigned column, unsigned row, unsigned player, unsigned code)
 MapScene FixtureScene() {
   ScenarioImage image;
   image.map.At(20, 10).Set(hexcell::SupplyPlayer2, 1);
-  image.units = {UnitAt(11, 4, 1, 7), UnitAt(12, 5, 0, 8), UnitAt(50, 3, 0, 9)};
+  // Two on the map, two off it that the unit editor moves back (to column 0 when not deployed, to
+  // the nearest edge when deployed), one it leaves off (deployed 3).
+  image.units = {UnitAt(11, 4, 1, 7), UnitAt(12, 5, 0, 8), UnitAt(50, 3, 0, 9), UnitAt(60, 20, 1, 5, 2),
+                 UnitAt(70, 70, 0, 6, 3)};
   MapFileContents map;
   map.header_read = true;
   map.terrain.assign(45 * kCoveredRows, 0);
@@ -99,16 +105,15 @@ PictureOptions Options(HexLayout layout, bool units = false, bool marks = true) 
   return o;
 }
 
-// Where the supply mark sits in its hex: the third of the four mark places across the top.
-Point SupplyMarkAt(const PictureFrame& frame, int x, int y) {
+// Whether any pixel of the colour lies inside hex (x, y): within the circle the hexagon holds,
+// wherever the drawing puts its marks and counters in the hex.
+bool HexShows(const PngImage& image, const PictureFrame& frame, int x, int y, std::uint32_t rgb) {
   const Point c = frame.HexCentre(x, y);
-  return {c.x + 0.5 * 0.32 * kHexSize, c.y - 0.55 * kHexSize};
-}
-
-// The left part of a counter, clear of its unit code.
-Point CounterAt(const PictureFrame& frame, int x, int y) {
-  const Point c = frame.HexCentre(x, y);
-  return {c.x - 0.42 * kHexSize, c.y};
+  const double r = 0.85 * kHexSize;
+  for (double py = std::max(0.0, c.y - r); py <= c.y + r && py < image.Height(); ++py)
+    for (double px = std::max(0.0, c.x - r); px <= c.x + r && px < image.Width(); ++px)
+      if (std::hypot(px + 0.5 - c.x, py + 0.5 - c.y) <= r && image.RgbAt({px, py}) == rgb) return true;
+  return false;
 }
 
 TEST(MapPictureTest, PngHoldsTheTerrainColourAtHexCentresInEveryLayout) {
@@ -130,24 +135,21 @@ TEST(MapPictureTest, PngHoldsTheTerrainColourAtHexCentresInEveryLayout) {
 
 TEST(MapPictureTest, MarksAndUnitsShowOnlyWhenAsked) {
   const MapScene scene = FixtureScene();
-  EXPECT_EQ(scene.units_off_map, 1);
   struct Case {
     bool units, marks;
-    std::uint32_t supply_mark, counter_12_5, counter_13_6;
-  } const cases[] = {
-      {false, true, kSupplyRed, kLand, kLand},
-      {true, true, kSupplyRed, kPlayer2, kPlayer1},
-      {true, false, kLand, kPlayer2, kPlayer1},
-  };
+  } const cases[] = {{false, true}, {true, true}, {true, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("units ") + (c.units ? "on" : "off") + ", marks " + (c.marks ? "on" : "off"));
     const PictureOptions options = Options(HexLayout::kOddQ, c.units, c.marks);
     const PngImage image(RenderMapPicture(scene, options, PictureFormat::kPng).bytes);
     ASSERT_TRUE(image.Ok());
     const PictureFrame frame = FrameOf(options);
-    EXPECT_EQ(image.RgbAt(SupplyMarkAt(frame, 20, 10)), c.supply_mark);
-    EXPECT_EQ(image.RgbAt(CounterAt(frame, 12, 5)), c.counter_12_5);
-    EXPECT_EQ(image.RgbAt(CounterAt(frame, 13, 6)), c.counter_13_6);
+    EXPECT_EQ(HexShows(image, frame, 20, 10, kSupplyRed), c.marks) << "the supply mark";
+    EXPECT_EQ(HexShows(image, frame, 12, 5, kPlayer2), c.units) << "player 2's counter";
+    EXPECT_EQ(HexShows(image, frame, 13, 6, kPlayer1), c.units) << "player 1's counter";
+    EXPECT_FALSE(HexShows(image, frame, 12, 5, kPlayer1)) << "a counter in its own player's colour only";
+    EXPECT_FALSE(HexShows(image, frame, 30, 20, kSupplyRed)) << "a hex without marks";
+    EXPECT_FALSE(HexShows(image, frame, 30, 20, kPlayer2)) << "a hex without units";
     EXPECT_EQ(image.RgbAt(frame.HexCentre(20, 10)), kLand);
   }
 }
@@ -163,19 +165,8 @@ TEST(MapPictureTest, WithoutAMapFileEveryHexIsUnknownAndTheRestStillShows) {
   const PictureFrame frame = FrameOf(options);
   EXPECT_EQ(png.RgbAt(frame.HexCentre(1, 1)), kUnknown);
   EXPECT_EQ(png.RgbAt(frame.HexCentre(30, 20)), kUnknown);
-  EXPECT_EQ(png.RgbAt(SupplyMarkAt(frame, 20, 10)), kSupplyRed);
-  EXPECT_EQ(png.RgbAt(CounterAt(frame, 12, 5)), kPlayer2);
-}
-
-// A file name in no encoding, and a legend of names with bytes beyond ASCII, still draw.
-TEST(MapPictureTest, TitlesInAnyEncodingDraw) {
-  MapScene scene = FixtureScene();
-  scene.title = "BAD\xFF\xC3(NAME\xE2\x82.SCN";
-  for (const PictureFormat format : {PictureFormat::kPng, PictureFormat::kSvg}) {
-    const PictureBytes out = RenderMapPicture(scene, Options(HexLayout::kOddQ, true), format);
-    EXPECT_EQ(out.error, "");
-    EXPECT_GT(out.bytes.size(), 1000u);
-  }
+  EXPECT_TRUE(HexShows(png, frame, 20, 10, kSupplyRed));
+  EXPECT_TRUE(HexShows(png, frame, 12, 5, kPlayer2));
 }
 
 struct SvgPath {
@@ -212,6 +203,13 @@ std::optional<std::vector<Point>> HexagonOf(const std::string& element) {
   return corners;
 }
 
+Point Centroid(const std::vector<Point>& corners) {
+  Point sum{0, 0};
+  for (const Point& p : corners) sum = {sum.x + p.x, sum.y + p.y};
+  const auto n = static_cast<double>(corners.size());
+  return {sum.x / n, sum.y / n};
+}
+
 // What xmllint prints for an XPath over the SVG; `xmllint_says` is its complaint, if any.
 std::string XPathOf(const std::vector<std::uint8_t>& svg, const std::string& xpath, std::string& xmllint_says) {
   test::TempDir dir;
@@ -241,10 +239,54 @@ std::vector<SvgPath> SvgHexagons(const std::vector<std::uint8_t>& svg, std::stri
   return hexagons;
 }
 
-Point Centroid(const std::vector<Point>& corners) {
-  Point sum{0, 0};
-  for (const Point& p : corners) sum = {sum.x + p.x / 6, sum.y + p.y / 6};
-  return sum;
+
+// Every corner of a path "M x y L x y ... Z" outside the font's glyphs, filled in `rgb`.
+std::vector<std::vector<Point>> SvgShapesFilled(const std::vector<std::uint8_t>& svg, std::uint32_t rgb) {
+  std::string xmllint_says;
+  std::istringstream lines(
+      XPathOf(svg, "//*[local-name()=\"path\"][not(ancestor::*[local-name()=\"defs\"])]", xmllint_says));
+  EXPECT_EQ(xmllint_says, "");
+  std::vector<std::vector<Point>> shapes;
+  for (std::string element; std::getline(lines, element);) {
+    const auto at = element.find(" d=\"");
+    if (FillOf(element) != rgb || at == std::string::npos) continue;
+    std::istringstream d(element.substr(at + 4, element.find('"', at + 4) - at - 4));
+    std::vector<Point> corners;
+    std::string op;
+    for (Point p; d >> op && (op == "M" || op == "L") && d >> p.x >> p.y;) corners.push_back(p);
+    shapes.push_back(corners);
+  }
+  return shapes;
+}
+
+double Distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+// A unit stored off the map stands where the unit editor's entry repair moves it, with the
+// repaired badge on its counter, and the legend explains the badge.
+TEST(MapPictureTest, UnitsOffTheMapShowWhereTheUnitEditorMovesThem) {
+  const MapScene scene = FixtureScene();
+  EXPECT_EQ(scene.units_repaired, 2);
+  EXPECT_EQ(scene.units_off_map, 1);
+  const PictureOptions options = Options(HexLayout::kOddQ, true);
+  const PictureFrame frame = FrameOf(options);
+  const PngImage png(RenderMapPicture(scene, options, PictureFormat::kPng).bytes);
+  ASSERT_TRUE(png.Ok());
+  EXPECT_TRUE(HexShows(png, frame, 1, 4, kPlayer1)) << "(50,3) not deployed: to column 0";
+  EXPECT_TRUE(HexShows(png, frame, 45, 21, kPlayer2)) << "(60,20) deployed: to column 44";
+
+  const auto badges = SvgShapesFilled(RenderMapPicture(scene, options, PictureFormat::kSvg).bytes, kRepairedBadge);
+  ASSERT_EQ(badges.size(), 3u) << "one a repaired counter, one in the legend";
+  std::vector<Point> where;
+  for (const auto& corners : badges) {
+    ASSERT_FALSE(corners.empty());
+    where.push_back(Centroid(corners));
+  }
+  std::sort(where.begin(), where.end(), [](Point a, Point b) { return a.x < b.x; });
+  EXPECT_LT(Distance(where[0], frame.HexCentre(1, 4)), kHexSize);
+  EXPECT_LT(Distance(where[1], frame.HexCentre(45, 21)), kHexSize);
+  EXPECT_GT(where[2].x, frame.legend_origin.x);
+  for (const Point& p : {where[0], where[1]})
+    for (const auto& [x, y] : {std::pair{12, 5}, {13, 6}}) EXPECT_GT(Distance(p, frame.HexCentre(x, y)), kHexSize);
 }
 
 // The SVG is well-formed XML with exactly one hexagon a hex, filled as the PNG is.
@@ -305,6 +347,34 @@ TEST(MapPictureTest, FormatFollowsTheFileName) {
   EXPECT_EQ(PictureFormatFor("Map.Svg"), PictureFormat::kSvg);
   EXPECT_EQ(PictureFormatFor("map.jpg"), std::nullopt);
   EXPECT_EQ(PictureFormatFor("png"), std::nullopt);
+}
+
+// A file name in no encoding, and a legend of names with bytes beyond ASCII, still draw whole:
+// the PNG reads back at the picture's size, the SVG is well-formed XML, and the title draws at
+// least the glyphs of its ASCII letters, so nothing after a bad byte is lost.
+TEST(MapPictureTest, TitlesInAnyEncodingDraw) {
+  const auto glyphs_drawn = [](const std::string& title) {
+    MapScene scene = FixtureScene();
+    scene.title = title;
+    const PictureBytes svg = RenderMapPicture(scene, Options(HexLayout::kOddQ, true), PictureFormat::kSvg);
+    EXPECT_EQ(svg.error, "");
+    std::string xmllint_says;
+    const std::string count = XPathOf(svg.bytes, "count(//*[local-name()=\"use\"])", xmllint_says);
+    EXPECT_EQ(xmllint_says, "") << title;
+    return std::atoi(count.c_str());
+  };
+  const std::string bad = "BAD\xFF\xC3(NAME\xE2\x82.SCN";
+  EXPECT_GE(glyphs_drawn(bad), glyphs_drawn("BAD(NAME.SCN"));
+  EXPECT_GT(glyphs_drawn("BAD(NAME.SCN"), glyphs_drawn("B"));
+
+  MapScene scene = FixtureScene();
+  scene.title = bad;
+  const PictureOptions options = Options(HexLayout::kOddQ, true);
+  const PictureBytes png = RenderMapPicture(scene, options, PictureFormat::kPng);
+  EXPECT_EQ(png.error, "");
+  const PngImage image(png.bytes);
+  ASSERT_TRUE(image.Ok());
+  EXPECT_EQ(image.Width(), static_cast<int>(std::ceil(FrameOf(options).width)));
 }
 
 }  // namespace
