@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -34,17 +33,27 @@ struct Include {
   std::string header;  // as written, with its <> or ""
 };
 
+// The header an #include line names, with its <> or ""; "" for any other line.
+std::string IncludedHeader(const std::string& line) {
+  std::size_t at = line.find_first_not_of(" \t");
+  if (at == std::string::npos || line[at] != '#') return {};
+  at = line.find_first_not_of(" \t", at + 1);
+  if (at == std::string::npos || line.compare(at, 7, "include") != 0) return {};
+  at = line.find_first_not_of(" \t", at + 7);
+  if (at == std::string::npos || (line[at] != '<' && line[at] != '"')) return {};
+  const std::size_t end = line.find(line[at] == '<' ? '>' : '"', at + 1);
+  return end == std::string::npos ? std::string() : line.substr(at, end - at + 1);
+}
+
 std::vector<Include> IncludesUnder(const fs::path& folder) {
-  static const std::regex kInclude(R"(^\s*#\s*include\s*([<"][^>"]+[>"]))");
   std::vector<Include> found;
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
     if (!entry.is_regular_file()) continue;
     std::ifstream in(entry.path());
     std::string text;
     for (int line = 1; std::getline(in, text); ++line) {
-      std::smatch m;
-      if (std::regex_search(text, m, kInclude))
-        found.push_back({fs::relative(entry.path(), kFormatRoot).string(), line, m[1]});
+      if (const std::string header = IncludedHeader(text); !header.empty())
+        found.push_back({fs::relative(entry.path(), kFormatRoot).string(), line, header});
     }
   }
   return found;
@@ -61,6 +70,14 @@ TEST(FormatLayer, IncludesOnlyTheStandardLibraryAndItself) {
   ASSERT_GT(includes.size(), 20u) << "the format folder was not found or not read";
   for (const Include& inc : includes)
     EXPECT_TRUE(Allowed(inc.header)) << inc.file << ":" << inc.line << " includes " << inc.header;
+}
+
+TEST(FormatLayer, IncludeLinesAreReadAsTheCompilerReadsThem) {
+  EXPECT_EQ(IncludedHeader("#include <vector>"), "<vector>");
+  EXPECT_EQ(IncludedHeader("  #  include \"format/records.h\"  // why"), "\"format/records.h\"");
+  EXPECT_EQ(IncludedHeader("#include<unistd.h>"), "<unistd.h>");
+  EXPECT_EQ(IncludedHeader("// #include <curses.h>"), "");
+  EXPECT_EQ(IncludedHeader("#define include"), "");
 }
 
 TEST(FormatLayer, TheRuleTellsTheLayerFromTheRest) {
