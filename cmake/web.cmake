@@ -39,7 +39,7 @@ target_link_options(scnedit_page PRIVATE
   -fexceptions
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
   -sSINGLE_FILE -sENVIRONMENT=web -sFORCE_FILESYSTEM
-  -sALLOW_MEMORY_GROWTH -sINITIAL_MEMORY=16777216
+  -sALLOW_MEMORY_GROWTH -sINITIAL_MEMORY=8388608 -sTOTAL_STACK=1048576
   -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString,stringToUTF8,lengthBytesUTF8
   -sEXPORTED_FUNCTIONS=_main
   --embed-file ${WEB_DEMO}@/demo)
@@ -54,7 +54,13 @@ add_custom_command(OUTPUT ${SCNEDIT_WEB_DIR}/scnedit-glyphs.js
   DEPENDS ${SCNEDIT_NATIVE_DIR}/web_glyphs ${SCNEDIT_WEB_FONT}
   COMMENT "The page's glyphs" VERBATIM)
 set(PAGE_FILES index.html scnedit-page.js)
-set(PAGE_OUTPUTS ${SCNEDIT_WEB_DIR}/scnedit-glyphs.js ${SCNEDIT_WEB_DIR}/README.md)
+set(PAGE_OUTPUTS ${SCNEDIT_WEB_DIR}/scnedit-glyphs.js ${SCNEDIT_WEB_DIR}/README.md
+                 ${SCNEDIT_WEB_DIR}/FONT-LICENSE.txt)
+# The glyphs are a derived bitmap of the font: its licence goes with them.
+set(SCNEDIT_WEB_FONT_LICENSE /usr/share/doc/xfonts-terminus/copyright CACHE FILEPATH "The font's licence")
+add_custom_command(OUTPUT ${SCNEDIT_WEB_DIR}/FONT-LICENSE.txt
+  COMMAND ${CMAKE_COMMAND} -E copy ${SCNEDIT_WEB_FONT_LICENSE} ${SCNEDIT_WEB_DIR}/FONT-LICENSE.txt
+  DEPENDS ${SCNEDIT_WEB_FONT_LICENSE})
 foreach(page_file ${PAGE_FILES})
   add_custom_command(OUTPUT ${SCNEDIT_WEB_DIR}/${page_file}
     COMMAND ${CMAKE_COMMAND} -E copy ${PAGE_DIR}/${page_file} ${SCNEDIT_WEB_DIR}/${page_file}

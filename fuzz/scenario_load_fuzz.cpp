@@ -24,11 +24,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   static ScenarioDocument doc;
   ApplyScenario(result.scenario->image, doc);
-  const LoadReport& report = result.scenario->report;
+  const LoadReport& report = result.scenario->units.report;
   const int read = doc.unit_count;
   Require(read >= 0 && read <= kMaxUnits && scnfile::UnitOffset(read + 1) <= size);
   Require(!report.too_many_total || (*report.too_many_total > 400 && read <= 399));
   Require(!report.mismatch || report.mismatch->read == read);
+  // The records read are the first of those held, and the held ones and the trailing bytes are
+  // the whole rest of the file.
+  const UnitRecordCount& units = result.scenario->units;
+  Require(units.read == static_cast<std::size_t>(read) && units.read <= units.held &&
+          units.held <= scnfile::kMostUnitRecords && scnfile::UnitOffset(static_cast<int>(units.held) + 1) + units.trailing == size);
+  Require(units.partial == 0 || (units.partial == units.trailing && units.partial < scnfile::kUnitSize));
 
   const std::vector<std::uint8_t> blocks = ScenarioBlocks(doc);
   Require(blocks.size() == scnfile::UnitOffset(read + 1));

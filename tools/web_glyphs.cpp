@@ -227,7 +227,8 @@ int main(int argc, char** argv) {
     }
     if (missing) return 1;
     std::ofstream out(argv[2], std::ios::trunc);
-    out << "// Made by tools/web_glyphs from the font named in the README; do not edit.\n"
+    out << "// Made by tools/web_glyphs from the font named in the README; do not edit. A bitmap\n"
+        << "// derived from that font, under its licence (FONT-LICENSE.txt beside this file).\n"
         << "var SCNEDIT_GLYPHS = {width: " << kWidth << ", height: " << kHeight << ",\n  bits: \""
         << Base64(bits) << "\",\n  unicode: [" << unicode << "]};\n";
     return out ? 0 : 1;

@@ -18,12 +18,6 @@ void ReadFixedBlocks(ScenarioImage& image, Bytes bytes) {
   });
 }
 
-void ReadUnits(ScenarioImage& image, Bytes bytes, std::size_t units) {
-  image.units.resize(units);
-  for (std::size_t i = 0; i < units; ++i)
-    CopyIn(image.units[i].bytes, bytes, Block(BlockId::kUnits).RecordOffset(i));
-}
-
 std::string TooShort(std::size_t size) {
   return "The file is too short: " + std::to_string(size) + " bytes, a scenario has at least " +
          std::to_string(scnfile::kFixedSize) + ".";
@@ -31,41 +25,20 @@ std::string TooShort(std::size_t size) {
 
 }  // namespace
 
-std::int16_t HeaderUnitTotal(const PlayerRecords& players) {
-  std::uint16_t sum = 0;
-  for (const PlayerRecord& p : players)
-    sum = static_cast<std::uint16_t>(sum + p.Get(player::NewUnits) + p.Get(player::CurrentUnits));
-  return static_cast<std::int16_t>(sum);
-}
-
-unsigned AnnouncedUnitWords(const PlayerRecords& players) {
-  unsigned sum = 0;
-  for (const PlayerRecord& p : players) sum += p.Get(player::NewUnits) + p.Get(player::CurrentUnits);
-  return sum;
-}
-
 ParseResult ParseScenario(Bytes bytes) {
   if (bytes.size() < scnfile::kFixedSize) return {std::nullopt, TooShort(bytes.size())};
 
   ParsedScenario parsed;
   ReadFixedBlocks(parsed.image, bytes);
-  const int total = HeaderUnitTotal(parsed.image.players);
-  int wanted = total;
-  if (wanted > scnfile::kTooManyAbove) {
-    parsed.report.too_many_total = total;
-    wanted = scnfile::kTooManyKeep;
-  }
-  // A partial record at the end is not a record.
-  const auto whole = static_cast<int>((bytes.size() - scnfile::kFixedSize) / scnfile::kUnitSize);
-  const int read = std::clamp(wanted, 0, whole);
-  ReadUnits(parsed.image, bytes, static_cast<std::size_t>(read));
-
-  if (read != wanted) {
-    const unsigned shown = wanted < 0 ? AnnouncedUnitWords(parsed.image.players)
-                                      : static_cast<unsigned>(wanted);
-    parsed.report.mismatch = LoadReport::Mismatch{read, shown};
-  }
+  parsed.units = CountUnitRecords(parsed.image.players, bytes.size());
+  parsed.image.units = UnitRecordsOf(bytes, parsed.units.read);
   return {std::move(parsed), {}};
+}
+
+std::vector<UnitRecord> UnitRecordsOf(Bytes bytes, std::size_t count) {
+  std::vector<UnitRecord> units(count);
+  for (std::size_t i = 0; i < count; ++i) CopyIn(units[i].bytes, bytes, Block(BlockId::kUnits).RecordOffset(i));
+  return units;
 }
 
 void CopyScenario(const ScenarioImage& image, ScenarioRecords& records) {

@@ -9,6 +9,7 @@
 
 #include "format/file_blocks.h"
 #include "format/records.h"
+#include "format/unit_count.h"
 
 namespace scn {
 
@@ -23,8 +24,6 @@ struct HexMap {
   }
   friend bool operator==(const HexMap&, const HexMap&) = default;
 };
-
-using PlayerRecords = std::array<PlayerRecord, kPlayerCount>;
 
 // The five blocks of a scenario as records, with room for every unit slot; players and units
 // are indexed from 1, as everywhere in the program.
@@ -51,8 +50,6 @@ inline constexpr std::size_t kGeneralMapOffset = Block(BlockId::kGeneralMap).off
 inline constexpr std::size_t kUnitsOffset = Block(BlockId::kUnits).offset;
 inline constexpr std::size_t kFixedSize = kUnitsOffset;  // the four fixed blocks
 inline constexpr std::size_t kUnitSize = UnitRecord::kSize;
-inline constexpr int kTooManyAbove = 400;  // more announced than this: the too-many box
-inline constexpr int kTooManyKeep = 399;   // ... and only this many are read
 // No load ever looks past this byte.
 inline constexpr std::size_t kLongestRead = Block(BlockId::kUnits).End();
 
@@ -64,12 +61,6 @@ constexpr std::size_t UnitOffset(int u) {
 }
 }  // namespace scnfile
 
-// The unit records the players announce: NewUnits then CurrentUnits of players 1 to 4, summed
-// in signed 16-bit arithmetic, wrapping on overflow as the game does.
-std::int16_t HeaderUnitTotal(const PlayerRecords& players);
-// The same eight words summed without wrapping: how a total that wrapped below 0 is shown.
-unsigned AnnouncedUnitWords(const PlayerRecords& players);
-
 // Everything a load takes from a file, checked and ready to go into the document.
 struct ScenarioImage {
   ScenarioHeader header{};
@@ -79,19 +70,9 @@ struct ScenarioImage {
   std::vector<UnitRecord> units;  // the records read, unit 1 first
 };
 
-// The boxes a load shows, in this order.
-struct LoadReport {
-  std::optional<int> too_many_total;  // the too-many box, with the announced total
-  struct Mismatch {
-    int read;
-    unsigned total;
-  };
-  std::optional<Mismatch> mismatch;  // the count-mismatch box
-};
-
 struct ParsedScenario {
-  ScenarioImage image;
-  LoadReport report;
+  ScenarioImage image;    // image.units: the `units.read` records the load reads
+  UnitRecordCount units;  // the unit records the bytes hold, those read, and the load's boxes
 };
 
 // A checked scenario, or why the bytes are not one (a sentence for the user).
@@ -101,6 +82,9 @@ struct ParseResult {
 };
 
 ParseResult ParseScenario(std::span<const std::uint8_t> bytes);
+
+// Unit records 1 to `count` of a file's bytes, which hold at least that many.
+std::vector<UnitRecord> UnitRecordsOf(std::span<const std::uint8_t> bytes, std::size_t count);
 
 // Replaces the four fixed blocks and unit slots 1 to the records read, and sets UnitCount;
 // slots above keep what they held.

@@ -19,10 +19,12 @@ A scenario file (`*.scn`) is five blocks with no signature; numbers are unsigned
 )";
 
 constexpr std::string_view kRules = R"(
-**Unit records.** The players announce the unit records: `new_units` then `current_units` of
-players 1 to 4, summed in signed 16-bit arithmetic that wraps. The editor's load reads that many
-records, at most 400; above 400 it reads 399. A total below 0 reads none. Fewer whole records
-than announced: the load reads those present. Bytes after the records read (more records, a
+**Unit records.** A file holds its whole unit records after the four fixed blocks, at most 400;
+every byte after them (a partial record, records past the 400th, anything else) is trailing
+data. The players announce the unit records: `new_units` then `current_units` of players 1 to
+4, summed in signed 16-bit arithmetic that wraps. The editor's load reads that many of the
+records held, at most 400; above 400 it reads 399. A total below 0 reads none. Fewer records
+held than announced: the load reads those held. Bytes after the records read (more records, a
 partial record, anything else) stay in the file untouched, and a save keeps them.
 
 **Ranges.** The range is what the editor's form accepts. An empty number field means 0, which

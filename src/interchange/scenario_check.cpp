@@ -34,36 +34,29 @@ class Checker {
   const FindingSink& sink_;
 };
 
-void CheckUnitCounts(const ScenarioParts& parts, std::size_t file_size, Checker& c) {
-  const PlayerRecords& players = parts.image.players;
-  const int total = HeaderUnitTotal(players);
-  const std::size_t whole = (file_size - scnfile::kFixedSize) / scnfile::kUnitSize;
-  const std::size_t partial = (file_size - scnfile::kFixedSize) % scnfile::kUnitSize;
-  const std::string present = std::to_string(whole) + " whole unit records";
-  if (total < 0) {
+// What the load makes of the unit count, as its count of the records says.
+void CheckUnitCounts(const PlayerRecords& players, const UnitRecordCount& units, Checker& c) {
+  const std::string total = std::to_string(HeaderUnitTotal(players));
+  if (HeaderUnitTotal(players) < 0) {
     c.Add(kError, "negative-unit-total",
-          "players: the announced unit total is negative (" + std::to_string(total) + " as the game sums " +
+          "players: the announced unit total is negative (" + total + " as the game sums " +
               std::to_string(AnnouncedUnitWords(players)) + "); the editor reads no unit");
     return;
   }
-  int wanted = total;
-  if (total > scnfile::kTooManyAbove) {
+  const LoadReport& load = units.report;
+  if (load.too_many_total)
     c.Add(kWarning, "too-many-units",
-          "players: " + std::to_string(total) + " units are announced; the editor reads only " +
-              std::to_string(scnfile::kTooManyKeep));
-    wanted = scnfile::kTooManyKeep;
-  }
-  if (whole < static_cast<std::size_t>(wanted))
+          "players: " + total + " units are announced; the editor reads only " + std::to_string(scnfile::kTooManyKeep));
+  const std::string counts =
+      "players: " + total + " units are announced, the file holds " + std::to_string(units.held) + " whole unit records";
+  if (load.mismatch)
+    c.Add(kWarning, "unit-count-mismatch", counts + "; the editor reads " + std::to_string(load.mismatch->read));
+  else if (units.held > units.read)
     c.Add(kWarning, "unit-count-mismatch",
-          "players: " + std::to_string(total) + " units are announced, the file holds " + present +
-              "; the editor reads " + std::to_string(whole));
-  else if (whole > static_cast<std::size_t>(total))
-    c.Add(kWarning, "unit-count-mismatch",
-          "players: " + std::to_string(total) + " units are announced, the file holds " + present +
-              "; the editor ignores the other " + std::to_string(whole - static_cast<std::size_t>(wanted)));
-  if (partial != 0)
+          counts + "; the editor ignores the other " + std::to_string(units.held - units.read));
+  if (units.partial != 0)
     c.Add(kWarning, "partial-record",
-          "trailing: the file ends " + std::to_string(partial) + " bytes into a unit record");
+          "trailing: the file ends " + std::to_string(units.partial) + " bytes into a unit record");
 }
 
 // The numbers of a table that the editor's form takes but that can hold a value it refuses:
@@ -175,28 +168,28 @@ CheckReport CheckScenarioFile(const std::string& path, const FindingSink& sink) 
     c.Add(kError, "unreadable", "cannot be read: " + why);
     return report;
   }
-  const auto parts = SplitScenario(*bytes, why);
-  if (!parts) {
-    c.Add(kError, "not-loadable", "the editor cannot load it: " + why);
+  const ParseResult parsed = ParseScenario(*bytes);
+  if (!parsed.scenario) {
+    c.Add(kError, "not-loadable", "the editor cannot load it: " + parsed.error);
     return report;
   }
-  CheckUnitCounts(*parts, bytes->size(), c);
-  const std::vector<RecordRef> records = RecordsOf(*parts);
-  const std::size_t first_unit = records.size() - parts->image.units.size();
+  const UnitRecordCount& units = parsed.scenario->units;
+  const ScenarioParts parts = PartsOf(*parsed.scenario, *bytes);
+  CheckUnitCounts(parts.image.players, units, c);
+  const std::vector<RecordRef> records = RecordsOf(parts);
+  const std::size_t first_unit = records.size() - units.held;
   // Only the units the editor reads; it never sees the records after them.
-  const std::size_t units_read =
-      std::min(ParseScenario(*bytes).scenario->image.units.size(), parts->image.units.size());
-  for (std::size_t i = 0; i < first_unit + units_read; ++i) {
+  for (std::size_t i = 0; i < first_unit + units.read; ++i) {
     const RecordRef& r = records[i];
     CheckRanges(r, c);
-    if (i >= first_unit) CheckUnit(r, parts->image.units[i - first_unit], c);
+    if (i >= first_unit) CheckUnit(r, parts.image.units[i - first_unit], c);
     if (r.table == &kPlayerTable)
       for (const RecordField& f : {player::MainCountry, player::MinorCountry1, player::MinorCountry2,
                                    player::MinorCountry3, player::MinorCountry4})
         CheckCountry(r.path, f, r.bytes, c);
     if (r.table == &kHexCellTable) CheckCountry(r.path, hexcell::OwnershipCountry, r.bytes, c);
   }
-  CheckMapFile(path, parts->image.general_map, c);
+  CheckMapFile(path, parts.image.general_map, c);
   return report;
 }
 

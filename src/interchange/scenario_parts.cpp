@@ -13,14 +13,14 @@ std::optional<ScenarioParts> SplitScenario(std::span<const std::uint8_t> file, s
     error = parsed.error;
     return std::nullopt;
   }
-  ScenarioParts parts{parsed.scenario->image, {}};
-  const std::size_t whole = std::min<std::size_t>((file.size() - scnfile::kFixedSize) / scnfile::kUnitSize,
-                                                  kMaxUnits);
-  parts.image.units.resize(whole);
-  for (std::size_t u = 0; u < whole; ++u)
-    std::copy_n(file.begin() + static_cast<std::ptrdiff_t>(scnfile::UnitOffset(static_cast<int>(u) + 1)),
-                scnfile::kUnitSize, parts.image.units[u].bytes.begin());
-  parts.trailing.assign(file.begin() + static_cast<std::ptrdiff_t>(scnfile::UnitOffset(static_cast<int>(whole) + 1)),
+  return PartsOf(*parsed.scenario, file);
+}
+
+ScenarioParts PartsOf(const ParsedScenario& parsed, std::span<const std::uint8_t> file) {
+  ScenarioParts parts{parsed.image, {}};
+  const std::size_t held = parsed.units.held;
+  parts.image.units = UnitRecordsOf(file, held);
+  parts.trailing.assign(file.begin() + static_cast<std::ptrdiff_t>(Block(BlockId::kUnits).RecordOffset(held)),
                         file.end());
   return parts;
 }

@@ -10,16 +10,18 @@
 
 namespace scn {
 
-// A scenario file cut into what text formats show: the four fixed blocks, every whole unit
-// record the format allows (at most 400), and every byte after them (a partial record,
-// records past the 400th, trailing data). Joining the parts gives the file back byte for byte.
+// A scenario file cut into what text formats show: the four fixed blocks, the unit records the
+// file holds (UnitRecordCount::held), and every byte after them (a partial record, records past
+// the 400th, trailing data). Joining the parts gives the file back byte for byte.
 struct ScenarioParts {
-  ScenarioImage image;  // image.units: the whole records present, not the ones the load reads
+  ScenarioImage image;  // image.units: the records held, not only the ones the load reads
   std::vector<std::uint8_t> trailing;
 };
 
 // Nothing when the file is shorter than the fixed blocks; `error` then says so.
 std::optional<ScenarioParts> SplitScenario(std::span<const std::uint8_t> file, std::string& error);
+// The parts of `file`, which ParseScenario read as `parsed`.
+ScenarioParts PartsOf(const ParsedScenario& parsed, std::span<const std::uint8_t> file);
 // `room_after`: bytes the caller appends, made room for at once.
 std::vector<std::uint8_t> JoinScenario(const ScenarioParts& parts, std::size_t room_after = 0);
 

@@ -44,11 +44,8 @@ UnitSheetResult ReadUnitSheet(std::span<const std::uint8_t> file) {
   if (!parsed.scenario) return {std::nullopt, parsed.error};
   UnitSheet sheet;
   sheet.players = parsed.scenario->image.players;
-  sheet.in_use = parsed.scenario->image.units.size();
-  for (std::size_t at = scnfile::kUnitsOffset; at + scnfile::kUnitSize <= file.size(); at += scnfile::kUnitSize) {
-    UnitRecord& record = sheet.records.emplace_back();
-    std::copy_n(file.begin() + static_cast<std::ptrdiff_t>(at), scnfile::kUnitSize, record.bytes.begin());
-  }
+  sheet.records = UnitRecordsOf(file, parsed.scenario->units.held);
+  sheet.in_use = parsed.scenario->units.read;
   return {std::move(sheet), ""};
 }
 

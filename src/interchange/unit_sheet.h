@@ -10,8 +10,8 @@
 
 namespace scn {
 
-// The unit records of a scenario file as rows: every whole record, in file order. The first
-// `in_use` of them are those the editor loads; the rest it leaves unread in the file.
+// The unit records a scenario file holds as rows, in file order (UnitRecordCount::held). The
+// first `in_use` of them are those the editor loads; the rest it leaves unread in the file.
 struct UnitSheet {
   PlayerRecords players{};
   std::vector<UnitRecord> records;

@@ -26,6 +26,7 @@ int RunProgram(App& app, const std::string& start_file) {
   app.doc.load_status = 1;
   SaveVideoMode(app);
   DrawStartupScreen(app.screen);
+  ShowWorkFile(app);  // "NONE" already under the box of a start file that cannot be loaded
   if (!start_file.empty()) LoadNamedFile(app, start_file);
   MainCommandLoop(app);
   ExitAnimation(app);

@@ -57,7 +57,7 @@ bool LoadScenarioFile(App& app, const std::string& path) {
   app.doc.load_status = 0;
   app.doc.file_name = path;
   app.doc.disk = std::move(stamp);
-  const LoadReport& report = result.scenario->report;
+  const LoadReport& report = result.scenario->units.report;
   if (report.too_many_total) ShowTooManyUnitsBox(app, *report.too_many_total);
   if (report.mismatch) ShowCountMismatchBox(app, report.mismatch->read, report.mismatch->total);
   return true;

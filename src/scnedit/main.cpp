@@ -31,7 +31,8 @@ int main(int argc, char** argv) {
     try {
       return scn::RunProgram(app, line.file);
     } catch (const scn::StopRequested& request) {
-      // Still holding the terminal: a second signal now ends the program at once.
+      // Still holding the terminal. A second signal waits until the copy is whole and named.
+      if (app.doc.HasUnsavedChanges()) scn::stop_request::HoldFurther();
       stop = Stop{request.signal, scn::KeepUnsavedChanges(app.doc)};
     }
   } catch (const scn::TerminalError& e) {

@@ -2,9 +2,7 @@
 
 #include <unistd.h>
 
-#include <csignal>
-#include <cstdlib>
-
+#include "consoles/terminal/stop_request.h"
 #include "format/text/file_name_text.h"
 
 namespace scn {
@@ -19,9 +17,7 @@ std::string StopReport(const UnsavedCopy& copy) {
 void EndByStopSignal(int signal, const UnsavedCopy& copy) {
   const std::string report = StopReport(copy);
   [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, report.data(), report.size());
-  std::signal(signal, SIG_DFL);
-  std::raise(signal);
-  std::_Exit(128 + signal);
+  stop_request::EndBy(signal);
 }
 
 }  // namespace scn

@@ -1,6 +1,8 @@
 // scntool: the scenario files of scnedit on the command line, as text, both ways.
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <string_view>
+#include <vector>
 
 #include "scntool/subcommands.h"
 
@@ -11,6 +13,18 @@
 namespace {
 // The version of the project, as scnedit --version prints it.
 constexpr const char* kVersion = "scntool " SCNEDIT_VERSION;
+
+// Under its second name scntool is git's textconv: `scntool-textconv FILE` is `scntool dump
+// --textconv FILE`. A command of one word is started by git itself, where one of several words
+// costs a shell for each file of a long `git log -p`.
+std::vector<char*> WordsOf(int argc, char** argv) {
+  static char dump[] = "dump", textconv[] = "--textconv";
+  std::vector<char*> words(argv, argv + argc);
+  const std::string_view name = argc > 0 ? argv[0] : "";
+  if (name.substr(name.find_last_of('/') + 1) == "scntool-textconv")
+    words.insert(words.begin() + 1, {dump, textconv});
+  return words;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -26,7 +40,8 @@ int main(int argc, char** argv) {
     command->callback([&chosen, action] { chosen = action; });
   }
   try {
-    app.parse(argc, argv);
+    std::vector<char*> words = WordsOf(argc, argv);
+    app.parse(static_cast<int>(words.size()), words.data());
   } catch (const CLI::CallForHelp& e) {
     return app.exit(e);
   } catch (const CLI::CallForAllHelp& e) {

@@ -43,7 +43,8 @@ int DrawMapInModule(const MapOptions& options) {
     void* entry = handle ? ::dlsym(handle, kMapModuleEntryName) : nullptr;
     if (!entry) {
       const char* why = ::dlerror();
-      Report(module.string(), "error", std::string("the map's picture module cannot be loaded: ") + PrintableText(why ? why : "unknown"));
+      Report(module.string(), "error",
+             std::string("the map's picture module cannot be loaded: ") + PrintableText(why ? why : "unknown"));
       return kExitTrouble;
     }
     return reinterpret_cast<MapModuleEntry>(entry)(SCNEDIT_VERSION, options);

@@ -30,7 +30,8 @@ done
 build_dir="${SCNEDIT_TOOL_DIR:-}"
 if [ -n "$build_dir" ] && [ -f "$build_dir/cmake_install.cmake" ]; then
   cmake --install "$build_dir" --prefix "$E2E_TMP/root" >/dev/null || e2e_fail "cmake --install failed"
-  for f in bin/scnedit bin/scntool share/man/man1/scnedit.1 share/man/man1/scntool.1 share/doc/scnedit/README.md; do
+  for f in bin/scnedit bin/scntool bin/scntool-textconv share/man/man1/scnedit.1 share/man/man1/scntool.1 \
+    share/doc/scnedit/README.md; do
     [ -f "$E2E_TMP/root/$f" ] || e2e_fail "make install did not install $f"
   done
   # The installed program's --help names the README where it was installed.

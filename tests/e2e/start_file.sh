@@ -16,6 +16,7 @@ E2E_ARGS=(MISSING.SCN)
 e2e_start
 e2e_wait_for "Cannot load the scenario file"
 e2e_has_text "MISSING.SCN" || e2e_fail "the box does not name the file"
+e2e_expect_at 3 24 "Scenario workfile : NONE"
 e2e_keys Esc
 e2e_wait_gone "Cannot load the scenario file"
 e2e_expect_at 3 24 "Scenario workfile : NONE"

@@ -45,6 +45,19 @@ for case in HUP:1 TERM:15; do
   e2e_tmux kill-server
 done
 
+# The general map form: a map name typed and left with Down is in the copy.
+e2e_start
+e2e_keys F4
+e2e_wait_for " Edit General map data "
+e2e_keys AltD N E W . M A P Down
+e2e_wait_at 14 3 "NEW.MAP"
+kill -s HUP "$(e2e_pid)"
+[ "$(e2e_wait_exit 5)" = 129 ] || e2e_fail "SIGHUP in the general map form"
+grep -aq 'NEW\.MAP' "$E2E_DIR/DEMO.SCN.save" || e2e_fail "the map name left in its field is not in the copy"
+cmp -s "$E2E_DIR/DEMO.SCN" "$E2E_TMP/original.scn" || e2e_fail "the general map form: the work file was changed"
+rm "$E2E_DIR/DEMO.SCN.save"
+e2e_tmux kill-server
+
 # A second copy does not replace the first.
 touch "$E2E_DIR/DEMO.SCN.save"
 e2e_start

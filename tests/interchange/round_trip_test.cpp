@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/file_bytes.h"
+#include "support/unit_count_shapes.h"
 #include "interchange/scenario_json.h"
 #include "support/sample_files.h"
 #include "format/scenario_file.h"
@@ -39,21 +40,12 @@ TEST(JsonRoundTrip, TheFuzzCorpusAndTheDemo) {
   ExpectRoundTrip(sample::DemoScenario());
 }
 
-// Random bytes in every record, in every unit-count shape the load accepts: none, 400, fewer or
-// more present than announced, a negative or too large total, a partial last record, records past
-// the 400th, trailing bytes.
+// Random bytes in every record, in every unit-count shape the load tells apart.
 TEST(JsonRoundTrip, GeneratedFilesOfEveryShape) {
-  struct Shape {
-    int announced;
-    std::size_t records, trailing;
-  };
-  const Shape shapes[] = {{0, 0, 0},     {400, 400, 0}, {10, 8, 0},    {10, 12, 0},  {10, 10, 17},
-                          {-3, 5, 0},    {500, 300, 64}, {401, 401, 0}, {3, 0, 1},   {0, 450, 30},
-                          {399, 399, 65}, {1, 1, 0}};
   std::uint32_t seed = 1;
   for (int round = 0; round < 20; ++round)
-    for (const Shape& s : shapes) {
-      SCOPED_TRACE("seed " + std::to_string(seed));
+    for (const test::UnitCountShape& s : test::kUnitCountShapes) {
+      SCOPED_TRACE(std::string(s.what) + ", seed " + std::to_string(seed));
       ExpectRoundTrip(sample::RandomScenario(seed++, s.announced, s.records, s.trailing));
     }
 }

@@ -3,7 +3,10 @@
 
 #include <string>
 
+#include "main_menu/command_loop.h"
 #include "main_menu/main_screen.h"
+#include "support/journey.h"
+#include "support/map_files.h"
 #include "support/screen_text.h"
 #include "consoles/scripted/scripted_console.h"
 
@@ -42,6 +45,17 @@ TEST_F(WorkFileLine, ALongPathKeepsItsEndAndStaysInsideTheFrame) {
   EXPECT_EQ(app.screen.ReadCharAt(80, 24), 186) << "the frame is untouched";
   Show(0, std::string(57, 'x'));
   EXPECT_EQ(TextAt(app.screen, 23, 24, 57), std::string(57, 'x')) << "57 characters fit whole";
+}
+
+TEST(WorkFileAtStart, AStartFileThatCannotBeLoadedLeavesNoneUnderItsBox) {
+  test::TempDir dir;
+  const test::ScopedCurrentDir in_dir(dir.path());
+  ScriptedConsole console{key::Esc, key::Esc};
+  App app{console};
+  RunProgram(app, "MISSING.SCN");
+  const TextScreen& box_shown = console.ScreenAtKey(0);
+  ASSERT_NE(test::ScreenText(box_shown).find("Cannot load the scenario file"), std::string::npos);
+  EXPECT_EQ(TextAt(box_shown, 3, 24, 24), "Scenario workfile : NONE");
 }
 
 }  // namespace

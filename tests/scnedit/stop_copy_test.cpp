@@ -67,6 +67,34 @@ TEST(UnsavedCopy, AStopInAFormKeepsEveryValueStoredSoFar) {
   EXPECT_EQ(test::ReadBytes(run.work), run.original) << "the work file is never written";
 }
 
+// In every editor's form a stop keeps each field already left, as F10 would: the copy equals
+// the document that F10 at the same moment makes (the field being typed is not stored yet).
+TEST(UnsavedCopy, AStopInAnyFormKeepsTheFieldsLeftAsF10Would) {
+  struct Case {
+    const char* form;
+    const char* keys;  // opens the form, changes its first field and leaves it
+  };
+  const Case cases[] = {
+      {"scenario data", "<F1><BS><BS><BS>77<Down>"},
+      {"player data", "<F2><F1><BS><BS><BS>7<Down>"},
+      {"general map data", "<F4><AltD>NEW.MAP<Down>"},
+      {"hex form", "<F3><F1><BS><BS>3<Down>"},
+      {"unit form", "<F5><F1><BS><BS><BS>2<Down>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.form);
+    StoppedRun stopped(c.keys + std::string("<BS>1"));  // the second field is being typed
+    StoppedRun accepted(c.keys + std::string("<F10>"));
+    const UnsavedCopy copy = KeepUnsavedChanges(stopped.app.doc);
+    EXPECT_EQ(copy.error, "");
+    if (copy.path.empty()) {
+      ADD_FAILURE() << "nothing was kept";
+      continue;
+    }
+    EXPECT_EQ(test::ReadBytes(copy.path), test::ReadBytes(KeepUnsavedChanges(accepted.app.doc).path));
+  }
+}
+
 TEST(UnsavedCopy, AStopWhileTheUnsavedChangesBoxAsksKeepsTheChanges) {
   StoppedRun run("<F1><BS><BS><BS>66<F10><Esc>");
   Bytes expected = run.original;

@@ -25,8 +25,8 @@ TEST(SampleFiles, TheDemoScenarioLoadsWithoutABoxAndNamesItsMap) {
   ASSERT_TRUE(parsed.scenario);
   const ScenarioImage& image = parsed.scenario->image;
   EXPECT_EQ(image.units.size(), static_cast<std::size_t>(sample::kDemoUnitCount));
-  EXPECT_FALSE(parsed.scenario->report.too_many_total);
-  EXPECT_FALSE(parsed.scenario->report.mismatch);
+  EXPECT_FALSE(parsed.scenario->units.report.too_many_total);
+  EXPECT_FALSE(parsed.scenario->units.report.mismatch);
   for (const PlayerRecord& p : image.players) EXPECT_NE(p.Get(player::MainCountry), 0u);
   EXPECT_EQ(std::memcmp(image.general_map.Ptr(generalmap::MapFileName), "DEMO.MAP\0", 9), 0);
   int owned = 0, supply = 0, victory = 0, deployment = 0, named = 0;

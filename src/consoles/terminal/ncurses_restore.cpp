@@ -81,6 +81,10 @@ void TerminalGuard::Arm(const std::string& restore_sequence) {
   action.sa_handler = OnSignal;
   action.sa_flags = SA_ONSTACK;
   sigemptyset(&action.sa_mask);
+  // One stop at a time: a hang-up and a termination sent together are handled one after the
+  // other, so the second always finds the first recorded.
+  sigaddset(&action.sa_mask, SIGHUP);
+  sigaddset(&action.sa_mask, SIGTERM);
   for (int s : kSignals) ::sigaction(s, &action, nullptr);
   g_previous_terminate = std::set_terminate(OnTerminate);
   g_armed = 1;

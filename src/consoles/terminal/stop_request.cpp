@@ -4,12 +4,21 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 
 namespace scn::stop_request {
 
 namespace {
 volatile std::sig_atomic_t g_pending = 0;
 int g_wake[2] = {-1, -1};
+
+sigset_t StopSignals() {
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, SIGHUP);
+  sigaddset(&set, SIGTERM);
+  return set;
+}
 }  // namespace
 
 void Prepare() {
@@ -32,6 +41,22 @@ int WakeFd() { return g_wake[0]; }
 
 void ThrowIfPending() {
   if (const int signal = g_pending) throw StopRequested{signal};
+}
+
+void HoldFurther() {
+  const sigset_t set = StopSignals();
+  ::sigprocmask(SIG_BLOCK, &set, nullptr);
+}
+
+void EndBy(int signal) {
+  // Ignoring a signal drops it where it waits; the one to end by then waits alone.
+  std::signal(SIGHUP, SIG_IGN);
+  std::signal(SIGTERM, SIG_IGN);
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+  const sigset_t set = StopSignals();
+  ::sigprocmask(SIG_UNBLOCK, &set, nullptr);  // delivered here
+  std::_Exit(128 + signal);
 }
 
 }  // namespace scn::stop_request

@@ -22,6 +22,12 @@ int Pending();
 int WakeFd();
 // Throws StopRequested when a signal was recorded.
 void ThrowIfPending();
+// From the moment the program starts keeping the unsaved changes: further hang-ups and
+// terminations wait until the copy is whole and reported, then are dropped (SIGKILL still ends
+// the program at once). Before it, a second one ends the program at once.
+void HoldFurther();
+// Ends the program by `signal`, what waited of the others dropped.
+[[noreturn]] void EndBy(int signal);
 }  // namespace stop_request
 
 }  // namespace scn

@@ -63,16 +63,17 @@ void EditGeneralMapData(App& app) {
   form.Bind_String(2, intro_file_text, kNamePicture);
   form.Bind_Byte(3, *record.Ptr(generalmap::MadeBy), kFields[2].picture,
                  static_cast<int>(generalmap::MadeBy.min), static_cast<int>(generalmap::MadeBy.max));
-  // Only "Made" is bound to the record; the names reach it when the form has ended.
-  form.Set_Store_Hook([&app](int field_id) {
-    app.doc.history.Record(app.doc, EditorStepName(kScreen, {}, field_id == 3 ? 5 : 0));
+  // Only "Made" is bound to the record; a name reaches it the moment its working text is stored
+  // (leaving the field, F10, Alt-D, Alt-E), so whatever ends the form, a stop by a signal too,
+  // every field left is in the record.
+  form.Set_Store_Hook([&](int field_id) {
+    if (field_id == 1 || field_id == 0) StoreName(record, generalmap::MapFileName, map_file_text);
+    if (field_id == 2 || field_id == 0) StoreName(record, generalmap::IntroTextFileName, intro_file_text);
+    const int row = field_id == 0 ? 0 : 2 + field_id;
+    app.doc.history.Record(app.doc, EditorStepName(kScreen, {}, row));
   });
   form.Process_Input(1);
   form.Dispose_fields();
-
-  StoreName(record, generalmap::MapFileName, map_file_text);
-  StoreName(record, generalmap::IntroTextFileName, intro_file_text);
-  app.doc.history.Record(app.doc, EditorStepName(kScreen, {}, 0) + ": file names");
   app.screen.RestoreScreen(kEditorSlot);
 }
 

@@ -87,7 +87,14 @@ void EditHexCell(App& app, int x, int y) {
     if (form.LastFormKey() != key::F10)
       app.doc.history.Record(app.doc, HexStepName(x, y) + ": Name entry");
   });
-  form.Process_Input(1);
+  try {
+    form.Process_Input(1);
+  } catch (...) {
+    // A stop (the terminal closed) ends the form at once: the fields left are kept, as F10
+    // keeps them, for the copy of the unsaved changes.
+    PackInto(cell, copies);
+    throw;
+  }
   const bool accepted = form.LastFormKey() == key::F10;
   form.Dispose_fields();
 

@@ -18,6 +18,7 @@ var Module = (function () {
   const LARGEST_FILE = 16 << 20;    // a file past this is not read into the page
   const KEPT_MOST = 20;             // copies offered back at most, newest first
   const KEEP_DELAY_MS = 250;        // typing runs into one stored copy
+  const STORAGE_WAIT_MS = 1500;     // the longest the start waits for the browser's storage
   const NOTICE = {                  // the editor's notice boxes (consoles/browser/page_notices.h)
     writeBackRefused: 1, storageFailed: 2, nothingToDownload: 3, filesSkipped: 4, openFailed: 5,
   };
@@ -107,7 +108,7 @@ var Module = (function () {
     for (let r = 0; r < screen.rows; ++r) updateRowText(r);
     const probe = textBox.firstChild;
     probe.style.transform = '';
-    const natural = probe.scrollWidth || 1;
+    const natural = probe.getBoundingClientRect().width || 1;
     const scale = cssWidth / natural;
     for (const row of textBox.children) {
       row.style.height = rowHeight + 'px';
@@ -202,6 +203,7 @@ var Module = (function () {
     }
     repaint(newCursor);
     flush();
+    timeKey();
   }
 
   function blink() {
@@ -247,8 +249,24 @@ var Module = (function () {
     }
   }
 
+  // How quickly the page answers: the first full screen after the navigation began, and for
+  // each key the time from its event to the changed cells in the canvas, and to the next frame.
+  const timing = { firstScreen: null, keys: [] };
+  let keyEventTime = null;
+
+  function timeKey() {
+    if (keyEventTime === null) return;
+    const start = keyEventTime, drawn = performance.now() - start;
+    keyEventTime = null;
+    requestAnimationFrame(() => {
+      if (timing.keys.length >= 1000) timing.keys.shift();
+      timing.keys.push({ drawn, frame: performance.now() - start });
+    });
+  }
+
   function nextEvent() {
     if (events.length) return Promise.resolve(events.shift());
+    if (timing.firstScreen === null) timing.firstScreen = performance.now();
     idle = true;
     const ready = readyWaiters;
     readyWaiters = [];
@@ -289,7 +307,10 @@ var Module = (function () {
     const result = Module._scn_page_key((e.shiftKey ? 1 : 0) | (e.ctrlKey || e.metaKey ? 2 : 0) | (e.altKey ? 4 : 0));
     if (result & 0x10000) e.preventDefault();
     const code = result & 0xffff;
-    if (code) post(code);
+    if (code) {
+      keyEventTime = e.timeStamp;
+      post(code);
+    }
     if (isBarControl(e.target) && code) $('screen').focus();
   }
 
@@ -572,9 +593,12 @@ var Module = (function () {
   const restored = new Map();         // the NAME.save a record became -> the record's key
   let pendingCopy = null, keepTimer = 0, storageTold = false;
 
+  // A storage that does not answer in time (some private windows, some headless browsers)
+  // is none: the editor starts without it rather than wait.
   function openDatabase() {
     return new Promise((resolve) => {
       let request;
+      setTimeout(() => resolve(null), STORAGE_WAIT_MS);
       try { request = indexedDB.open('scnedit', 1); } catch (err) { return resolve(null); }
       request.onupgradeneeded = () => request.result.createObjectStore('kept', { keyPath: 'visit' });
       request.onsuccess = () => resolve(request.result);
@@ -692,6 +716,7 @@ var Module = (function () {
     listFiles,
     downloads: () => downloads.slice(),
     beeps: () => beeps,
+    timing: () => ({ firstScreen: timing.firstScreen, keys: timing.keys.slice() }),
   };
 
   return {
