@@ -34,17 +34,23 @@ add_custom_target(web_demo_files DEPENDS ${WEB_DEMO}/DEMO.SCN)
 add_dependencies(scnedit_page web_demo_files)
 
 # Asyncify lets GetKey wait for the page's next key with the editor's stack kept, so the key
-# loop is the terminal's. One file (the WebAssembly inside the script) opens from a folder too.
+# loop is the terminal's.
 target_link_options(scnedit_page PRIVATE
   -fexceptions
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
-  -sSINGLE_FILE -sENVIRONMENT=web -sFORCE_FILESYSTEM
+  -sENVIRONMENT=web -sFORCE_FILESYSTEM
   -sALLOW_MEMORY_GROWTH -sINITIAL_MEMORY=8388608 -sTOTAL_STACK=1048576
   -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString,stringToUTF8,lengthBytesUTF8
   -sEXPORTED_FUNCTIONS=_main
   --embed-file ${WEB_DEMO}@/demo)
 set_target_properties(scnedit_page PROPERTIES OUTPUT_NAME scnedit SUFFIX .js
                       RUNTIME_OUTPUT_DIRECTORY ${SCNEDIT_WEB_DIR})
+
+# A page opened from a folder cannot fetch scnedit.wasm; it loads the same bytes as a script.
+add_custom_command(TARGET scnedit_page POST_BUILD
+  COMMAND sh -c "{ printf 'var SCNEDIT_WASM = \"'; base64 -w0 \"$0\"; printf '\";\\n'; } > \"$1\""
+          ${SCNEDIT_WEB_DIR}/scnedit.wasm ${SCNEDIT_WEB_DIR}/scnedit-wasm.js
+  VERBATIM)
 
 set(PAGE_DIR ${CMAKE_SOURCE_DIR}/src/consoles/browser/page)
 set(WEB_FONT ${CMAKE_BINARY_DIR}/page-font.pcf)

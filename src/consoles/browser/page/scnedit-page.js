@@ -57,18 +57,26 @@ var Module = (function () {
   function scaleGlyphs(cw, ch) {
     const masks = new Uint8Array(256 * cw * ch);
     const fw = font.width, fh = font.height;
+    const span = (d, cell, size) => {
+      const from = Math.floor((d * size) / cell);
+      return [from, Math.max(from + 1, Math.floor(((d + 1) * size) / cell))];
+    };
+    const columnBits = [];  // the font columns under each device column
+    for (let dx = 0; dx < cw; ++dx) {
+      const [x0, x1] = span(dx, cw, fw);
+      let bits = 0;
+      for (let x = x0; x < x1; ++x) bits |= 0x80 >> x;
+      columnBits.push(bits);
+    }
+    const rowSpans = [];
+    for (let dy = 0; dy < ch; ++dy) rowSpans.push(span(dy, ch, fh));
+    let m = 0;
     for (let g = 0; g < 256; ++g) {
       for (let dy = 0; dy < ch; ++dy) {
-        const y0 = Math.floor((dy * fh) / ch), y1 = Math.max(y0 + 1, Math.floor(((dy + 1) * fh) / ch));
-        for (let dx = 0; dx < cw; ++dx) {
-          const x0 = Math.floor((dx * fw) / cw), x1 = Math.max(x0 + 1, Math.floor(((dx + 1) * fw) / cw));
-          let on = 0;
-          for (let y = y0; y < y1 && !on; ++y) {
-            const row = font.bits[g * fh + y];
-            for (let x = x0; x < x1; ++x) if (row & (0x80 >> x)) { on = 1; break; }
-          }
-          masks[(g * ch + dy) * cw + dx] = on;
-        }
+        const [y0, y1] = rowSpans[dy];
+        let bits = 0;
+        for (let y = y0; y < y1; ++y) bits |= font.bits[g * fh + y];
+        for (let dx = 0; dx < cw; ++dx) masks[m++] = bits & columnBits[dx] ? 1 : 0;
       }
     }
     return masks;
@@ -708,6 +716,34 @@ var Module = (function () {
     $('screen').focus();
   }
 
+  // The editor's WebAssembly: compiled while it streams in from a web host; from a folder,
+  // where a page may not fetch, the same bytes come as a script (scnedit-wasm.js).
+  function instantiateWasm(imports, receive) {
+    const take = (result) => receive(result.instance, result.module);
+    const fromScript = () => new Promise((resolve, reject) => {
+      const script = document.createElement('script');
+      script.src = 'scnedit-wasm.js';
+      script.onload = () => {
+        const raw = atob(SCNEDIT_WASM);
+        const bytes = new Uint8Array(raw.length);
+        for (let i = 0; i < raw.length; ++i) bytes[i] = raw.charCodeAt(i);
+        resolve(WebAssembly.instantiate(bytes, imports));
+      };
+      script.onerror = () => reject(new Error('scnedit-wasm.js cannot be loaded'));
+      document.head.appendChild(script);
+    });
+    const fetched = () => fetch('scnedit.wasm').then((response) => {
+      if (!response.ok) throw new Error('scnedit.wasm: ' + response.status);
+      return WebAssembly.instantiateStreaming(response.clone(), imports)
+        .catch(() => response.arrayBuffer().then((b) => WebAssembly.instantiate(b, imports)));
+    });
+    (location.protocol === 'file:' ? fromScript() : fetched().catch(fromScript))
+      .then(take, (err) => stopped(String((err && err.message) || err)));
+    return {};
+  }
+
+  const keptRead = readKept();
+
   window.scnedit = {
     ready,
     screen: screenValue,
@@ -722,8 +758,9 @@ var Module = (function () {
   return {
     preRun: [() => {
       addRunDependency('kept copies');
-      readKept().finally(() => removeRunDependency('kept copies'));
+      keptRead.finally(() => removeRunDependency('kept copies'));
     }],
+    instantiateWasm,
     onRuntimeInitialized: () => {
       prepareFiles();
       start();
