@@ -63,7 +63,7 @@ std::string Width(const FieldSpec& f) {
 void AppendBlocks(std::string& out) {
   out += "| Block | JSON key | File offset | Size | Records |\n|---|---|---|---|---|\n";
   for (const FileBlock& b : kFileBlocks) {
-    const bool units = b.record == &kUnitTable;
+    const bool units = b.id == BlockId::kUnits;
     out += "| " + std::string(b.record->title) + " | `" + std::string(b.record->name) + "` | " +
            std::to_string(b.offset) + " | " +
            (units ? std::to_string(b.record->size) + " x n" : std::to_string(b.record->size * b.count)) + " | " +

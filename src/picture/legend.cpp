@@ -15,7 +15,7 @@ namespace {
 constexpr double kWidth = 210, kRowHeight = 20, kSwatch = 14, kTextColumn = 24;
 constexpr std::uint32_t kInkRgb = 0x000000, kOutlineRgb = 0x202020;
 
-enum class RowKind { kHeading, kSwatch, kFeature, kMark, kPlayer, kNote };
+enum class RowKind { kHeading, kSwatch, kFeature, kMark, kPlayer, kRepaired, kNote };
 
 struct LegendRow {
   RowKind kind;
@@ -49,6 +49,9 @@ std::vector<LegendRow> Rows(const MapScene* scene, bool marks, bool units, HexLa
       const std::string name = scene ? scene->player_names[p] : std::string();
       rows.push_back({RowKind::kPlayer, name, 0, ' ', HexMark::kDeployment, p});
     }
+    rows.push_back({RowKind::kRepaired, "Position repaired"});
+    rows.push_back({RowKind::kNote, "off the map in the file: drawn"});
+    rows.push_back({RowKind::kNote, "where the unit editor moves it"});
   }
   rows.push_back({RowKind::kHeading, "Hexes"});
   rows.push_back({RowKind::kNote, "x,y as in the hex editor"});
@@ -82,7 +85,8 @@ void DrawRow(cairo_t* cr, const LegendRow& row, Point at) {
       DrawText(cr, std::string(1, row.glyph), symbol, Anchor::kCentre);
       break;
     case RowKind::kMark: DrawMarkSymbol(cr, row.mark, symbol, kSwatch * 0.4); break;
-    case RowKind::kPlayer: DrawUnitCounter(cr, symbol, kSwatch * 1.1, row.player, row.player + 1, 1); break;
+    case RowKind::kPlayer: DrawUnitCounter(cr, symbol, kSwatch * 1.1, {row.player, row.player + 1}); break;
+    case RowKind::kRepaired: DrawRepairedBadge(cr, symbol, kSwatch * 0.45); break;
     case RowKind::kNote: break;
   }
   SetRgb(cr, kInkRgb);

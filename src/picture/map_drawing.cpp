@@ -123,15 +123,24 @@ void DrawHexLabels(cairo_t* cr, const PictureFrame& frame) {
   });
 }
 
-// The first unit of a hex in file order lies on top; the counter says how many share it.
+// The first unit of a hex in file order lies on top; the counter says how many share it and
+// whether one of them stands there by the unit editor's repair.
 void DrawUnits(cairo_t* cr, const MapScene& scene, const PictureFrame& frame) {
-  std::map<std::pair<int, int>, int> on_hex;
-  for (const UnitCounter& u : scene.units) ++on_hex[{u.x, u.y}];
+  struct OnHex {
+    int count = 0;
+    bool repaired = false, drawn = false;
+  };
+  std::map<std::pair<int, int>, OnHex> on_hex;
   for (const UnitCounter& u : scene.units) {
-    int& count = on_hex[{u.x, u.y}];
-    if (count == 0) continue;
-    DrawUnitCounter(cr, frame.HexCentre(u.x, u.y), frame.grid.Size(), u.player, u.unit_code, count);
-    count = 0;
+    OnHex& hex = on_hex[{u.x, u.y}];
+    ++hex.count;
+    hex.repaired = hex.repaired || u.repaired;
+  }
+  for (const UnitCounter& u : scene.units) {
+    OnHex& hex = on_hex[{u.x, u.y}];
+    if (hex.drawn) continue;
+    DrawUnitCounter(cr, frame.HexCentre(u.x, u.y), frame.grid.Size(), {u.player, u.unit_code, hex.count, hex.repaired});
+    hex.drawn = true;
   }
 }
 

@@ -34,14 +34,18 @@ MapScene SceneOf(const ScenarioImage& scenario, const std::string& file_name,
   scene.map = scenario.map;
   if (map) scene.terrain = map->terrain;
   scene.player_names = PlayerNames(scenario.players);
-  for (const UnitRecord& u : scenario.units) {
+  for (const UnitRecord& stored : scenario.units) {
+    UnitRecord u = stored;
+    RepairUnitPosition(u);
     if (!UnitOnMap(u)) {
       ++scene.units_off_map;
       continue;
     }
-    const unsigned column = u.Get(unit::HexPositionX), row = u.Get(unit::HexPositionY);
-    scene.units.push_back({static_cast<int>(column) + 1, static_cast<int>(row) + 1, u.Get(unit::Player),
-                           u.Get(unit::UnitCode)});
+    const bool repaired = !UnitOnMap(stored);
+    scene.units_repaired += repaired;
+    scene.units.push_back({static_cast<int>(u.Get(unit::HexPositionX)) + 1,
+                           static_cast<int>(u.Get(unit::HexPositionY)) + 1, u.Get(unit::Player),
+                           u.Get(unit::UnitCode), repaired});
   }
   return scene;
 }

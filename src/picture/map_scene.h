@@ -14,6 +14,7 @@ struct UnitCounter {
   int x, y;
   unsigned player;  // as stored: 0 for player 1 up to 3 for player 4
   unsigned unit_code;
+  bool repaired = false;  // stored off the map; (x, y) is where the unit editor moves it
 };
 
 // Everything the map picture shows, gathered from the scenario and its map file.
@@ -23,8 +24,11 @@ struct MapScene {
   HexMap map{};
   std::vector<std::uint8_t> terrain;  // the tiles the map file covers, row by row; may be short
   std::vector<std::string> player_names;  // "Player 1 (Germany)", for the legend
-  std::vector<UnitCounter> units;         // the units in use that stand on the map, file order
-  int units_off_map = 0;                  // units in use whose position lies outside the map
+  // The units in use where the unit editor shows them, file order: on their hex, or where its
+  // entry repair moves a position off the map.
+  std::vector<UnitCounter> units;
+  int units_repaired = 0;  // units in use drawn where the repair moves them
+  int units_off_map = 0;   // units in use that stay off the map even so, and are not drawn
 };
 
 // `map` is the map file as read, or nothing when it was not found.

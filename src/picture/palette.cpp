@@ -2,28 +2,34 @@
 
 #include <array>
 
+#include "format/hex_mark_looks.h"
+#include "format/pc_colors.h"
 #include "format/terrain_glyphs.h"
 
 namespace scn::picture {
 
 namespace {
 
-// The colours of the editor's text palette that the preview gives each class.
+// Each class is the PC colour the preview gives its hexes.
 constexpr std::array<TerrainSwatch, 4> kTerrainSwatches{{
-    {terrain_class::kLand, 0x00AA00, "Land"},
-    {terrain_class::kRough, 0xAA5500, "Rough ground"},
-    {terrain_class::kShallows, 0x00AAAA, "Shallows"},
-    {terrain_class::kWater, 0x0000AA, "Water"},
+    {terrain_class::kLand, PcRgb(terrain_class::kLand), "Land"},
+    {terrain_class::kRough, PcRgb(terrain_class::kRough), "Rough ground"},
+    {terrain_class::kShallows, PcRgb(terrain_class::kShallows), "Shallows"},
+    {terrain_class::kWater, PcRgb(terrain_class::kWater), "Water"},
 }};
 
-// The mark colours of the hex map editor.
+// Each mark in the colour that tells it apart in the hex map editor.
+constexpr MarkStyle MarkIn(HexMark kind, std::string_view label) {
+  return {kind, PcRgb(HexMarkLookOf(kind).Colour()), label};
+}
 constexpr std::array<MarkStyle, 4> kMarkStyles{{
-    {HexMark::kDeployment, 0xAAAAAA, "Deployment hex"},
-    {HexMark::kOwnership, 0xFFFFFF, "Ownership hex"},
-    {HexMark::kSupply, 0xAA0000, "Supply hex"},
-    {HexMark::kVictory, 0xFFFF55, "Victory hex"},
+    MarkIn(HexMark::kDeployment, "Deployment hex"),
+    MarkIn(HexMark::kOwnership, "Ownership hex"),
+    MarkIn(HexMark::kSupply, "Supply hex"),
+    MarkIn(HexMark::kVictory, "Victory hex"),
 }};
 
+// The editor gives players no colours of their own: these are the picture's.
 struct PlayerStyle {
   std::uint32_t fill, text;
 };

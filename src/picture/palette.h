@@ -36,6 +36,9 @@ struct MarkStyle {
 };
 const MarkStyle& MarkStyleOf(HexMark kind);
 
+// The badge of a counter whose unit stands where the unit editor's repair moves it.
+inline constexpr std::uint32_t kRepairedRgb = 0xFF8C00;
+
 // The counter colour of a unit's player (as stored, 0 for player 1), and its text colour.
 std::uint32_t PlayerRgb(unsigned player);
 std::uint32_t PlayerTextRgb(unsigned player);

@@ -57,21 +57,31 @@ void DrawMarkSymbol(cairo_t* cr, HexMark kind, Point at, double r) {
   cairo_stroke(cr);
 }
 
-void DrawUnitCounter(cairo_t* cr, Point centre, double hex_size, unsigned player, unsigned unit_code,
-                     int units_on_hex) {
+void DrawRepairedBadge(cairo_t* cr, Point at, double r) {
+  cairo_new_path(cr);
+  RegularPolygon(cr, at, r, 4, -90);
+  SetRgb(cr, kRepairedRgb);
+  cairo_fill_preserve(cr);
+  SetRgb(cr, kOutlineRgb);
+  cairo_set_line_width(cr, std::max(0.5, r * 0.2));
+  cairo_stroke(cr);
+}
+
+void DrawUnitCounter(cairo_t* cr, Point centre, double hex_size, const CounterLook& look) {
   const double width = hex_size * 1.1, height = hex_size * 0.62;
   cairo_new_path(cr);
   RoundedBox(cr, centre, width, height, hex_size * 0.1);
-  SetRgb(cr, PlayerRgb(player));
+  SetRgb(cr, PlayerRgb(look.player));
   cairo_fill_preserve(cr);
   SetRgb(cr, kOutlineRgb);
   cairo_set_line_width(cr, std::max(0.5, hex_size / 16));
   cairo_stroke(cr);
 
-  SetRgb(cr, PlayerTextRgb(player));
+  SetRgb(cr, PlayerTextRgb(look.player));
   SetFont(cr, hex_size * 0.36, true);
-  DrawText(cr, std::to_string(unit_code), centre, Anchor::kCentre);
-  if (units_on_hex < 2) return;
+  DrawText(cr, std::to_string(look.unit_code), centre, Anchor::kCentre);
+  if (look.repaired) DrawRepairedBadge(cr, {centre.x - width / 2, centre.y + height / 2}, hex_size * 0.24);
+  if (look.units_on_hex < 2) return;
 
   const Point corner{centre.x + width / 2, centre.y - height / 2};
   cairo_new_path(cr);
@@ -82,7 +92,7 @@ void DrawUnitCounter(cairo_t* cr, Point centre, double hex_size, unsigned player
   cairo_set_line_width(cr, std::max(0.5, hex_size / 24));
   cairo_stroke(cr);
   SetFont(cr, hex_size * 0.28, true);
-  DrawText(cr, std::to_string(units_on_hex), corner, Anchor::kCentre);
+  DrawText(cr, std::to_string(look.units_on_hex), corner, Anchor::kCentre);
 }
 
 }  // namespace scn::picture

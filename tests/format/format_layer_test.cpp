@@ -2,11 +2,12 @@
 // other, nothing else (no POSIX, no curses, no file system or streams).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace scn {
@@ -34,17 +35,30 @@ struct Include {
   std::string header;  // as written, with its <> or ""
 };
 
+// The header of an #include line, with its <> or "", or "" for any other line.
+std::string IncludedHeader(std::string_view line) {
+  const auto Skip = [&] { line.remove_prefix(std::min(line.find_first_not_of(" \t"), line.size())); };
+  Skip();
+  if (!line.starts_with('#')) return {};
+  line.remove_prefix(1);
+  Skip();
+  if (!line.starts_with("include")) return {};
+  line.remove_prefix(7);
+  Skip();
+  if (line.empty() || (line[0] != '<' && line[0] != '"')) return {};
+  const auto end = line.find(line[0] == '<' ? '>' : '"', 1);
+  return end == std::string_view::npos ? std::string{} : std::string(line.substr(0, end + 1));
+}
+
 std::vector<Include> IncludesUnder(const fs::path& folder) {
-  static const std::regex kInclude(R"(^\s*#\s*include\s*([<"][^>"]+[>"]))");
   std::vector<Include> found;
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
     if (!entry.is_regular_file()) continue;
     std::ifstream in(entry.path());
     std::string text;
     for (int line = 1; std::getline(in, text); ++line) {
-      std::smatch m;
-      if (std::regex_search(text, m, kInclude))
-        found.push_back({fs::relative(entry.path(), kFormatRoot).string(), line, m[1]});
+      if (std::string header = IncludedHeader(text); !header.empty())
+        found.push_back({fs::relative(entry.path(), kFormatRoot).string(), line, std::move(header)});
     }
   }
   return found;

@@ -12,11 +12,6 @@ namespace {
 
 using Patch = std::function<void(test::Bytes&)>;
 
-void SetUnit(test::Bytes& f, int index, const RecordField& field, unsigned value) {
-  const std::size_t at = scnfile::UnitOffset(index + 1) + field.offset;
-  f.at(at) = static_cast<std::uint8_t>(value & 0xFF);
-  if (field.width == 2) f.at(at + 1) = static_cast<std::uint8_t>(value >> 8);
-}
 
 class ToolOnFixtures : public ::testing::Test {
  protected:
@@ -41,7 +36,7 @@ TEST_F(ToolOnFixtures, DiffPrintsOneLinePerChangedFieldInThePathsOfTheDump) {
     int status;
   } cases[] = {
       {"equal", [](test::Bytes&) {}, "", 0},
-      {"a unit word", [](test::Bytes& f) { SetUnit(f, 3, unit::ExperienceLevel, 300); },
+      {"a unit word", [](test::Bytes& f) { sample::SetUnitField(f, 3, unit::ExperienceLevel, 300); },
        "units[3].experience_level: 150 -> 300\n", 1},
       {"a hex cell's bits",
        [](test::Bytes& f) { f[scnfile::CellOffset(13, 8)] = static_cast<std::uint8_t>((f[scnfile::CellOffset(13, 8)] & 0x1F) | 0x40); },
@@ -84,23 +79,23 @@ TEST_F(ToolOnFixtures, CheckReportsEachFindingInTheFormCompilersUse) {
        "F.SCN: warning: players: 36 units are announced, the file holds 35 whole unit records; the editor "
        "reads 35 [unit-count-mismatch]\nF.SCN: warning: trailing: the file ends 60 bytes into a unit record "
        "[partial-record]\n"},
-      {"out of the form's range", [](test::Bytes& f) { SetUnit(f, 4, unit::UnitDeployed, 7); },
+      {"out of the form's range", [](test::Bytes& f) { sample::SetUnitField(f, 4, unit::UnitDeployed, 7); },
        "F.SCN: warning: units[4].unit_deployed: 7 is outside 0..2, which the editor's form refuses "
        "[out-of-range]\n"},
       {"off the map, repaired",
        [](test::Bytes& f) {
-         SetUnit(f, 2, unit::HexPositionX, 60);
-         SetUnit(f, 2, unit::HexPositionY, 45);
+         sample::SetUnitField(f, 2, unit::HexPositionX, 60);
+         sample::SetUnitField(f, 2, unit::HexPositionY, 45);
        },
        "F.SCN: warning: units[2]: position (60,45) is off the map; the unit editor moves it to (44,39) "
        "[position-repaired]\n"},
       {"current above total",
        [](test::Bytes& f) {
-         SetUnit(f, 1, unit::TotalStrength, 5);
-         SetUnit(f, 1, unit::CurrentStrength, 9);
+         sample::SetUnitField(f, 1, unit::TotalStrength, 5);
+         sample::SetUnitField(f, 1, unit::CurrentStrength, 9);
        },
        "F.SCN: warning: units[1].current_strength: 9 is above total_strength 5 [strength-above-total]\n"},
-      {"a country without a name", [](test::Bytes& f) { SetUnit(f, 0, unit::Country, 28); },
+      {"a country without a name", [](test::Bytes& f) { sample::SetUnitField(f, 0, unit::Country, 28); },
        "F.SCN: warning: units[0].country: country code 28 has no name [country-without-name]\n"},
       {"the map file missing", [](test::Bytes& f) { f[scnfile::kGeneralMapOffset] = 'X'; },
        "F.SCN: warning: general_map.map_file_name: the map file \"XEMO.MAP\" is not found [map-missing]\n"},
@@ -121,8 +116,8 @@ TEST_F(ToolOnFixtures, CheckReportsEachFindingInTheFormCompilersUse) {
        "reads 36 [unit-count-mismatch]\n"},
       {"off the map, kept there by its deployment",
        [](test::Bytes& f) {
-         SetUnit(f, 2, unit::HexPositionX, 60);
-         SetUnit(f, 2, unit::UnitDeployed, 7);
+         sample::SetUnitField(f, 2, unit::HexPositionX, 60);
+         sample::SetUnitField(f, 2, unit::UnitDeployed, 7);
        },
        "F.SCN: warning: units[2].unit_deployed: 7 is outside 0..2, which the editor's form refuses "
        "[out-of-range]\nF.SCN: error: units[2]: position (60,7) is off the map and unit_deployed 7 keeps it "

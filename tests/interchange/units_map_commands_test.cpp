@@ -91,6 +91,28 @@ TEST(UnitsCommand, CellBytesReachTheTerminalOnlyEscaped) {
   EXPECT_EQ(run.err.find('\x1b'), std::string::npos);
 }
 
+// Units stored off the map are drawn where the unit editor moves them, or left out where it
+// leaves them; the warnings say which.
+TEST(MapCommand, SaysWhichUnitsOffTheMapItDrawsWhereTheUnitEditorMovesThem) {
+  test::TempDir dir;
+  Bytes demo = sample::DemoScenario();
+  for (const int u : {0, 4}) {
+    sample::SetUnitField(demo, u, unit::HexPositionX, 50);
+    sample::SetUnitField(demo, u, unit::UnitDeployed, 2);
+  }
+  sample::SetUnitField(demo, 2, unit::HexPositionY, 70);
+  sample::SetUnitField(demo, 2, unit::UnitDeployed, 5);
+  test::WriteFile(In(dir, "DEMO.SCN"), demo);
+  test::WriteFile(In(dir, "SCENARIO/DEMO.MAP"), sample::DemoMap());
+  const test::ToolRun run = RunTool(dir, {"map", "DEMO.SCN", "-o", "demo.svg", "--units"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err,
+            "DEMO.SCN: warning: 2 units stand off the map: drawn where the unit editor moves them, marked as repaired\n"
+            "DEMO.SCN: warning: 1 unit stands off the map, where the unit editor leaves it (unit_deployed above 2): "
+            "not drawn\n");
+  EXPECT_EQ(RunTool(dir, {"map", "DEMO.SCN", "-o", "demo.png"}).err, "") << "no units drawn, none to warn of";
+}
+
 TEST(MapCommand, DrawsPngOrSvgByTheNameAndWarnsWithoutTheMapFile) {
   test::TempDir dir;
   test::WriteFile(In(dir, "DEMO.SCN"), sample::DemoScenario());

@@ -1,6 +1,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -16,7 +17,8 @@ namespace {
 
 // The editor's colours for the terrain classes, and what the picture adds.
 constexpr std::uint32_t kLand = 0x00AA00, kRough = 0xAA5500, kShallows = 0x00AAAA, kWater = 0x0000AA,
-                        kUnknown = 0x9A9A9A, kSupplyRed = 0xAA0000, kPlayer1 = 0xD02020, kPlayer2 = 0x2060E0;
+                        kUnknown = 0x9A9A9A, kSupplyRed = 0xAA0000, kPlayer1 = 0xD02020, kPlayer2 = 0x2060E0,
+                        kRepairedBadge = 0xFF8C00;
 constexpr int kCoveredRows = 30;  // the fixture's map file ends after row 30
 constexpr double kHexSize = 24;
 
@@ -37,12 +39,13 @@ void SetTerrain(std::vector<std::uint8_t>& terrain, int x, int y, std::uint8_t c
   terrain[static_cast<std::size_t>((y - 1) * 45 + (x - 1))] = code;
 }
 
-UnitRecord UnitAt(unsigned column, unsigned row, unsigned player, unsigned code) {
+UnitRecord UnitAt(unsigned column, unsigned row, unsigned player, unsigned code, unsigned deployed = 0) {
   UnitRecord u;
   u.Set(unit::HexPositionX, column);
   u.Set(unit::HexPositionY, row);
   u.Set(unit::Player, player);
   u.Set(unit::UnitCode, code);
+  u.Set(unit::UnitDeployed, deployed);
   return u;
 }
 
@@ -50,7 +53,10 @@ UnitRecord UnitAt(unsigned column, unsigned row, unsigned player, unsigned code)
 MapScene FixtureScene() {
   ScenarioImage image;
   image.map.At(20, 10).Set(hexcell::SupplyPlayer2, 1);
-  image.units = {UnitAt(11, 4, 1, 7), UnitAt(12, 5, 0, 8), UnitAt(50, 3, 0, 9)};
+  // Two on the map, two off it that the unit editor moves back (to column 0 when not deployed, to
+  // the nearest edge when deployed), one it leaves off (deployed 3).
+  image.units = {UnitAt(11, 4, 1, 7), UnitAt(12, 5, 0, 8), UnitAt(50, 3, 0, 9), UnitAt(60, 20, 1, 5, 2),
+                 UnitAt(70, 70, 0, 6, 3)};
   MapFileContents map;
   map.header_read = true;
   map.terrain.assign(45 * kCoveredRows, 0);
@@ -130,7 +136,6 @@ TEST(MapPictureTest, PngHoldsTheTerrainColourAtHexCentresInEveryLayout) {
 
 TEST(MapPictureTest, MarksAndUnitsShowOnlyWhenAsked) {
   const MapScene scene = FixtureScene();
-  EXPECT_EQ(scene.units_off_map, 1);
   struct Case {
     bool units, marks;
     std::uint32_t supply_mark, counter_12_5, counter_13_6;
@@ -212,6 +217,13 @@ std::optional<std::vector<Point>> HexagonOf(const std::string& element) {
   return corners;
 }
 
+Point Centroid(const std::vector<Point>& corners) {
+  Point sum{0, 0};
+  for (const Point& p : corners) sum = {sum.x + p.x, sum.y + p.y};
+  const auto n = static_cast<double>(corners.size());
+  return {sum.x / n, sum.y / n};
+}
+
 // What xmllint prints for an XPath over the SVG; `xmllint_says` is its complaint, if any.
 std::string XPathOf(const std::vector<std::uint8_t>& svg, const std::string& xpath, std::string& xmllint_says) {
   test::TempDir dir;
@@ -241,10 +253,54 @@ std::vector<SvgPath> SvgHexagons(const std::vector<std::uint8_t>& svg, std::stri
   return hexagons;
 }
 
-Point Centroid(const std::vector<Point>& corners) {
-  Point sum{0, 0};
-  for (const Point& p : corners) sum = {sum.x + p.x / 6, sum.y + p.y / 6};
-  return sum;
+
+// Every corner of a path "M x y L x y ... Z" outside the font's glyphs, filled in `rgb`.
+std::vector<std::vector<Point>> SvgShapesFilled(const std::vector<std::uint8_t>& svg, std::uint32_t rgb) {
+  std::string xmllint_says;
+  std::istringstream lines(
+      XPathOf(svg, "//*[local-name()=\"path\"][not(ancestor::*[local-name()=\"defs\"])]", xmllint_says));
+  EXPECT_EQ(xmllint_says, "");
+  std::vector<std::vector<Point>> shapes;
+  for (std::string element; std::getline(lines, element);) {
+    const auto at = element.find(" d=\"");
+    if (FillOf(element) != rgb || at == std::string::npos) continue;
+    std::istringstream d(element.substr(at + 4, element.find('"', at + 4) - at - 4));
+    std::vector<Point> corners;
+    std::string op;
+    for (Point p; d >> op && (op == "M" || op == "L") && d >> p.x >> p.y;) corners.push_back(p);
+    shapes.push_back(corners);
+  }
+  return shapes;
+}
+
+double Distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+// A unit stored off the map stands where the unit editor's entry repair moves it, with the
+// repaired badge on its counter, and the legend explains the badge.
+TEST(MapPictureTest, UnitsOffTheMapShowWhereTheUnitEditorMovesThem) {
+  const MapScene scene = FixtureScene();
+  EXPECT_EQ(scene.units_repaired, 2);
+  EXPECT_EQ(scene.units_off_map, 1);
+  const PictureOptions options = Options(HexLayout::kOddQ, true);
+  const PictureFrame frame = FrameOf(options);
+  const PngImage png(RenderMapPicture(scene, options, PictureFormat::kPng).bytes);
+  ASSERT_TRUE(png.Ok());
+  EXPECT_EQ(png.RgbAt(CounterAt(frame, 1, 4)), kPlayer1) << "(50,3) not deployed: to column 0";
+  EXPECT_EQ(png.RgbAt(CounterAt(frame, 45, 21)), kPlayer2) << "(60,20) deployed: to column 44";
+
+  const auto badges = SvgShapesFilled(RenderMapPicture(scene, options, PictureFormat::kSvg).bytes, kRepairedBadge);
+  ASSERT_EQ(badges.size(), 3u) << "one a repaired counter, one in the legend";
+  std::vector<Point> where;
+  for (const auto& corners : badges) {
+    ASSERT_FALSE(corners.empty());
+    where.push_back(Centroid(corners));
+  }
+  std::sort(where.begin(), where.end(), [](Point a, Point b) { return a.x < b.x; });
+  EXPECT_LT(Distance(where[0], frame.HexCentre(1, 4)), kHexSize);
+  EXPECT_LT(Distance(where[1], frame.HexCentre(45, 21)), kHexSize);
+  EXPECT_GT(where[2].x, frame.legend_origin.x);
+  for (const Point& p : {where[0], where[1]})
+    for (const auto& [x, y] : {std::pair{12, 5}, {13, 6}}) EXPECT_GT(Distance(p, frame.HexCentre(x, y)), kHexSize);
 }
 
 // The SVG is well-formed XML with exactly one hexagon a hex, filled as the PNG is.

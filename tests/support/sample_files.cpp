@@ -224,6 +224,12 @@ void SetUnitWords(std::vector<std::uint8_t>& file, const std::array<std::uint16_
   }
 }
 
+void SetUnitField(std::vector<std::uint8_t>& file, int index, const RecordField& field, unsigned value) {
+  const std::size_t at = scnfile::UnitOffset(index + 1) + field.offset;
+  file.at(at) = static_cast<std::uint8_t>(value & 0xFF);
+  if (field.width == 2) file.at(at + 1) = static_cast<std::uint8_t>(value >> 8);
+}
+
 void AnnounceUnits(std::vector<std::uint8_t>& file, int total) {
   std::array<std::uint16_t, 8> words{};
   for (int i = 0; i < 8; ++i) words[static_cast<std::size_t>(i)] = static_cast<std::uint16_t>(total / 8 + (i < total % 8 ? 1 : 0));

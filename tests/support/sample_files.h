@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "format/record_field.h"
+
 namespace scn::sample {
 
 // Scenario and map files of our own, for the demo and for the tests.
@@ -24,6 +26,8 @@ std::vector<std::uint8_t> RandomScenario(std::uint32_t seed, int announced, std:
 
 // NewUnits then CurrentUnits of players 1 to 4, written into a scenario file's bytes.
 void SetUnitWords(std::vector<std::uint8_t>& file, const std::array<std::uint16_t, 8>& words);
+// Field `field` of unit record `index` (counted from 0) of a scenario file's bytes.
+void SetUnitField(std::vector<std::uint8_t>& file, int index, const RecordField& field, unsigned value);
 // The announced total spread over the eight words.
 void AnnounceUnits(std::vector<std::uint8_t>& file, int total);
 

@@ -1,25 +1,12 @@
 #include "editors/hex_map/hex_marks.h"
 
 #include "editors/hex_map/map_preview.h"
-#include "format/hex_mark_rules.h"
+#include "format/hex_mark_looks.h"
 
 namespace scn {
 
 namespace {
 constexpr std::uint8_t kBlank = ' ', kMarkSquare = 0xFE;
-
-struct Mark {
-  HexMark kind;
-  int foreground, background;
-};
-
-// In drawing order: a later mark paints over an earlier one.
-constexpr Mark kMarks[] = {
-    {HexMark::kDeployment, 15, 7},
-    {HexMark::kOwnership, 15, 0},
-    {HexMark::kSupply, 4, 0},
-    {HexMark::kVictory, 14, 0},
-};
 }  // namespace
 
 void DrawHexMarks(App& app) {
@@ -29,7 +16,7 @@ void DrawHexMarks(App& app) {
       std::uint8_t ch = app.screen.ReadCharAt(column, row);
       if (ch == kBlank) ch = kMarkSquare;
       const char glyph = static_cast<char>(ch);
-      for (const Mark& mark : kMarks)
+      for (const HexMarkLook& mark : kHexMarkLooks)
         if (HexHasMark(app.doc.map.At(x, y), mark.kind))
           app.screen.WriteAt(column, row, mark.foreground, mark.background, std::string_view(&glyph, 1));
     }

@@ -38,6 +38,16 @@ std::optional<MapFileContents> FindTerrain(const std::string& scenario_path, con
   return map;
 }
 
+void ReportUnitsOffTheMap(const std::string& input, const picture::MapScene& scene) {
+  const auto told = [&](int units, const char* one, const char* many) {
+    if (units > 0) Report(input, "warning", std::to_string(units) + (units == 1 ? one : many));
+  };
+  told(scene.units_repaired, " unit stands off the map: drawn where the unit editor moves it, marked as repaired",
+       " units stand off the map: drawn where the unit editor moves them, marked as repaired");
+  told(scene.units_off_map, " unit stands off the map, where the unit editor leaves it (unit_deployed above 2): not drawn",
+       " units stand off the map, where the unit editor leaves them (unit_deployed above 2): not drawn");
+}
+
 int DrawMap(const MapOptions& o) {
   const auto format = picture::PictureFormatFor(o.output);
   if (!format) {
@@ -55,8 +65,7 @@ int DrawMap(const MapOptions& o) {
   const ScenarioImage& image = parsed.scenario->image;
   const picture::MapScene scene =
       picture::SceneOf(image, fs::path(o.input).filename().string(), FindTerrain(o.input, image.general_map));
-  if (o.units && scene.units_off_map > 0)
-    Report(o.input, "warning", std::to_string(scene.units_off_map) + " units stand off the map and are not drawn");
+  if (o.units) ReportUnitsOffTheMap(o.input, scene);
 
   picture::PictureOptions options;
   options.layout = *picture::ParseHexLayout(o.layout);
