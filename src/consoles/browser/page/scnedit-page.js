@@ -292,14 +292,15 @@ var Module = (function () {
     stringToUTF8(text, pointer, size + 1);
   }
 
+  // A notice for the editor's boxes; those of the start wait until the editor runs.
   const NOTICE_EVENT = -1;
+  const pendingNotices = [];
   function notice(kind, details) {
     if (!running) return pendingNotices.push([kind, details]);
     writeBuffer((details || []).join('\n'));
     Module._scn_page_notice(kind);
     post(NOTICE_EVENT);
   }
-  const pendingNotices = [];
 
   // ---------------------------------------------------------------- keys and the mouse
   function isBarControl(target) {
