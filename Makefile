@@ -68,6 +68,7 @@ bench: build
 	@cmake -S . -B $(BENCH) -DCMAKE_BUILD_TYPE=Release -DSCNEDIT_BENCH=ON >/dev/null
 	@cmake --build $(BENCH) -j $(JOBS)
 	@$(BENCH)/scnedit_bench
+	@bench/map_command.sh $(BENCH)/scntool $(BENCH)/make_demo
 	@for m in $(BENCH)/pty_*; do [ -x $$m ] && $$m build/scnedit; done; true
 
 fuzz:
