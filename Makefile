@@ -68,8 +68,11 @@ bench: build
 	@cmake -S . -B $(BENCH) -DCMAKE_BUILD_TYPE=Release -DSCNEDIT_BENCH=ON >/dev/null
 	@cmake --build $(BENCH) -j $(JOBS)
 	@$(BENCH)/scnedit_bench
-	@bench/map_command.sh $(BENCH)/scntool $(BENCH)/make_demo
 	@for m in $(BENCH)/pty_*; do [ -x $$m ] && $$m build/scnedit; done; true
+
+# scntool as whole processes beside /bin/true and xxd: a table of medians and ratios.
+bench-tool: build
+	@bench/tool_bench.sh $(BUILD) build
 
 fuzz:
 	@cmake -S . -B $(FUZZ) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" -DSCNEDIT_FUZZ=ON -DSCNEDIT_WERROR=OFF >/dev/null

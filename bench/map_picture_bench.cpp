@@ -1,5 +1,5 @@
 // scntool map's work on the demo with its units, in memory: the scene, the drawing, the PNG's
-// encoding and the SVG. bench/map_command.sh measures the whole process.
+// encoding and the SVG. bench/tool_bench.sh (make bench-tool) measures the whole process.
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 

@@ -101,6 +101,20 @@ class Child {
     }
   }
 
+  // Sends the keys and reads what comes for `ms`, settled or not.
+  void SendAndReadFor(const std::string& keys, int ms) {
+    const Clock::time_point sent = Clock::now();
+    if (write(master_, keys.data(), keys.size()) != static_cast<ssize_t>(keys.size()))
+      std::perror("write");
+    char buffer[65536];
+    while (MsSince(sent) < ms) {
+      pollfd p{master_, POLLIN, 0};
+      if (poll(&p, 1, std::max(1, ms - static_cast<int>(MsSince(sent)))) > 0 &&
+          read(master_, buffer, sizeof buffer) <= 0)
+        return;
+    }
+  }
+
   Burst Send(const std::string& keys) {
     const Clock::time_point sent = Clock::now();
     if (write(master_, keys.data(), keys.size()) != static_cast<ssize_t>(keys.size()))
@@ -162,6 +176,9 @@ struct Scenario {
   bool ends_by_itself = false;  // the last measured key ends the program
   std::function<void(const std::string& directory)> prepare = nullptr;
   std::vector<std::string> args = {};  // the program's command line
+  // >= 0: the last measured key is sent this long after the one before, whatever that one
+  // started (the exit animation), instead of once the screen has settled.
+  int last_key_after_ms = -1;
 };
 
 void WriteBytes(const std::string& path, const std::vector<unsigned char>& bytes) {
@@ -235,6 +252,7 @@ const std::vector<Scenario> kScenarios = {
     {"about box", {}, {kF7, kEsc}},
     {"must-load box", {}, {kF1, kEsc}},
     {"exit", {}, {kEsc}, true},
+    {"exit, a key during the animation", {}, {kEsc, "a"}, true, nullptr, {}, 300},
     {"start with FILE", {}, {kEsc}, true, PrepareDemo, {"DEMO.SCN"}},
 };
 
@@ -254,7 +272,17 @@ Result Run(const std::string& binary, const Scenario& scenario) {
     if (start.bytes.find("Scenario workfile") == std::string::npos)
       std::fprintf(stderr, "%s: the first screen did not show the main menu\n", scenario.name);
     for (const std::string& keys : scenario.setup) child.Send(keys);
-    for (const std::string& keys : scenario.measured) result.measured.push_back(child.Send(keys));
+    std::size_t measured = scenario.measured.size();
+    if (scenario.last_key_after_ms >= 0) --measured;
+    for (std::size_t i = 0; i < measured; ++i) {
+      if (scenario.last_key_after_ms >= 0 && i + 1 == measured) {
+        child.SendAndReadFor(scenario.measured[i], scenario.last_key_after_ms);
+        result.measured.push_back({});
+      } else {
+        result.measured.push_back(child.Send(scenario.measured[i]));
+      }
+    }
+    if (measured < scenario.measured.size()) result.measured.push_back(child.Send(scenario.measured.back()));
     if (scenario.ends_by_itself) result.exit_code = child.WaitForExit(10000);
     child.End(SIGTERM);
     result.max_rss_kb = child.MaxRssKb();
@@ -350,6 +378,15 @@ int main(int argc, char** argv) {
       Report("exit code after Esc with nothing changed", r.exit_code, "", "(target 0)", r.exit_code == 0);
     } else if (name == "exit") {
       Report("exit code after Esc at the main menu", r.exit_code, "", "(target 0)", r.exit_code == 0);
+      // 40 wipe steps of 2.5 ms, 12 bar steps of 20 ms, 80 sign steps of 15 ms: 1.54 s.
+      const double animation = r.measured[0].last_ms;
+      Report("Esc to the end of the exit animation", animation, "ms", "(1540 to 1800)",
+             animation >= 1540 && animation < 1800);
+    } else if (name == "exit, a key during the animation") {
+      const double rest = r.measured[1].last_ms;
+      Report("a key during the exit animation to its end", rest, "ms", "(target < 50)",
+             rest >= 0 && rest < 50);
+      Report("exit code after the key", r.exit_code, "", "(target 0)", r.exit_code == 0);
     }
   }
 

@@ -1,12 +1,13 @@
 // Writes the files scntool's whole-process benchmarks run on into a directory:
 //   DEMO400.SCN     the demo with its units repeated to 400 records, DEMO.MAP beside it
-//   random/         1,000 scenarios of random bytes announcing 400 units
+//   random/         1,000 files of 400 units' length of random bytes, unit counts and all
 //   clean/          1,000 copies of DEMO400.SCN, in which check finds nothing
 //   history/        99 versions of DEMO400.SCN, each a unit and a hex cell changed from the one before
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <random>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -60,6 +61,13 @@ void NextVersion(Bytes& file, int v) {
   file[cell] ^= 0x03;
 }
 
+Bytes RandomBytes(std::uint32_t seed, std::size_t size) {
+  std::mt19937 random(seed);
+  Bytes bytes(size);
+  for (std::uint8_t& b : bytes) b = static_cast<std::uint8_t>(random() >> 24);
+  return bytes;
+}
+
 bool Numbered(const std::string& dir, const char* prefix, int n, const Bytes& bytes) {
   char name[32];
   std::snprintf(name, sizeof name, "%s%04d.SCN", prefix, n);
@@ -80,7 +88,7 @@ int main(int argc, char** argv) {
   for (const char* sub : {"random", "clean", "history"}) ok = ok && MakeDirectory(dir + "/" + sub);
   ok = ok && WriteFile(dir + "/clean/DEMO.MAP", map);
   for (int i = 0; ok && i < kFiles; ++i) {
-    const Bytes random = scn::sample::RandomScenario(static_cast<std::uint32_t>(i + 1), kUnits, kUnits);
+    const Bytes random = RandomBytes(static_cast<std::uint32_t>(i + 1), demo400.size());
     ok = Numbered(dir + "/random", "R", i, random) && Numbered(dir + "/clean", "C", i, demo400);
   }
   for (int v = 0; ok && v < kVersions; ++v) {

@@ -5,8 +5,6 @@
 // no call through a pointer.
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +46,23 @@ struct JsonEnd {
                                      // after it was not read
 };
 
+// A text copied for the reader to write its strings into, with `padding` bytes 0 after it. Its
+// pages are made in one go: made one by one as the copy reaches them, they cost more than the
+// copy itself.
+class JsonTextCopy {
+ public:
+  JsonTextCopy(std::string_view text, std::size_t padding);
+  ~JsonTextCopy();
+  JsonTextCopy(const JsonTextCopy&) = delete;
+  JsonTextCopy& operator=(const JsonTextCopy&) = delete;
+  char* Data() { return data_; }
+
+ private:
+  char* data_;
+  std::size_t size_;
+  bool mapped_;
+};
+
 // The line and column of the byte at `offset`.
 void PlaceOfOffset(std::string_view text, std::size_t offset, std::size_t& line, std::size_t& column);
 // What RapidJSON's error `code` at `offset` means, in words.
@@ -65,16 +80,13 @@ template <typename Events>
 class JsonReader {
  public:
   JsonReader(std::string_view text, Events& events, int deepest)
-      : text_(text), events_(events), deepest_(deepest),
-        copy_(std::make_unique_for_overwrite<char[]>(text.size() + kPadding)) {
-    if (!text.empty()) std::memcpy(copy_.get(), text.data(), text.size());
-    std::memset(copy_.get() + text.size(), 0, kPadding);
+      : text_(text), events_(events), deepest_(deepest), copy_(text, kPadding) {
     opened_.reserve(static_cast<std::size_t>(deepest) + 1);
   }
 
   // The strings handed on point into the reader's copy: they live as long as the reader.
   JsonEnd Read() {
-    rapidjson::InsituStringStream stream(copy_.get());
+    rapidjson::InsituStringStream stream(copy_.Data());
     stream_ = &stream;
     rapidjson::Reader reader;
     reader.Parse<rapidjson::kParseInsituFlag>(stream, *this);
@@ -158,7 +170,7 @@ class JsonReader {
   std::string_view text_;
   Events& events_;
   int deepest_;
-  std::unique_ptr<char[]> copy_;
+  JsonTextCopy copy_;
   rapidjson::InsituStringStream* stream_ = nullptr;
   std::vector<std::size_t> opened_;  // where each open object or list began
   bool too_deep_ = false;

@@ -10,6 +10,7 @@
 #include "files/map_file_lookup.h"
 #include "format/country_names.h"
 #include "format/range_text.h"
+#include "format/file_blocks.h"
 #include "format/record_tables.h"
 #include "format/unit_position_repair.h"
 
@@ -19,14 +20,17 @@ namespace {
 
 constexpr std::string_view kError = "error", kWarning = "warning";
 
+// Nearly every message is printable ASCII already, and is handed on as it is.
+bool PlainAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char ch) { return ch >= 0x20 && ch < 0x7F; });
+}
+
 class Checker {
  public:
   Checker(CheckReport& report, const FindingSink& sink) : report_(report), sink_(sink) {}
   void Add(std::string_view severity, std::string_view code, std::string message) {
     ++report_.findings;
-    // Nearly every message is printable ASCII already, and is handed on as it is.
-    const bool plain = std::all_of(message.begin(), message.end(), [](char ch) { return ch >= 0x20 && ch < 0x7F; });
-    sink_({severity, code, plain ? std::move(message) : PrintableText(message)});
+    sink_({severity, code, PlainAscii(message) ? std::move(message) : PrintableText(message)});
   }
 
  private:
@@ -75,15 +79,25 @@ const std::vector<const FieldSpec*>& RefusableFieldsOf(const RecordTable& table)
   return it->second;
 }
 
-void CheckRanges(const RecordRef& record, Checker& c) {
-  for (const FieldSpec* field : RefusableFieldsOf(*record.table)) {
+// A record the check reads; its path is spelled only for a finding.
+struct CheckedRecord {
+  const FileBlock& block;
+  std::size_t index;
+  const std::uint8_t* bytes;
+  const RecordTable& Table() const { return *block.record; }
+  std::string Path() const { return RecordPath(block, index); }
+};
+
+void CheckRanges(const CheckedRecord& record, Checker& c) {
+  for (const FieldSpec* field : RefusableFieldsOf(record.Table())) {
     const FieldSpec& f = *field;
     const unsigned v = f.Read(record.bytes);
     if (f.InFormRange(v)) continue;
     // The most frequent finding of all, made in one piece.
     std::string message;
-    message.reserve(record.path.size() + f.name.size() + 80);
-    message.append(record.path).append(".").append(f.name).append(": ").append(OutsideRangeText(v, f.min, f.max));
+    const std::string path = record.Path();
+    message.reserve(path.size() + f.name.size() + 80);
+    message.append(path).append(".").append(f.name).append(": ").append(OutsideRangeText(v, f.min, f.max));
     message.append(", which the editor's form refuses");
     c.Add(kWarning, "out-of-range", std::move(message));
   }
@@ -91,16 +105,18 @@ void CheckRanges(const RecordRef& record, Checker& c) {
 
 bool Unnamed(unsigned country) { return CountryName(static_cast<int>(country & 31)) == "Unused"; }
 
-void CheckCountry(const std::string& path, const FieldSpec& f, const std::uint8_t* record, Checker& c) {
-  const unsigned code = f.Read(record);
-  if (Unnamed(code))
-    c.Add(kWarning, "country-without-name",
-          path + "." + std::string(f.name) + ": country code " + std::to_string(code) + " has no name");
+void CheckCountry(const CheckedRecord& record, const FieldSpec& f, Checker& c) {
+  const unsigned code = f.Read(record.bytes);
+  if (!Unnamed(code)) return;
+  std::string message = record.Path();
+  message.reserve(message.size() + f.name.size() + 40);
+  message.append(".").append(f.name).append(": country code ").append(std::to_string(code)).append(" has no name");
+  c.Add(kWarning, "country-without-name", std::move(message));
 }
 
 std::string Position(unsigned x, unsigned y) { return "(" + std::to_string(x) + "," + std::to_string(y) + ")"; }
 
-void CheckUnit(const RecordRef& ref, const UnitRecord& unit, Checker& c) {
+void CheckUnit(const CheckedRecord& ref, const UnitRecord& unit, Checker& c) {
   const unsigned x = unit.Get(unit::HexPositionX), y = unit.Get(unit::HexPositionY);
   if (!UnitOnMap(unit)) {
     UnitRecord repaired = unit;
@@ -108,19 +124,19 @@ void CheckUnit(const RecordRef& ref, const UnitRecord& unit, Checker& c) {
     const unsigned rx = repaired.Get(unit::HexPositionX), ry = repaired.Get(unit::HexPositionY);
     if (rx != x || ry != y)
       c.Add(kWarning, "position-repaired",
-            ref.path + ": position " + Position(x, y) + " is off the map; the unit editor moves it to " +
+            ref.Path() + ": position " + Position(x, y) + " is off the map; the unit editor moves it to " +
                 Position(rx, ry));
     if (!UnitOnMap(repaired))
       c.Add(kError, "off-map",
-            ref.path + ": position " + Position(rx, ry) + " is off the map and unit_deployed " +
+            ref.Path() + ": position " + Position(rx, ry) + " is off the map and unit_deployed " +
                 std::to_string(unit.Get(unit::UnitDeployed)) + " keeps it there");
   }
   const unsigned current = unit.Get(unit::CurrentStrength), total = unit.Get(unit::TotalStrength);
   if (current > total)
     c.Add(kWarning, "strength-above-total",
-          ref.path + ".current_strength: " + std::to_string(current) + " is above total_strength " +
+          ref.Path() + ".current_strength: " + std::to_string(current) + " is above total_strength " +
               std::to_string(total));
-  CheckCountry(ref.path, unit::Country, ref.bytes, c);
+  CheckCountry(ref, unit::Country, c);
 }
 
 // How many tiles the map file `name` of the scenario in `scenario_path` holds; nothing when it
@@ -176,19 +192,18 @@ CheckReport CheckScenarioFile(const std::string& path, const FindingSink& sink) 
   const UnitRecordCount& units = parsed.scenario->units;
   const ScenarioParts parts = PartsOf(*parsed.scenario, *bytes);
   CheckUnitCounts(parts.image.players, units, c);
-  const std::vector<RecordRef> records = RecordsOf(parts);
-  const std::size_t first_unit = records.size() - units.held;
   // Only the units the editor reads; it never sees the records after them.
-  for (std::size_t i = 0; i < first_unit + units.read; ++i) {
-    const RecordRef& r = records[i];
-    CheckRanges(r, c);
-    if (i >= first_unit) CheckUnit(r, parts.image.units[i - first_unit], c);
-    if (r.table == &kPlayerTable)
-      for (const RecordField& f : {player::MainCountry, player::MinorCountry1, player::MinorCountry2,
-                                   player::MinorCountry3, player::MinorCountry4})
-        CheckCountry(r.path, f, r.bytes, c);
-    if (r.table == &kHexCellTable) CheckCountry(r.path, hexcell::OwnershipCountry, r.bytes, c);
-  }
+  ForEachRecord(parts.image, units.read,
+                [&](const FileBlock& block, std::size_t i, std::span<const std::uint8_t> bytes) {
+                  const CheckedRecord r{block, i, bytes.data()};
+                  CheckRanges(r, c);
+                  if (block.id == BlockId::kUnits) CheckUnit(r, parts.image.units[i], c);
+                  if (block.id == BlockId::kPlayers)
+                    for (const RecordField& f : {player::MainCountry, player::MinorCountry1, player::MinorCountry2,
+                                                 player::MinorCountry3, player::MinorCountry4})
+                      CheckCountry(r, f, c);
+                  if (block.id == BlockId::kMap) CheckCountry(r, hexcell::OwnershipCountry, c);
+                });
   CheckMapFile(path, parts.image.general_map, c);
   return report;
 }

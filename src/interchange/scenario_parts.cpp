@@ -49,8 +49,12 @@ std::string HexCellPath(std::size_t cell) {
 
 std::string RecordPath(const FileBlock& block, std::size_t index) {
   if (block.id == BlockId::kMap) return HexCellPath(index);
-  const std::string name(block.record->name);
-  return block.count == 1 ? name : name + "[" + std::to_string(index) + "]";
+  std::string path(block.record->name);
+  if (block.count == 1) return path;
+  char number[24];
+  path += '[';
+  path.append(number, std::to_chars(number, number + sizeof number, index).ptr);
+  return path += ']';
 }
 
 std::vector<RecordRef> RecordsOf(const ScenarioParts& parts) {

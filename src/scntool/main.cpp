@@ -1,9 +1,11 @@
 // scntool: the scenario files of scnedit on the command line, as text, both ways.
 #include <CLI/CLI.hpp>
+#include <cerrno>
 #include <iostream>
 #include <string_view>
 #include <vector>
 
+#include "scntool/cli_io.h"
 #include "scntool/subcommands.h"
 
 #ifndef SCNEDIT_VERSION
@@ -25,6 +27,19 @@ std::vector<char*> WordsOf(int argc, char** argv) {
     words.insert(words.begin() + 1, {dump, textconv});
   return words;
 }
+
+// The status of `print` (the help or the version), once what it printed has reached standard
+// output.
+template <typename Print>
+int Printed(Print print) {
+  errno = 0;
+  const int status = print();
+  std::cout.flush();
+  if (std::cout) return status;
+  scn::cli::ReportStandardOutputFailure(errno != 0 ? errno : EIO);
+  return scn::cli::kExitTrouble;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -43,11 +58,11 @@ int main(int argc, char** argv) {
     std::vector<char*> words = WordsOf(argc, argv);
     app.parse(static_cast<int>(words.size()), words.data());
   } catch (const CLI::CallForHelp& e) {
-    return app.exit(e);
+    return Printed([&] { return app.exit(e); });
   } catch (const CLI::CallForAllHelp& e) {
-    return app.exit(e);
+    return Printed([&] { return app.exit(e); });
   } catch (const CLI::CallForVersion& e) {
-    return app.exit(e);
+    return Printed([&] { return app.exit(e); });
   } catch (const CLI::ParseError& e) {
     app.exit(e, std::cerr, std::cerr);
     return kExitTrouble;

@@ -1,4 +1,6 @@
 #pragma once
+#include <chrono>
+
 #include "screen/key_codes.h"
 #include "screen/text_screen.h"
 
@@ -12,8 +14,9 @@ class Console {
   virtual void Present(const TextScreen& screen) = 0;
   // Present, then wait for one key.
   virtual KeyCode GetKey(const TextScreen& screen) = 0;
-  // Present, then sleep.
-  virtual void Pause(const TextScreen& screen, int milliseconds) = 0;
+  // Present, then sleep for `time`; a key pressed meanwhile ends the pause at once and is used
+  // up: true then.
+  virtual bool Pause(const TextScreen& screen, std::chrono::microseconds time) = 0;
   virtual void Beep() = 0;
 };
 
@@ -24,7 +27,7 @@ struct UiContext {
   UiContext& operator=(const UiContext&) = delete;
 
   KeyCode GetKey() { return console.GetKey(screen); }
-  void Pause(int milliseconds) { console.Pause(screen, milliseconds); }
+  bool Pause(std::chrono::microseconds time) { return console.Pause(screen, time); }
   void Beep() { console.Beep(); }
   void Present() { console.Present(screen); }
 

@@ -299,7 +299,10 @@ class Browser:
 
     def use_journey_folder(self, journey):
         """The terminal journey's working folder and fixture, made in the page's file system
-        before the first key: the editor then shows the same paths as in the terminal."""
+        before the first key: the editor then shows the same paths as in the terminal. The page
+        starts in its own folder (/work), which a terminal run cannot have, so the test moves
+        the editor into the journey's folder through the page's file system (emscripten's FS);
+        the editor reads the folder only when F8 opens the picker."""
         folder = journey["folder"]
         for f in journey["fixture"]:
             self.write_file(folder + "/" + f["path"], f["bytes"])

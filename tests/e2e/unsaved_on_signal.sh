@@ -71,6 +71,22 @@ mv "$E2E_DIR/DEMO.SCN.save.moved" "$E2E_DIR/DEMO.SCN.save"
 expect_copy "a second copy"
 e2e_tmux kill-server
 
+# A copy that cannot be made (the work file's folder is gone): the program says so and why,
+# gives the terminal back and still ends by the signal.
+mkdir "$E2E_DIR/GONE" && cp "$E2E_DIR/DEMO.SCN" "$E2E_DIR/GONE/DEMO.SCN"
+E2E_ARGS=(GONE/DEMO.SCN)
+e2e_start
+edit_in_form
+rm -r "$E2E_DIR/GONE"
+kill -s HUP "$(e2e_pid)"
+status="$(e2e_wait_exit 5)"
+[ "$status" = 129 ] || e2e_fail "a copy that cannot be made: the program ended with $status"
+e2e_expect_terminal_back
+e2e_has_text "the unsaved changes could not be kept:" || e2e_fail "a copy that cannot be made is not reported"
+[ "$(ls -A "$E2E_DIR" | tr '\n' ' ')" = "DEMO.MAP DEMO.SCN SCENARIO " ] || e2e_fail "left behind: $(ls -A "$E2E_DIR")"
+e2e_tmux kill-server
+E2E_ARGS=(DEMO.SCN)
+
 # The terminal goes away under the program.
 e2e_start
 edit_in_form

@@ -1,5 +1,7 @@
 // scntool units and scntool map as a user runs them: files in, files out, status and messages.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "support/tool_run.h"
 #include "interchange/unit_sheet.h"
@@ -40,10 +42,21 @@ TEST(UnitsCommand, ApplyWritesInPlaceOrToAnotherFile) {
   const Bytes demo = sample::DemoScenario();
   test::WriteFile(In(dir, "DEMO.SCN"), demo);
   WriteText(dir, "same.csv", CsvOf(demo));
+  // An unchanged sheet leaves the file untouched: the same file (inode) with its time, not
+  // only the same bytes, so make, rsync and backups see no change.
+  struct stat before {};
+  ASSERT_EQ(::stat(In(dir, "DEMO.SCN").c_str(), &before), 0);
+  const timespec long_ago{1000000000, 0};
+  const timespec times[2] = {long_ago, long_ago};
+  ASSERT_EQ(::utimensat(AT_FDCWD, In(dir, "DEMO.SCN").c_str(), times, 0), 0);
   const test::ToolRun same = RunTool(dir, {"units", "DEMO.SCN", "--apply", "same.csv"});
   EXPECT_EQ(same.status, 0) << same.err;
   EXPECT_EQ(same.err, "");
   EXPECT_TRUE(test::ReadBytes(In(dir, "DEMO.SCN")) == demo);
+  struct stat after {};
+  ASSERT_EQ(::stat(In(dir, "DEMO.SCN").c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(after.st_mtim.tv_sec, long_ago.tv_sec);
 
   WriteText(dir, "edit.csv", "index,total_strength,experience_level\r\n3,12,300\r\n");
   const test::ToolRun copy = RunTool(dir, {"units", "DEMO.SCN", "--apply", "edit.csv", "-o", "NEW.SCN"});

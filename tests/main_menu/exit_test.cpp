@@ -1,6 +1,7 @@
 // The main menu's loop: keys without a command, and Esc with the exit animation.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <vector>
 
 #include "support/screen_text.h"
@@ -28,12 +29,12 @@ TEST(MainMenu, KeysWithoutACommandChangeNothing) {
 class PauseRecorder : public ScriptedConsole {
  public:
   using ScriptedConsole::ScriptedConsole;
-  void Pause(const TextScreen& screen, int milliseconds) override {
-    ScriptedConsole::Pause(screen, milliseconds);
-    frames.push_back({milliseconds, screen});
+  bool Pause(const TextScreen& screen, std::chrono::microseconds time) override {
+    frames.push_back({time, screen});
+    return ScriptedConsole::Pause(screen, time);
   }
   struct Frame {
-    int ms;
+    std::chrono::microseconds time;
     TextScreen screen;
   };
   std::vector<Frame> frames;
@@ -53,11 +54,16 @@ TEST(MainMenu, EscPlaysTheExitAnimationAndEnds) {
   App app(console);
   ASSERT_TRUE(test::RunScripted(app));
   EXPECT_EQ(console.KeysUsed(), 1u);
-  EXPECT_GE(console.TotalPauseMs(), 1000);
-  EXPECT_LE(console.TotalPauseMs(), 3000);
-
   const auto& frames = console.frames;
   ASSERT_EQ(frames.size(), 40u + 12u + 80u);
+  // The wipe's 1,000 cells a tenth of a millisecond each, taken a column's 25 at a time; the
+  // bars 20 ms a step, the running sign 15 ms.
+  using std::chrono::microseconds;
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    const microseconds expected{i < 40 ? 2500 : i < 52 ? 20000 : 15000};
+    EXPECT_EQ(frames[i].time, expected) << "pause " << i;
+  }
+  EXPECT_EQ(console.TotalPauseMs(), 100 + 240 + 1200);
   // Half-way through the wipe the left and the right quarters are black, the middle is not.
   const TextScreen& half = frames[20].screen;
   EXPECT_EQ(half.ReadAttrAt(20, 1), 0x0F);
@@ -82,6 +88,23 @@ TEST(MainMenu, EscPlaysTheExitAnimationAndEnds) {
   EXPECT_TRUE(AllBlank(last, 0x07));
   EXPECT_EQ(last.Rows(), 25);
   EXPECT_EQ(last.GetCursorShape(), CursorShape::Underline);
+}
+
+// A key during the animation ends it at once, in every stage, with the screen as the whole
+// animation leaves it.
+TEST(MainMenu, AKeyDuringTheExitAnimationEndsItAtOnce) {
+  for (const std::size_t pause : {0u, 20u, 45u, 100u, 131u}) {
+    PauseRecorder console{key::Esc};
+    console.PressDuringPause(pause);
+    App app(console);
+    ASSERT_TRUE(test::RunScripted(app)) << "pause " << pause;
+    EXPECT_EQ(console.frames.size(), pause + 1) << "the animation went on after the key";
+    EXPECT_EQ(console.KeysUsed(), 1u);
+    const TextScreen& last = console.LastPresented();
+    EXPECT_TRUE(AllBlank(last, 0x07)) << "pause " << pause;
+    EXPECT_EQ(last.Rows(), 25);
+    EXPECT_EQ(last.GetCursorShape(), CursorShape::Underline);
+  }
 }
 
 }  // namespace

@@ -105,16 +105,15 @@ PictureOptions Options(HexLayout layout, bool units = false, bool marks = true) 
   return o;
 }
 
-// Where the supply mark sits in its hex: the third of the four mark places across the top.
-Point SupplyMarkAt(const PictureFrame& frame, int x, int y) {
+// Whether any pixel of the colour lies inside hex (x, y): within the circle the hexagon holds,
+// wherever the drawing puts its marks and counters in the hex.
+bool HexShows(const PngImage& image, const PictureFrame& frame, int x, int y, std::uint32_t rgb) {
   const Point c = frame.HexCentre(x, y);
-  return {c.x + 0.5 * 0.32 * kHexSize, c.y - 0.55 * kHexSize};
-}
-
-// The left part of a counter, clear of its unit code.
-Point CounterAt(const PictureFrame& frame, int x, int y) {
-  const Point c = frame.HexCentre(x, y);
-  return {c.x - 0.42 * kHexSize, c.y};
+  const double r = 0.85 * kHexSize;
+  for (double py = std::max(0.0, c.y - r); py <= c.y + r && py < image.Height(); ++py)
+    for (double px = std::max(0.0, c.x - r); px <= c.x + r && px < image.Width(); ++px)
+      if (std::hypot(px + 0.5 - c.x, py + 0.5 - c.y) <= r && image.RgbAt({px, py}) == rgb) return true;
+  return false;
 }
 
 TEST(MapPictureTest, PngHoldsTheTerrainColourAtHexCentresInEveryLayout) {
@@ -166,21 +165,19 @@ TEST(MapPictureTest, MarksAndUnitsShowOnlyWhenAsked) {
   const MapScene scene = FixtureScene();
   struct Case {
     bool units, marks;
-    std::uint32_t supply_mark, counter_12_5, counter_13_6;
-  } const cases[] = {
-      {false, true, kSupplyRed, kLand, kLand},
-      {true, true, kSupplyRed, kPlayer2, kPlayer1},
-      {true, false, kLand, kPlayer2, kPlayer1},
-  };
+  } const cases[] = {{false, true}, {true, true}, {true, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("units ") + (c.units ? "on" : "off") + ", marks " + (c.marks ? "on" : "off"));
     const PictureOptions options = Options(HexLayout::kOddQ, c.units, c.marks);
     const PngImage image(RenderMapPicture(scene, options, PictureFormat::kPng).bytes);
     ASSERT_TRUE(image.Ok());
     const PictureFrame frame = FrameOf(options);
-    EXPECT_EQ(image.RgbAt(SupplyMarkAt(frame, 20, 10)), c.supply_mark);
-    EXPECT_EQ(image.RgbAt(CounterAt(frame, 12, 5)), c.counter_12_5);
-    EXPECT_EQ(image.RgbAt(CounterAt(frame, 13, 6)), c.counter_13_6);
+    EXPECT_EQ(HexShows(image, frame, 20, 10, kSupplyRed), c.marks) << "the supply mark";
+    EXPECT_EQ(HexShows(image, frame, 12, 5, kPlayer2), c.units) << "player 2's counter";
+    EXPECT_EQ(HexShows(image, frame, 13, 6, kPlayer1), c.units) << "player 1's counter";
+    EXPECT_FALSE(HexShows(image, frame, 12, 5, kPlayer1)) << "a counter in its own player's colour only";
+    EXPECT_FALSE(HexShows(image, frame, 30, 20, kSupplyRed)) << "a hex without marks";
+    EXPECT_FALSE(HexShows(image, frame, 30, 20, kPlayer2)) << "a hex without units";
     EXPECT_EQ(image.RgbAt(frame.HexCentre(20, 10)), kLand);
   }
 }
@@ -196,19 +193,8 @@ TEST(MapPictureTest, WithoutAMapFileEveryHexIsUnknownAndTheRestStillShows) {
   const PictureFrame frame = FrameOf(options);
   EXPECT_EQ(png.RgbAt(frame.HexCentre(1, 1)), kUnknown);
   EXPECT_EQ(png.RgbAt(frame.HexCentre(30, 20)), kUnknown);
-  EXPECT_EQ(png.RgbAt(SupplyMarkAt(frame, 20, 10)), kSupplyRed);
-  EXPECT_EQ(png.RgbAt(CounterAt(frame, 12, 5)), kPlayer2);
-}
-
-// A file name in no encoding, and a legend of names with bytes beyond ASCII, still draw.
-TEST(MapPictureTest, TitlesInAnyEncodingDraw) {
-  MapScene scene = FixtureScene();
-  scene.title = "BAD\xFF\xC3(NAME\xE2\x82.SCN";
-  for (const PictureFormat format : {PictureFormat::kPng, PictureFormat::kSvg}) {
-    const PictureBytes out = RenderMapPicture(scene, Options(HexLayout::kOddQ, true), format);
-    EXPECT_EQ(out.error, "");
-    EXPECT_GT(out.bytes.size(), 1000u);
-  }
+  EXPECT_TRUE(HexShows(png, frame, 20, 10, kSupplyRed));
+  EXPECT_TRUE(HexShows(png, frame, 12, 5, kPlayer2));
 }
 
 struct SvgPath {
@@ -313,8 +299,8 @@ TEST(MapPictureTest, UnitsOffTheMapShowWhereTheUnitEditorMovesThem) {
   const PictureFrame frame = FrameOf(options);
   const PngImage png(RenderMapPicture(scene, options, PictureFormat::kPng).bytes);
   ASSERT_TRUE(png.Ok());
-  EXPECT_EQ(png.RgbAt(CounterAt(frame, 1, 4)), kPlayer1) << "(50,3) not deployed: to column 0";
-  EXPECT_EQ(png.RgbAt(CounterAt(frame, 45, 21)), kPlayer2) << "(60,20) deployed: to column 44";
+  EXPECT_TRUE(HexShows(png, frame, 1, 4, kPlayer1)) << "(50,3) not deployed: to column 0";
+  EXPECT_TRUE(HexShows(png, frame, 45, 21, kPlayer2)) << "(60,20) deployed: to column 44";
 
   const auto badges = SvgShapesFilled(RenderMapPicture(scene, options, PictureFormat::kSvg).bytes, kRepairedBadge);
   ASSERT_EQ(badges.size(), 3u) << "one a repaired counter, one in the legend";
@@ -389,6 +375,34 @@ TEST(MapPictureTest, FormatFollowsTheFileName) {
   EXPECT_EQ(PictureFormatFor("Map.Svg"), PictureFormat::kSvg);
   EXPECT_EQ(PictureFormatFor("map.jpg"), std::nullopt);
   EXPECT_EQ(PictureFormatFor("png"), std::nullopt);
+}
+
+// A file name in no encoding, and a legend of names with bytes beyond ASCII, still draw whole:
+// the PNG reads back at the picture's size, the SVG is well-formed XML, and the title draws at
+// least the glyphs of its ASCII letters, so nothing after a bad byte is lost.
+TEST(MapPictureTest, TitlesInAnyEncodingDraw) {
+  const auto glyphs_drawn = [](const std::string& title) {
+    MapScene scene = FixtureScene();
+    scene.title = title;
+    const PictureBytes svg = RenderMapPicture(scene, Options(HexLayout::kOddQ, true), PictureFormat::kSvg);
+    EXPECT_EQ(svg.error, "");
+    std::string xmllint_says;
+    const std::string count = XPathOf(svg.bytes, "count(//*[local-name()=\"use\"])", xmllint_says);
+    EXPECT_EQ(xmllint_says, "") << title;
+    return std::atoi(count.c_str());
+  };
+  const std::string bad = "BAD\xFF\xC3(NAME\xE2\x82.SCN";
+  EXPECT_GE(glyphs_drawn(bad), glyphs_drawn("BAD(NAME.SCN"));
+  EXPECT_GT(glyphs_drawn("BAD(NAME.SCN"), glyphs_drawn("B"));
+
+  MapScene scene = FixtureScene();
+  scene.title = bad;
+  const PictureOptions options = Options(HexLayout::kOddQ, true);
+  const PictureBytes png = RenderMapPicture(scene, options, PictureFormat::kPng);
+  EXPECT_EQ(png.error, "");
+  const PngImage image(png.bytes);
+  ASSERT_TRUE(image.Ok());
+  EXPECT_EQ(image.Width(), static_cast<int>(std::ceil(FrameOf(options).width)));
 }
 
 }  // namespace

@@ -178,7 +178,10 @@ class CheckedConsole : public Console {
   const std::string& LastLoaded() const { return last_loaded_; }
 
   void Present(const TextScreen& screen) override { CheckScreen(screen); }
-  void Pause(const TextScreen& screen, int) override { CheckScreen(screen); }
+  bool Pause(const TextScreen& screen, std::chrono::microseconds) override {
+    CheckScreen(screen);
+    return false;
+  }
   void Beep() override {}
   KeyCode GetKey(const TextScreen& screen) override {
     CheckScreen(screen);

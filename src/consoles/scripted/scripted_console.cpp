@@ -17,9 +17,10 @@ KeyCode ScriptedConsole::GetKey(const TextScreen& screen) {
   return keys_[next_++];
 }
 
-void ScriptedConsole::Pause(const TextScreen& screen, int milliseconds) {
+bool ScriptedConsole::Pause(const TextScreen& screen, std::chrono::microseconds time) {
   Present(screen);
-  total_pause_ms_ += milliseconds;
+  total_pause_ += time;
+  return pauses_++ == key_at_pause_;
 }
 
 }  // namespace scn

@@ -33,11 +33,14 @@ class ScriptedConsole : public Console {
 
   void Present(const TextScreen& screen) override;
   KeyCode GetKey(const TextScreen& screen) override;
-  void Pause(const TextScreen& screen, int milliseconds) override;
+  bool Pause(const TextScreen& screen, std::chrono::microseconds time) override;
   void Beep() override { ++beeps_; }
 
   int Beeps() const { return beeps_; }
-  int TotalPauseMs() const { return total_pause_ms_; }
+  int TotalPauseMs() const { return static_cast<int>(total_pause_.count() / 1000); }
+  std::size_t Pauses() const { return pauses_; }
+  // A key pressed during pause number `index` (from 0): that pause ends at once.
+  void PressDuringPause(std::size_t index) { key_at_pause_ = index; }
   std::size_t KeysUsed() const { return next_; }
   std::size_t KeysLeft() const { return keys_.size() - next_; }
   // The screen as it stood when key `index` (0-based) was asked for.
@@ -50,7 +53,9 @@ class ScriptedConsole : public Console {
   std::vector<TextScreen> screens_;
   TextScreen last_presented_;
   int beeps_ = 0;
-  int total_pause_ms_ = 0;
+  std::chrono::microseconds total_pause_{0};
+  std::size_t pauses_ = 0;
+  std::size_t key_at_pause_ = static_cast<std::size_t>(-1);
 };
 
 }  // namespace scn

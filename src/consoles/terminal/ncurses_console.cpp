@@ -9,7 +9,6 @@
 #include <clocale>
 #include <cstdlib>
 #include <string>
-#include <thread>
 
 #include "consoles/terminal/ncurses_key_reader.h"
 #include "consoles/terminal/ncurses_restore.h"
@@ -103,9 +102,9 @@ KeyCode NcursesConsole::GetKey(const TextScreen& screen) {
   return impl_->keys.Read(impl_->view, screen);
 }
 
-void NcursesConsole::Pause(const TextScreen& screen, int milliseconds) {
+bool NcursesConsole::Pause(const TextScreen& screen, std::chrono::microseconds time) {
   impl_->view.Show(screen);
-  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+  return impl_->keys.KeyWithin(impl_->view, time);
 }
 
 void NcursesConsole::Beep() { beep(); }

@@ -24,7 +24,7 @@ class NcursesConsole : public Console {
 
   void Present(const TextScreen& screen) override;
   KeyCode GetKey(const TextScreen& screen) override;
-  void Pause(const TextScreen& screen, int milliseconds) override;
+  bool Pause(const TextScreen& screen, std::chrono::microseconds time) override;
   void Beep() override;
 
  private:

@@ -13,6 +13,7 @@
 
 #include "consoles/terminal/key_sequences.h"
 #include "consoles/terminal/ncurses_key_wait.h"
+#include "consoles/terminal/stop_request.h"
 #include "consoles/terminal/ncurses_terminfo.h"
 
 namespace scn {
@@ -171,6 +172,19 @@ KeyCode NcursesKeyReader::Read(NcursesView& view, const TextScreen& screen) {
     if (input.resized) view.Invalidate();  // everything is drawn again at the new size
     if (input.key != key::None) return input.key;
   }
+}
+
+bool NcursesKeyReader::KeyWithin(NcursesView& view, std::chrono::microseconds time) {
+  const auto deadline = std::chrono::steady_clock::now() + time;
+  while (WaitForInputUntil(deadline)) {
+    if (stop_request::Pending() != 0) return true;
+    const Input input = ReadOnce();
+    if (input.failed && errno == EINTR) continue;
+    if (input.failed) return true;
+    if (input.resized) view.Invalidate();
+    if (input.key != key::None) return true;
+  }
+  return false;
 }
 
 std::optional<MouseEvent> MouseEventOf(unsigned long bstate, int column, int row) {

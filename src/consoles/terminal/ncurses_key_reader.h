@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <optional>
 
 #include "consoles/terminal/key_decoder.h"
@@ -20,6 +21,9 @@ class NcursesKeyReader {
   void SwitchOnMouseMoves() const;
   // Shows the screen, then waits for one key.
   KeyCode Read(NcursesView& view, const TextScreen& screen);
+  // Waits up to `time` for a key; true when one came (it is used up), or when a stop is recorded
+  // or the terminal has gone, since then nothing is worth waiting for.
+  bool KeyWithin(NcursesView& view, std::chrono::microseconds time);
 
   // One read of the terminal: its key (key::None when the input gives none), a resize, or a
   // failed read (end of input, a signal).

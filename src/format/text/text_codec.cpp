@@ -19,12 +19,16 @@ std::optional<std::uint8_t> ByteOfGlyph(char32_t u) {
 
 constexpr char kHexDigits[] = "0123456789abcdef";
 
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
+// Each byte's value as a hex digit, or 0x10 for none; looked up, as a file's trailing bytes can
+// be hundreds of megabytes of digits.
+constexpr std::array<std::uint8_t, 256> kHexValues = [] {
+  std::array<std::uint8_t, 256> values{};
+  values.fill(0x10);
+  for (int d = 0; d < 10; ++d) values['0' + d] = static_cast<std::uint8_t>(d);
+  for (int d = 0; d < 6; ++d) values['a' + d] = values['A' + d] = static_cast<std::uint8_t>(10 + d);
+  return values;
+}();
+std::uint8_t HexValue(char c) { return kHexValues[static_cast<unsigned char>(c)]; }
 
 }  // namespace
 
@@ -70,8 +74,9 @@ std::string HexText(std::span<const std::uint8_t> bytes) {
 
 std::string HexDigitsFault(std::string_view text) {
   if (text.size() % 2 != 0) return "has an odd number of hex digits";
-  for (const char c : text)
-    if (HexValue(c) < 0) return "holds a character that is no hex digit";
+  std::uint8_t any = 0;
+  for (const char c : text) any |= HexValue(c);
+  if (any & 0x10) return "holds a character that is no hex digit";
   return {};
 }
 
@@ -79,7 +84,7 @@ void AppendHexBytes(std::string_view text, std::vector<std::uint8_t>& out) {
   const std::size_t start = out.size();
   out.resize(start + text.size() / 2);
   for (std::size_t i = 0; i < text.size() / 2; ++i)
-    out[start + i] = static_cast<std::uint8_t>(HexValue(text[2 * i]) * 16 + HexValue(text[2 * i + 1]));
+    out[start + i] = static_cast<std::uint8_t>(HexValue(text[2 * i]) << 4 | HexValue(text[2 * i + 1]));
 }
 
 std::optional<std::vector<std::uint8_t>> HexBytes(std::string_view text, std::string& why) {

@@ -49,9 +49,11 @@ KeyCode BrowserConsole::GetKey(const TextScreen& screen) {
   }
 }
 
-void BrowserConsole::Pause(const TextScreen& screen, int milliseconds) {
+// The page sleeps in whole milliseconds and lets no key cut a pause short.
+bool BrowserConsole::Pause(const TextScreen& screen, std::chrono::microseconds time) {
   Present(screen);
-  page_sleep(milliseconds);
+  page_sleep(static_cast<int>((time.count() + 999) / 1000));
+  return false;
 }
 
 void BrowserConsole::Beep() { page_beep(); }

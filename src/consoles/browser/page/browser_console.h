@@ -15,7 +15,7 @@ class BrowserConsole : public Console {
  public:
   void Present(const TextScreen& screen) override;
   KeyCode GetKey(const TextScreen& screen) override;
-  void Pause(const TextScreen& screen, int milliseconds) override;
+  bool Pause(const TextScreen& screen, std::chrono::microseconds time) override;
   void Beep() override;
 
   // Runs each time the editor is about to wait for a key, after the screen is painted.

@@ -17,7 +17,6 @@ var Module = (function () {
   const CELL_ASPECT = { 25: 2.0, 50: 1.2 };  // cell height over width, as on a 4:3 PC screen
   const LARGEST_FILE = 16 << 20;    // a file past this is not read into the page
   const KEPT_MOST = 20;             // copies offered back at most, newest first
-  const KEEP_DELAY_MS = 250;        // typing runs into one stored copy
   const STORAGE_WAIT_MS = 1500;     // the longest the start waits for the browser's storage
   const NOTICE = {                  // the editor's notice boxes (consoles/browser/page_notices.h)
     writeBackRefused: 1, storageFailed: 2, nothingToDownload: 3, filesSkipped: 4, openFailed: 5,
@@ -293,14 +292,15 @@ var Module = (function () {
     stringToUTF8(text, pointer, size + 1);
   }
 
+  // A notice for the editor's boxes; those of the start wait until the editor runs.
   const NOTICE_EVENT = -1;
+  const pendingNotices = [];
   function notice(kind, details) {
     if (!running) return pendingNotices.push([kind, details]);
     writeBuffer((details || []).join('\n'));
     Module._scn_page_notice(kind);
     post(NOTICE_EVENT);
   }
-  const pendingNotices = [];
 
   // ---------------------------------------------------------------- keys and the mouse
   function isBarControl(target) {
@@ -599,7 +599,7 @@ var Module = (function () {
   let database = null;
   let keptEarlier = [];               // the records of earlier visits, offered at the start
   const restored = new Map();         // the NAME.save a record became -> the record's key
-  let pendingCopy = null, keepTimer = 0, storageTold = false;
+  let storageTold = false;
 
   // A storage that does not answer in time (some private windows, some headless browsers)
   // is none: the editor starts without it rather than wait.
@@ -630,23 +630,13 @@ var Module = (function () {
     notice(NOTICE.storageFailed, [String((err && err.message) || err || 'no storage in this browser')]);
   }
 
+  // Each change is stored as it is made: a tab killed a moment later has lost nothing.
   function keepCopy(path, bytes) {
-    pendingCopy = { visit: VISIT, path, bytes, time: Date.now() };
-    clearTimeout(keepTimer);
-    keepTimer = setTimeout(writePendingCopy, KEEP_DELAY_MS);
-  }
-
-  function writePendingCopy() {
-    const copy = pendingCopy;
-    pendingCopy = null;
-    if (!copy) return;
     if (!database) return storageFailed();
-    store('readwrite', (s) => s.put(copy)).catch(storageFailed);
+    store('readwrite', (s) => s.put({ visit: VISIT, path, bytes, time: Date.now() })).catch(storageFailed);
   }
 
   function dropCopy() {
-    pendingCopy = null;
-    clearTimeout(keepTimer);
     if (database) store('readwrite', (s) => s.delete(VISIT)).catch(() => {});
   }
 
@@ -687,8 +677,16 @@ var Module = (function () {
     box.style.display = 'block';
   }
 
+  // A window moved to a screen of another density gets cells of that screen's pixels.
+  function followDensity() {
+    if (!window.matchMedia) return;
+    matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)')
+      .addEventListener('change', () => { layout(); followDensity(); }, { once: true });
+  }
+
   function start() {
     layout();
+    followDensity();
     window.addEventListener('resize', layout);
     document.addEventListener('keydown', onKeyDown);
     canvas.addEventListener('mousedown', onMouseDown);
@@ -705,13 +703,11 @@ var Module = (function () {
     document.addEventListener('dragleave', (e) => { if (!e.relatedTarget) document.body.classList.remove('dragging'); });
     document.addEventListener('drop', onDrop);
     window.addEventListener('beforeunload', (e) => {
-      writePendingCopy();
       if (!unsaved) return undefined;
       e.preventDefault();
       e.returnValue = '';
       return '';
     });
-    document.addEventListener('visibilitychange', () => { if (document.hidden) writePendingCopy(); });
     setInterval(blink, CURSOR_BLINK_MS);
     $('screen').focus();
   }
