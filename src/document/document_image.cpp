@@ -8,10 +8,9 @@
 namespace scn {
 
 void CopyDocumentImage(const ScenarioDocument& doc, DocumentImage image) {
-  ForEachRecord(doc, kMaxUnits,
-                [&](const FileBlock& block, std::size_t i, std::span<const std::uint8_t> record) {
-                  std::copy(record.begin(), record.end(), image.begin() + static_cast<std::ptrdiff_t>(block.RecordOffset(i)));
-                });
+  ForEachBlock(doc, kMaxUnits, [&](const FileBlock& block, std::span<const std::uint8_t> bytes) {
+    std::copy(bytes.begin(), bytes.end(), image.begin() + static_cast<std::ptrdiff_t>(block.offset));
+  });
 }
 
 std::uint8_t& DocumentByte(ScenarioDocument& doc, std::size_t offset) {

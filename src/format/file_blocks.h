@@ -59,6 +59,39 @@ constexpr const FileBlock& BlockHolding(std::size_t offset) {
   return kFileBlocks[0];
 }
 
+// The records of a block lie one after the other in memory as they do in the file.
+static_assert(sizeof(ScenarioHeader) == ScenarioHeader::kSize && sizeof(PlayerRecord) == PlayerRecord::kSize &&
+              sizeof(HexCell) == HexCell::kSize && sizeof(GeneralMapRecord) == GeneralMapRecord::kSize &&
+              sizeof(UnitRecord) == UnitRecord::kSize);
+
+// The bytes of `count` records side by side, in one run; const when the records are.
+template <typename Record>
+auto BytesOf(Record* first, std::size_t count) {
+  using Byte = std::conditional_t<std::is_const_v<Record>, const std::uint8_t, std::uint8_t>;
+  return std::span<Byte>(reinterpret_cast<Byte*>(first), count * sizeof(Record));
+}
+
+// The bytes of a whole block in one run, the first `units` records of the unit block, in
+// anything that holds the five blocks as records (members header, players, map.cells,
+// general_map, units); const when the scenario is.
+template <typename Scenario>
+auto BlockBytes(Scenario& scenario, BlockId block, std::size_t units) {
+  switch (block) {
+    case BlockId::kHeader: return BytesOf(&scenario.header, 1);
+    case BlockId::kPlayers: return BytesOf(scenario.players.data(), scenario.players.size());
+    case BlockId::kMap: return BytesOf(scenario.map.cells.data(), scenario.map.cells.size());
+    case BlockId::kGeneralMap: return BytesOf(&scenario.general_map, 1);
+    case BlockId::kUnits: break;
+  }
+  return BytesOf(scenario.units.data(), units);
+}
+
+// The five blocks in file order, the first `units` unit records last: visit(block, its bytes).
+template <typename Scenario, typename Visit>
+void ForEachBlock(Scenario& scenario, std::size_t units, Visit&& visit) {
+  for (const FileBlock& block : kFileBlocks) visit(block, BlockBytes(scenario, block.id, units));
+}
+
 // The bytes of record `index` of a block, in anything that holds the five blocks as records
 // (members header, players, map.cells, general_map, units); const when the scenario is.
 template <typename Scenario>
@@ -78,10 +111,10 @@ auto RecordBytes(Scenario& scenario, BlockId block, std::size_t index) {
 // visit(block, index in the block, the record's bytes).
 template <typename Scenario, typename Visit>
 void ForEachRecord(Scenario& scenario, std::size_t units, Visit&& visit) {
-  for (const FileBlock& block : kFileBlocks) {
-    const std::size_t count = block.id == BlockId::kUnits ? units : block.count;
-    for (std::size_t i = 0; i < count; ++i) visit(block, i, RecordBytes(scenario, block.id, i));
-  }
+  ForEachBlock(scenario, units, [&](const FileBlock& block, auto bytes) {
+    const std::size_t size = block.record->size;
+    for (std::size_t i = 0; i * size < bytes.size(); ++i) visit(block, i, bytes.subspan(i * size, size));
+  });
 }
 
 }  // namespace scn

@@ -8,14 +8,12 @@ namespace {
 
 using Bytes = std::span<const std::uint8_t>;
 
-void CopyIn(std::span<std::uint8_t> record, Bytes bytes, std::size_t offset) {
-  std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(offset), record.size(), record.begin());
+void CopyIn(std::span<std::uint8_t> to, Bytes bytes, std::size_t offset) {
+  std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(offset), to.size(), to.begin());
 }
 
 void ReadFixedBlocks(ScenarioImage& image, Bytes bytes) {
-  ForEachRecord(image, 0, [&](const FileBlock& block, std::size_t i, std::span<std::uint8_t> record) {
-    CopyIn(record, bytes, block.RecordOffset(i));
-  });
+  ForEachBlock(image, 0, [&](const FileBlock& block, std::span<std::uint8_t> to) { CopyIn(to, bytes, block.offset); });
 }
 
 std::string TooShort(std::size_t size) {
@@ -37,15 +35,15 @@ ParseResult ParseScenario(Bytes bytes) {
 
 std::vector<UnitRecord> UnitRecordsOf(Bytes bytes, std::size_t count) {
   std::vector<UnitRecord> units(count);
-  for (std::size_t i = 0; i < count; ++i) CopyIn(units[i].bytes, bytes, Block(BlockId::kUnits).RecordOffset(i));
+  CopyIn(BytesOf(units.data(), count), bytes, Block(BlockId::kUnits).offset);
   return units;
 }
 
 void CopyScenario(const ScenarioImage& image, ScenarioRecords& records) {
-  ForEachRecord(image, image.units.size(),
-                [&](const FileBlock& block, std::size_t i, std::span<const std::uint8_t> record) {
-                  std::copy(record.begin(), record.end(), RecordBytes(records, block.id, i).begin());
-                });
+  const std::size_t units = image.units.size();
+  ForEachBlock(image, units, [&](const FileBlock& block, std::span<const std::uint8_t> from) {
+    std::copy(from.begin(), from.end(), BlockBytes(records, block.id, units).begin());
+  });
   records.unit_count = static_cast<std::int16_t>(image.units.size());
 }
 
@@ -53,8 +51,8 @@ std::vector<std::uint8_t> ScenarioBlocks(const ScenarioRecords& records) {
   const auto units = static_cast<std::size_t>(std::clamp<int>(records.unit_count, 0, kMaxUnits));
   std::vector<std::uint8_t> out;
   out.reserve(Block(BlockId::kUnits).RecordOffset(units));
-  ForEachRecord(records, units, [&](const FileBlock&, std::size_t, std::span<const std::uint8_t> record) {
-    out.insert(out.end(), record.begin(), record.end());
+  ForEachBlock(records, units, [&](const FileBlock&, std::span<const std::uint8_t> block) {
+    out.insert(out.end(), block.begin(), block.end());
   });
   return out;
 }

@@ -29,10 +29,9 @@ std::vector<std::uint8_t> JoinScenario(const ScenarioParts& parts, std::size_t r
   const ScenarioImage& image = parts.image;
   std::vector<std::uint8_t> out;
   out.reserve(Block(BlockId::kUnits).RecordOffset(image.units.size()) + parts.trailing.size() + room_after);
-  ForEachRecord(image, image.units.size(),
-                [&](const FileBlock&, std::size_t, std::span<const std::uint8_t> record) {
-                  out.insert(out.end(), record.begin(), record.end());
-                });
+  ForEachBlock(image, image.units.size(), [&](const FileBlock&, std::span<const std::uint8_t> block) {
+    out.insert(out.end(), block.begin(), block.end());
+  });
   out.insert(out.end(), parts.trailing.begin(), parts.trailing.end());
   return out;
 }

@@ -1,9 +1,12 @@
 #include "picture/map_drawing.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "picture/cairo_text.h"
 #include "picture/legend.h"
@@ -68,23 +71,77 @@ void DrawRuler(cairo_t* cr, const PictureFrame& frame) {
       DrawText(cr, std::to_string(ShownNumber(y)), {frame.map_origin.x - gap, frame.HexCentre(1, y).y}, Anchor::kRight);
 }
 
-// One path a hex, so each hexagon stands for its hex in a vector file.
-void DrawTerrain(cairo_t* cr, const MapScene& scene, const PictureFrame& frame) {
+// A vector picture: one path a hex, filled and outlined, which cairo writes as one element, so
+// each hexagon stands for its hex and the outlines need no second path.
+void DrawHexesOneByOne(cairo_t* cr, const MapScene& scene, const PictureFrame& frame, double line_width) {
+  cairo_set_line_width(cr, line_width);
   ForEachHex([&](int x, int y) {
     cairo_new_path(cr);
     TracePath(cr, CornersInPicture(frame, x, y));
     SetRgb(cr, TerrainRgb(TerrainAt(scene, x, y)));
-    cairo_fill(cr);
+    cairo_fill_preserve(cr);
+    SetRgb(cr, kGridRgb);
+    cairo_stroke(cr);
   });
 }
 
-// The outlines as one path, drawn over the fills.
-void DrawGrid(cairo_t* cr, const PictureFrame& frame) {
+// An edge by its two ends, the same whichever hex traces it.
+using EdgeKey = std::array<long, 4>;
+EdgeKey KeyOf(Point a, Point b) {
+  constexpr double kGrain = 64;  // corners of neighbouring hexes agree to far better than 1/64 pixel
+  EdgeKey k{std::lround(a.x * kGrain), std::lround(a.y * kGrain), std::lround(b.x * kGrain), std::lround(b.y * kGrain)};
+  if (std::pair(k[0], k[1]) > std::pair(k[2], k[3])) k = {k[2], k[3], k[0], k[1]};
+  return k;
+}
+
+// Every edge of the grid once, the new edges of a hex as one line: half the strokes of tracing
+// each hexagon whole.
+void DrawGridOnce(cairo_t* cr, const PictureFrame& frame, double line_width) {
+  std::set<EdgeKey> drawn;
   cairo_new_path(cr);
-  ForEachHex([&](int x, int y) { TracePath(cr, CornersInPicture(frame, x, y)); });
+  ForEachHex([&](int x, int y) {
+    const auto c = CornersInPicture(frame, x, y);
+    const auto edge = [&](std::size_t i) { return KeyOf(c[i], c[(i + 1) % 6]); };
+    std::size_t start = 0;  // after an edge drawn already, so the new ones run on unbroken
+    while (start < 5 && !drawn.contains(edge(start))) ++start;
+    bool in_line = false;
+    for (std::size_t k = 1; k <= 6; ++k) {
+      const std::size_t i = (start + k) % 6;
+      if (!drawn.insert(edge(i)).second) {
+        in_line = false;
+        continue;
+      }
+      if (!in_line) cairo_move_to(cr, c[i].x, c[i].y);
+      cairo_line_to(cr, c[(i + 1) % 6].x, c[(i + 1) % 6].y);
+      in_line = true;
+    }
+  });
   SetRgb(cr, kGridRgb);
-  cairo_set_line_width(cr, std::max(0.5, frame.grid.Size() / 16));
+  cairo_set_line_width(cr, line_width);
   cairo_stroke(cr);
+}
+
+// A raster picture: the hexes of one colour in one fill, then the grid; the same pixels from far
+// fewer fills and strokes.
+void DrawHexesByColour(cairo_t* cr, const MapScene& scene, const PictureFrame& frame, double line_width) {
+  std::map<std::uint32_t, std::vector<std::pair<int, int>>> hexes_of;
+  ForEachHex([&](int x, int y) { hexes_of[TerrainRgb(TerrainAt(scene, x, y))].push_back({x, y}); });
+  for (const auto& [rgb, hexes] : hexes_of) {
+    cairo_new_path(cr);
+    for (const auto& [x, y] : hexes) TracePath(cr, CornersInPicture(frame, x, y));
+    SetRgb(cr, rgb);
+    cairo_fill(cr);
+  }
+  DrawGridOnce(cr, frame, line_width);
+}
+
+// The terrain fills with the grid over them.
+void DrawHexes(cairo_t* cr, const MapScene& scene, const PictureFrame& frame) {
+  const double line_width = std::max(0.5, frame.grid.Size() / 16);
+  if (cairo_surface_get_type(cairo_get_target(cr)) == CAIRO_SURFACE_TYPE_IMAGE)
+    DrawHexesByColour(cr, scene, frame, line_width);
+  else
+    DrawHexesOneByOne(cr, scene, frame, line_width);
 }
 
 std::string FeatureText(std::uint8_t glyph) {
@@ -163,8 +220,7 @@ void DrawMapPicture(cairo_t* cr, const MapScene& scene, const PictureOptions& op
   cairo_paint(cr);
   DrawTitle(cr, scene);
   DrawRuler(cr, frame);
-  DrawTerrain(cr, scene, frame);
-  DrawGrid(cr, frame);
+  DrawHexes(cr, scene, frame);
   DrawFeatures(cr, scene, frame);
   if (options.marks) DrawMarks(cr, scene, frame);
   DrawHexLabels(cr, frame);

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "picture/map_drawing.h"
+#include "picture/png_encoder.h"
 
 namespace scn::picture {
 
@@ -65,7 +66,7 @@ PictureBytes RenderMapPicture(const MapScene& scene, const PictureOptions& optio
     Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(width), static_cast<int>(height)),
                     cairo_surface_destroy);
     out.error = Draw(surface.get(), scene, options);
-    if (out.error.empty()) out.error = Failure(cairo_surface_write_to_png_stream(surface.get(), Collect, &out.bytes));
+    if (out.error.empty()) out.error = EncodePng(surface.get(), out.bytes);
   }
   if (!out.error.empty()) out.bytes.clear();
   return out;

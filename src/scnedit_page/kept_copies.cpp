@@ -1,7 +1,6 @@
 #include "scnedit_page/kept_copies.h"
 
 #include <emscripten.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -33,15 +32,17 @@ void MakeFolders(const std::string& work_file) {
   std::filesystem::create_directories(std::filesystem::path(work_file).parent_path(), ignored);
 }
 
+std::string Staged(int id, const char* part) {
+  return std::string(kStaging) + "/" + std::to_string(id) + part;
+}
+
 }  // namespace
 
 void RestoreKeptCopies() {
-  std::error_code error;
   std::vector<std::string> kept, failed;
-  for (int id = 0; std::filesystem::exists(std::string(kStaging) + "/" + std::to_string(id) + ".path"); ++id) {
-    const std::string stem = std::string(kStaging) + "/" + std::to_string(id);
-    const std::string work_file = ReadText(stem + ".path");
-    const std::string bytes = ReadText(stem + ".bytes");
+  for (int id = 0; std::filesystem::exists(Staged(id, ".path")); ++id) {
+    const std::string work_file = ReadText(Staged(id, ".path"));
+    const std::string bytes = ReadText(Staged(id, ".bytes"));
     MakeFolders(work_file);
     const UnsavedCopy copy = KeepCopyBeside(
         work_file, {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
@@ -53,7 +54,8 @@ void RestoreKeptCopies() {
     kept.push_back(copy.path);
     page_copy_restored(id, copy.path.c_str());
   }
-  std::filesystem::remove_all(kStaging, error);
+  std::error_code ignored;
+  std::filesystem::remove_all(kStaging, ignored);
   if (!kept.empty()) PostNotice(PageNotice::kKeptFromLastVisit, kept);
   if (!failed.empty()) PostNotice(PageNotice::kCopyNotKept, failed);
 }

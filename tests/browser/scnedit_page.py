@@ -91,8 +91,15 @@ def terminal_journey(name):
 
 # ---------------------------------------------------------------- serving the page
 
+@functools.lru_cache(maxsize=64)
+def _gzipped(path, mtime_ns):
+    with open(path, "rb") as f:
+        return gzip.compress(f.read(), 9)
+
+
 class _PageFiles(http.server.SimpleHTTPRequestHandler):
-    """build/web as a static host serves it: gzip where the browser takes it, nothing logged."""
+    """build/web as a static host serves it: gzip (made once a file) where the browser takes
+    it, nothing logged."""
 
     def log_message(self, *args):
         pass
@@ -103,8 +110,7 @@ class _PageFiles(http.server.SimpleHTTPRequestHandler):
             path = os.path.join(path, "index.html")
         if "gzip" not in self.headers.get("Accept-Encoding", "") or not os.path.isfile(path):
             return super().send_head()
-        with open(path, "rb") as f:
-            body = gzip.compress(f.read(), 9)
+        body = _gzipped(path, os.stat(path).st_mtime_ns)
         self.send_response(200)
         self.send_header("Content-Type", self.guess_type(path))
         self.send_header("Content-Encoding", "gzip")

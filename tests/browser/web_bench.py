@@ -67,7 +67,8 @@ def report(label, value, unit, target):
 
 
 def first_screen(browser, url):
-    screens, frames = [], []
+    """Medians over cold loads: first screen drawn, the frame after it, and the files loaded."""
+    screens, frames, files = [], [], []
     for _ in range(LOADS):
         browser.open(url)
         browser.js_async("const done = arguments[0]; (function wait() {"
@@ -75,7 +76,9 @@ def first_screen(browser, url):
         times = browser.js("return window.scneditTimes")
         screens.append(times["firstScreen"])
         frames.append(times["firstFrame"])
-    return median(screens), median(frames)
+        files.append(browser.js("return Math.max(...performance.getEntriesByType('resource')"
+                                ".map(e => e.responseEnd), 0)"))
+    return median(screens), median(frames), median(files)
 
 
 def key_latency(browser, url, setup, keys):
@@ -122,9 +125,10 @@ def main():
         browser.cdp("Network.setCacheDisabled", cacheDisabled=True)
         url = server.url
         print("scnedit in headless Chromium (%s), served gzip from 127.0.0.1" % browser.driver.capabilities["browserVersion"])
-        screen, frame = first_screen(browser, url)
+        screen, frame, files = first_screen(browser, url)
         report("navigation to the first full screen (drawn)", screen, "ms", 300)
         report("navigation to the first full screen (next frame)", frame, "ms", 300)
+        print("  %-64s %7.1f ms" % ("  of which until the page's files had arrived", files))
         load = ["F8", "End", "Enter"]
         for label, setup, keys in (("hex map cursor", load + ["F3"], ["ArrowRight", "ArrowLeft"]),
                                    ("a form field", load + ["F1"], ["ArrowDown"]),

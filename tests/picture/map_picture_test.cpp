@@ -133,6 +133,34 @@ TEST(MapPictureTest, PngHoldsTheTerrainColourAtHexCentresInEveryLayout) {
   }
 }
 
+// The PNG holds exactly the pixels drawn: read back, every one equals the drawing's.
+TEST(MapPictureTest, PngHoldsEveryPixelOfTheDrawing) {
+  const MapScene scene = FixtureScene();
+  for (const double hex_size : {kMinHexSize, 13.0}) {
+    PictureOptions options = Options(HexLayout::kEvenQ, true);
+    options.hex_size = hex_size;
+    const PictureFrame frame = FrameOf(options);
+    cairo_surface_t* drawn = cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(std::ceil(frame.width)),
+                                                        static_cast<int>(std::ceil(frame.height)));
+    cairo_t* cr = cairo_create(drawn);
+    DrawMapPicture(cr, scene, options);
+    cairo_destroy(cr);
+    cairo_surface_flush(drawn);
+    const PngImage png(RenderMapPicture(scene, options, PictureFormat::kPng).bytes);
+    ASSERT_TRUE(png.Ok());
+    ASSERT_EQ(png.Width(), cairo_image_surface_get_width(drawn));
+    ASSERT_EQ(png.Height(), cairo_image_surface_get_height(drawn));
+    std::size_t differing = 0;
+    for (int y = 0; y < png.Height(); ++y) {
+      const auto* row = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(drawn) +
+                                                               y * cairo_image_surface_get_stride(drawn));
+      for (int x = 0; x < png.Width(); ++x) differing += png.RgbAt({x + 0.5, y + 0.5}) != (row[x] & 0xFFFFFF);
+    }
+    EXPECT_EQ(differing, 0u) << "hex size " << hex_size;
+    cairo_surface_destroy(drawn);
+  }
+}
+
 TEST(MapPictureTest, MarksAndUnitsShowOnlyWhenAsked) {
   const MapScene scene = FixtureScene();
   struct Case {

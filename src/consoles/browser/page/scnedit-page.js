@@ -400,11 +400,17 @@ var Module = (function () {
     } catch (err) { return null; }
   }
 
-  function removeTree(path) {
+  // Empties a folder, all but the file `keep` (and the folders it is in).
+  function removeTree(path, keep) {
     for (const name of FS.readdir(path)) {
       if (name === '.' || name === '..') continue;
       const p = path + '/' + name;
-      if (FS.isDir(FS.stat(p).mode)) { removeTree(p); FS.rmdir(p); } else FS.unlink(p);
+      if (FS.isDir(FS.stat(p).mode)) {
+        removeTree(p, keep);
+        if (!keep || !keep.startsWith(p + '/')) FS.rmdir(p);
+      } else if (p !== keep) {
+        FS.unlink(p);
+      }
     }
   }
 
@@ -427,8 +433,9 @@ var Module = (function () {
       else read.push(entry.file.arrayBuffer().then((b) => [entry, new Uint8Array(b)]));
     }
     const files = await Promise.all(read);
+    // The work file of unsaved changes stays where F9 saves it, unless the folder has its own.
     if (replaceWith) {
-      removeTree(WORK);
+      removeTree(WORK, unsaved && workFile ? workPath(workFile) : null);
       writable.clear();
       folders.clear();
       for (const [path, handle] of replaceWith) folders.set(path, handle);
