@@ -38,6 +38,12 @@ class Writer {
     MakeRoom(part.size());
     Put(part);
   }
+  // The bytes' hex digits, written straight into the text (the trailing bytes may be most of a file).
+  void PutHex(std::span<const std::uint8_t> bytes) {
+    MakeRoom(2 * bytes.size());
+    WriteHexDigits(bytes, text_.data() + used_);
+    used_ += 2 * bytes.size();
+  }
   std::string Take() {
     text_.resize(used_);
     return std::move(text_);
@@ -160,7 +166,7 @@ std::string DumpJson(const ScenarioParts& parts) {
   out.PutChecked("{\n  " + KeyText("format") + "\"" + std::string(kJsonFormat) + "\",\n");
   for (const FileBlock& block : kFileBlocks) PutBlock(block, parts.image, out);
   out.PutChecked("  " + KeyText("trailing") + "\"");
-  out.PutChecked(HexText(parts.trailing));
+  out.PutHex(parts.trailing);
   out.PutChecked("\"\n}\n");
   return out.Take();
 }

@@ -19,8 +19,8 @@ Action AttachBuild(CLI::App& command) {
                    "Refuse values outside the range the editor's forms allow (else a warning)");
   command.footer(
       "A value its bytes cannot hold, a missing field, an unknown key or a wrong type is an error:\n"
-      "nothing is written and the exit status is 2. An existing output file is replaced whole or\n"
-      "left as it was.");
+      "nothing is written and the exit status is 2. The output file is written whole or left as it\n"
+      "was, as the editor saves.");
   return [options]() {
     if (IsTheInput(options->output, options->input)) return kExitTrouble;
     const auto text = ReadInput(options->input);

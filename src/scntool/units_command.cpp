@@ -118,8 +118,8 @@ Action AttachUnits(CLI::App& command) {
       "only where a cell needs them.\n"
       "--apply matches rows by index and writes the field columns present. A changed value must lie\n"
       "in the range the unit form allows; an unchanged one is kept as it is. Any error names the CSV\n"
-      "line and column, writes nothing and exits with status 2. The scenario is replaced whole or\n"
-      "left as it was.");
+      "line and column, writes nothing and exits with status 2. The scenario is written whole or\n"
+      "left as it was, as the editor saves, its lock held from the read to the write.");
   return [options]() { return options->apply.empty() ? ExportSheet(*options) : ApplySheet(*options); };
 }
 

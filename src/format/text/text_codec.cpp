@@ -63,12 +63,16 @@ std::optional<std::vector<std::uint8_t>> NameBytes(std::string_view utf8, std::s
   return bytes;
 }
 
+void WriteHexDigits(std::span<const std::uint8_t> bytes, char* out) {
+  for (const std::uint8_t b : bytes) {
+    *out++ = kHexDigits[b >> 4];
+    *out++ = kHexDigits[b & 15];
+  }
+}
+
 std::string HexText(std::span<const std::uint8_t> bytes) {
   std::string out(bytes.size() * 2, '0');
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    out[2 * i] = kHexDigits[bytes[i] >> 4];
-    out[2 * i + 1] = kHexDigits[bytes[i] & 15];
-  }
+  WriteHexDigits(bytes, out.data());
   return out;
 }
 

@@ -17,6 +17,8 @@ std::optional<std::vector<std::uint8_t>> NameBytes(std::string_view utf8, std::s
 
 // Bytes as lowercase hex digits, two a byte, and back (either case).
 std::string HexText(std::span<const std::uint8_t> bytes);
+// The same digits written at `out`, which has room for two a byte.
+void WriteHexDigits(std::span<const std::uint8_t> bytes, char* out);
 std::optional<std::vector<std::uint8_t>> HexBytes(std::string_view text, std::string& why);
 // Why `text` is not hex digits, two a byte; empty when it is.
 std::string HexDigitsFault(std::string_view text);

@@ -1,0 +1,91 @@
+// Every file the editor loads, scntool takes, however large, in memory of a few times the input.
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "format/scenario_file.h"
+#include "support/sample_files.h"
+#include "support/tool_run.h"
+
+namespace scn {
+namespace {
+
+using test::Bytes;
+using test::In;
+
+// A scenario the editor loads (it reads only what it needs) with `extra` bytes past its records.
+Bytes LargeScenario(std::size_t extra) {
+  Bytes file = sample::DemoScenario();
+  file.reserve(file.size() + extra);
+  for (std::size_t i = 0; i < extra; ++i) file.push_back(static_cast<std::uint8_t>(i * 7 + i / 1000));
+  return file;
+}
+
+struct MeasuredRun {
+  int status = -1;
+  long peak_kib = 0;  // the child's largest resident set
+};
+
+// scntool with `args` inside `dir`, its output thrown away, with the memory it peaked at.
+MeasuredRun MeasureTool(const test::TempDir& dir, const std::vector<std::string>& args) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    if (::chdir(dir.path().c_str()) != 0 || !std::freopen("/dev/null", "w", stdout) ||
+        !std::freopen("/dev/null", "w", stderr))
+      ::_exit(126);
+    std::vector<char*> argv{const_cast<char*>("scntool")};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    ::execv(SCNTOOL_BINARY, argv.data());
+    ::_exit(127);
+  }
+  int status = 0;
+  rusage usage {};
+  ::wait4(pid, &status, 0, &usage);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, usage.ru_maxrss};
+}
+
+TEST(LargeInputs, AHundredMegabyteScenarioRoundTripsAndIsChecked) {
+  test::TempDir dir;
+  const Bytes big = LargeScenario(100u << 20);
+  test::WriteFile(In(dir, "BIG.SCN"), big);
+  const test::ToolRun dump = test::RunTool(dir, {"dump", "BIG.SCN", "-o", "big.json"});
+  ASSERT_EQ(dump.status, 0) << dump.err;
+  const test::ToolRun build = test::RunTool(dir, {"build", "big.json", "-o", "BACK.SCN"});
+  EXPECT_EQ(build.status, 0) << build.err.substr(0, 500);
+  EXPECT_TRUE(test::ReadBytes(In(dir, "BACK.SCN")) == big) << "the round trip changed the file";
+  std::filesystem::remove(In(dir, "big.json"));
+  EXPECT_EQ(test::RunTool(dir, {"diff", "BIG.SCN", "BACK.SCN"}).status, 0);
+  const test::ToolRun check = test::RunTool(dir, {"check", "BIG.SCN"});
+  EXPECT_LT(check.status, 2) << check.err;
+  EXPECT_EQ(check.err, "");
+  EXPECT_EQ(check.out.find("unreadable"), std::string::npos) << check.out;
+  const test::ToolRun units = test::RunTool(dir, {"units", "BIG.SCN", "-o", "units.csv"});
+  EXPECT_EQ(units.status, 0) << units.err;
+  EXPECT_EQ(test::RunTool(dir, {"units", "BIG.SCN", "--apply", "units.csv"}).status, 0);
+  EXPECT_TRUE(test::ReadBytes(In(dir, "BIG.SCN")) == big);
+}
+
+// A sheet of 32 MB, every row of it a fault, is read a record at a time and its findings counted
+// rather than kept: the memory stays a small multiple of the inputs.
+TEST(LargeInputs, ApplyingAHugeSheetStaysWithinASmallMultipleOfItsSize) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer's shadow memory is no measure of the program's";
+#endif
+  test::TempDir dir;
+  const Bytes scenario = sample::DemoScenario();
+  test::WriteFile(In(dir, "DEMO.SCN"), scenario);
+  std::string sheet = "index,total_strength,movement,unit_code\r\n";
+  for (int row = 0; sheet.size() < (32u << 20); ++row) sheet += std::to_string(1000 + row % 9000) + ",5,3,17\r\n";
+  test::WriteFile(In(dir, "huge.csv"), Bytes(sheet.begin(), sheet.end()));
+  const MeasuredRun run = MeasureTool(dir, {"units", "DEMO.SCN", "--apply", "huge.csv"});
+  EXPECT_EQ(run.status, 2);
+  const long inputs_kib = static_cast<long>((sheet.size() + scenario.size()) / 1024);
+  EXPECT_LT(run.peak_kib, 3 * inputs_kib) << "peaked at " << run.peak_kib << " KiB for " << inputs_kib << " KiB of input";
+  EXPECT_TRUE(test::ReadBytes(In(dir, "DEMO.SCN")) == scenario);
+}
+
+}  // namespace
+}  // namespace scn
