@@ -13,7 +13,7 @@ WEB    := build/web
 WEB_CMAKE := build/web-cmake
 WEB_PORT ?= 8437
 
-.PHONY: all packages build test asan-test odr-check demo bench fuzz install package clean web web-demo web-bench
+.PHONY: all packages build test asan-test odr-check demo bench bench-tool fuzz install package clean web web-demo web-bench
 
 all: build
 

@@ -1,4 +1,4 @@
-// With the textconv the README gives, `git diff` of a scenario shows the changed field's line.
+// With the JSON dump as the textconv, `git diff` of a scenario shows the changed field's line.
 #include <gtest/gtest.h>
 
 #include "support/tool_run.h"

@@ -10,7 +10,7 @@ EM_JS(void, page_present, (const std::uint8_t* cells, int rows, int column, int 
   Module.page.present(cells, rows, column, row, shape);
 });
 EM_ASYNC_JS(int, page_next_event, (), { return await Module.page.nextEvent(); });
-EM_ASYNC_JS(void, page_sleep, (int milliseconds), { await Module.page.sleep(milliseconds); });
+EM_ASYNC_JS(int, page_sleep, (int milliseconds), { return await Module.page.sleep(milliseconds); });
 EM_JS(void, page_beep, (), { Module.page.beep(); });
 
 namespace scn {
@@ -49,11 +49,10 @@ KeyCode BrowserConsole::GetKey(const TextScreen& screen) {
   }
 }
 
-// The page sleeps in whole milliseconds and lets no key cut a pause short.
+// The page sleeps in whole milliseconds; a key pressed meanwhile ends the pause and is used up.
 bool BrowserConsole::Pause(const TextScreen& screen, std::chrono::microseconds time) {
   Present(screen);
-  page_sleep(static_cast<int>((time.count() + 999) / 1000));
-  return false;
+  return page_sleep(static_cast<int>((time.count() + 999) / 1000)) != 0;
 }
 
 void BrowserConsole::Beep() { page_beep(); }

@@ -281,6 +281,32 @@ var Module = (function () {
     return new Promise((resolve) => (waiting = resolve));
   }
 
+  // The editor's pause: 1 as soon as a key comes (the key is used up), 0 when the time is over.
+  // A notice that comes meanwhile waits for the editor's next key wait.
+  function sleep(ms) {
+    const key = events.findIndex((event) => event >= 0);
+    if (key >= 0) {
+      events.splice(key, 1);
+      return Promise.resolve(1);
+    }
+    return new Promise((resolve) => {
+      const onEvent = (event) => {
+        if (event < 0) {
+          events.push(event);
+          waiting = onEvent;
+          return;
+        }
+        clearTimeout(timer);
+        resolve(1);
+      };
+      const timer = setTimeout(() => {
+        if (waiting === onEvent) waiting = null;
+        resolve(0);
+      }, ms);
+      waiting = onEvent;
+    });
+  }
+
   function ready() {
     if (idle && !events.length) return Promise.resolve();
     return new Promise((resolve) => readyWaiters.push(resolve));
@@ -776,7 +802,7 @@ var Module = (function () {
     page: {
       present, nextEvent, beep, saved, keepCopy, dropCopy,
       document: showDocument,
-      sleep: (ms) => new Promise((resolve) => setTimeout(resolve, ms)),
+      sleep,
       copyRestored: (id, path) => restored.set(path, keptEarlier[id].visit),
     },
   };
