@@ -160,8 +160,8 @@ class Builder {
       case Frame::Kind::kRecord: {
         if (f.pending == kNone) return PushSkip(RecordPath(f), "");
         if (f.pending < 0) return PushSkip(FieldPath(f, CellKey(f)), CellRefused(f));
-        const FieldSpec& spec = f.table->fields[static_cast<std::size_t>(f.pending)];
-        return PushSkip(FieldPath(f, spec.name), FieldRefused(spec));
+        const FieldSpec& field_spec = f.table->fields[static_cast<std::size_t>(f.pending)];
+        return PushSkip(FieldPath(f, field_spec.name), FieldRefused(field_spec));
       }
       case Frame::Kind::kSkip: return PushSkip(f.path, "");
     }
@@ -316,34 +316,34 @@ class Builder {
   void FieldValue(const Frame& f, const JsonScalar& value) {
     if (f.pending == kNone) return;
     if (f.pending < 0) return CellPlace(f, value);
-    const FieldSpec& spec = f.table->fields[static_cast<std::size_t>(f.pending)];
-    if (spec.kind == FieldKind::kNumber && value.kind == JsonKind::kNumber) return NumberField(f, spec, value);
-    if (spec.kind != FieldKind::kNumber && value.kind == JsonKind::kString) return TextField(f, spec, value);
-    Error(FieldPath(f, spec.name), Shown(value) + " " + FieldRefused(spec));
+    const FieldSpec& field_spec = f.table->fields[static_cast<std::size_t>(f.pending)];
+    if (field_spec.kind == FieldKind::kNumber && value.kind == JsonKind::kNumber) return NumberField(f, field_spec, value);
+    if (field_spec.kind != FieldKind::kNumber && value.kind == JsonKind::kString) return TextField(f, field_spec, value);
+    Error(FieldPath(f, field_spec.name), Shown(value) + " " + FieldRefused(field_spec));
   }
 
-  void NumberField(const Frame& f, const FieldSpec& spec, const JsonScalar& value) {
-    const unsigned max = spec.WidthMax();
+  void NumberField(const Frame& f, const FieldSpec& field_spec, const JsonScalar& value) {
+    const unsigned max = field_spec.WidthMax();
     if (!value.number.WholeUpTo(max)) {
-      return Error(FieldPath(f, spec.name),
-                   Shown(value) + (value.number.whole ? " does not fit " + WidthWords(spec) + " (" + RangeText(0, max) + ")"
+      return Error(FieldPath(f, field_spec.name),
+                   Shown(value) + (value.number.whole ? " does not fit " + WidthWords(field_spec) + " (" + RangeText(0, max) + ")"
                                                       : " is not a whole number (expected " + RangeText(0, max) + ")"));
     }
     const auto number = static_cast<unsigned>(value.number.magnitude);
-    if (spec.in_form && !spec.InFormRange(number))
-      Warning(FieldPath(f, spec.name), OutsideRangeText(number, spec.min, spec.max));
-    spec.Write(f.bytes, number);
+    if (field_spec.in_form && !field_spec.InFormRange(number))
+      Warning(FieldPath(f, field_spec.name), OutsideRangeText(number, field_spec.min, field_spec.max));
+    field_spec.Write(f.bytes, number);
   }
 
-  void TextField(const Frame& f, const FieldSpec& spec, const JsonScalar& value) {
+  void TextField(const Frame& f, const FieldSpec& field_spec, const JsonScalar& value) {
     std::string why;
-    const auto bytes = spec.kind == FieldKind::kText ? NameBytes(value.text, spec.width, why) : HexBytes(value.text, why);
-    if (bytes && bytes->size() == spec.width) {
-      std::copy(bytes->begin(), bytes->end(), f.bytes + spec.offset);
+    const auto bytes = field_spec.kind == FieldKind::kText ? NameBytes(value.text, field_spec.width, why) : HexBytes(value.text, why);
+    if (bytes && bytes->size() == field_spec.width) {
+      std::copy(bytes->begin(), bytes->end(), f.bytes + field_spec.offset);
       return;
     }
-    if (bytes) why = "is " + std::to_string(bytes->size()) + " bytes; the field holds " + std::to_string(spec.width);
-    Error(FieldPath(f, spec.name), Shown(value) + " " + why);
+    if (bytes) why = "is " + std::to_string(bytes->size()) + " bytes; the field holds " + std::to_string(field_spec.width);
+    Error(FieldPath(f, field_spec.name), Shown(value) + " " + why);
   }
 
   // A cell's "x" and "y" must name the place it holds in the list.
