@@ -9,17 +9,8 @@ set(SCNEDIT_WEB_FONT /usr/share/fonts/X11/misc/ter-u16b_unicode.pcf.gz CACHE FIL
 # The exceptions of the editor (a form's setup error, the file layer's) work as natively.
 add_compile_options(-fexceptions)
 
-function(web_sources_of out)
-  set(found)
-  foreach(folder ${ARGN})
-    file(GLOB_RECURSE folder_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp)
-    list(APPEND found ${folder_sources})
-  endforeach()
-  set(${out} ${found} PARENT_SCOPE)
-endfunction()
-
 # Every room of the editor but the terminal console and the terminal program.
-web_sources_of(WEB_SOURCES format files document screen editors main_menu consoles/browser scnedit_page)
+sources_of(WEB_SOURCES format files document screen editors main_menu consoles/browser scnedit_page)
 file(GLOB SHARED_CONSOLE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/consoles/*.cpp)
 add_executable(scnedit_page ${WEB_SOURCES} ${SHARED_CONSOLE_SOURCES})
 target_include_directories(scnedit_page PRIVATE ${CMAKE_SOURCE_DIR}/src)
