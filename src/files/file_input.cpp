@@ -21,7 +21,8 @@ std::string Refused(const struct stat& st, bool standard_input) {
 
 // A FIFO opened without waiting reads its end at once when no program has it open for writing;
 // the first read tells that apart from a writer that has not written yet.
-bool HasNoWriter(int fd, std::vector<std::uint8_t>& first) {
+template <typename Bytes>
+bool HasNoWriter(int fd, Bytes& first) {
   first.resize(1 << 16);
   ssize_t n;
   do n = ::read(fd, first.data(), first.size());
@@ -31,8 +32,8 @@ bool HasNoWriter(int fd, std::vector<std::uint8_t>& first) {
 }
 
 // `first`, then everything after it up to the end.
-std::optional<std::vector<std::uint8_t>> ReadRest(int fd, std::size_t expected, std::vector<std::uint8_t> first,
-                                                  std::string& why) {
+template <typename Bytes>
+std::optional<Bytes> ReadRest(int fd, std::size_t expected, Bytes first, std::string& why) {
   try {
     if (const int e = posix::ReadToEnd(fd, expected, first)) {
       why = posix::PlainReason(e);
@@ -45,9 +46,8 @@ std::optional<std::vector<std::uint8_t>> ReadRest(int fd, std::size_t expected, 
   }
 }
 
-}  // namespace
-
-std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path, std::string& why) {
+template <typename Bytes>
+std::optional<Bytes> ReadWhole(const std::string& path, std::string& why) {
   const bool standard_input = path == "-";
   posix::FileHandle file(standard_input ? ::dup(STDIN_FILENO)
                                         : ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
@@ -57,7 +57,7 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path, 
     return std::nullopt;
   }
   if (why = Refused(st, standard_input); !why.empty()) return std::nullopt;
-  std::vector<std::uint8_t> first;
+  Bytes first;
   if (!standard_input && S_ISFIFO(st.st_mode) && HasNoWriter(file.Get(), first)) {
     why = "it is a pipe that no program writes to";
     return std::nullopt;
@@ -65,8 +65,18 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path, 
   return ReadRest(file.Get(), S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) : 0, std::move(first), why);
 }
 
+}  // namespace
+
+std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path, std::string& why) {
+  return ReadWhole<std::vector<std::uint8_t>>(path, why);
+}
+
+std::optional<LargeBuffer> ReadLargeFile(const std::string& path, std::string& why) {
+  return ReadWhole<LargeBuffer>(path, why);
+}
+
 std::optional<std::vector<std::uint8_t>> ReadOpenFile(int fd, std::size_t expected, std::string& why) {
-  return ReadRest(fd, expected, {}, why);
+  return ReadRest(fd, expected, std::vector<std::uint8_t>{}, why);
 }
 
 }  // namespace scn

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "files/large_buffer.h"
+
 namespace scn {
 
 // The whole content of a regular file, a pipe or a FIFO ("-": standard input, whatever it is),
@@ -11,6 +13,8 @@ namespace scn {
 // program writes to is refused at once rather than waited on. Nothing, and why not in plain
 // words ("it is a directory", "it does not exist"), when it cannot be read.
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path, std::string& why);
+// The same into a LargeBuffer, for an input that may well be megabytes.
+std::optional<LargeBuffer> ReadLargeFile(const std::string& path, std::string& why);
 // The rest of a file already open as `fd`, `expected` bytes long unless it grows.
 std::optional<std::vector<std::uint8_t>> ReadOpenFile(int fd, std::size_t expected, std::string& why);
 

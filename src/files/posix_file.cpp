@@ -49,7 +49,10 @@ int ReadUpTo(int fd, std::size_t limit, std::vector<std::uint8_t>& out) {
   return 0;
 }
 
-int ReadToEnd(int fd, std::size_t expected, std::vector<std::uint8_t>& out) {
+namespace {
+
+template <typename Bytes>
+int ReadBytesToEnd(int fd, std::size_t expected, Bytes& out) {
   constexpr std::size_t kFirstPiece = 1 << 16;
   std::size_t got = out.size();
   // One byte of room more than expected shows the end without a second allocation.
@@ -70,6 +73,11 @@ int ReadToEnd(int fd, std::size_t expected, std::vector<std::uint8_t>& out) {
   out.resize(got);
   return 0;
 }
+
+}  // namespace
+
+int ReadToEnd(int fd, std::size_t expected, std::vector<std::uint8_t>& out) { return ReadBytesToEnd(fd, expected, out); }
+int ReadToEnd(int fd, std::size_t expected, LargeBuffer& out) { return ReadBytesToEnd(fd, expected, out); }
 
 int WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
   std::size_t done = 0;

@@ -6,6 +6,8 @@
 #include <sys/types.h>
 #include <vector>
 
+#include "files/large_buffer.h"
+
 namespace scn::posix {
 
 // A file descriptor closed when it goes out of scope.
@@ -55,6 +57,7 @@ int ReadUpTo(int fd, std::size_t limit, std::vector<std::uint8_t>& out);
 // Appends everything up to the end of the file to `out`, `expected` bytes being room enough for
 // a file that does not grow; a descriptor that would block is waited on.
 int ReadToEnd(int fd, std::size_t expected, std::vector<std::uint8_t>& out);
+int ReadToEnd(int fd, std::size_t expected, LargeBuffer& out);
 int WriteAll(int fd, const std::uint8_t* data, std::size_t size);
 // Writes at `offset` without moving the file position.
 int WriteAllAt(int fd, const std::uint8_t* data, std::size_t size, off_t offset);

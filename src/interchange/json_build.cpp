@@ -402,10 +402,18 @@ class Builder {
 
 }  // namespace
 
-BuildResult BuildFromJson(std::string_view json_text, bool strict) {
+namespace {
+
+template <typename Text>
+BuildResult Build(Text json_text, bool strict) {
   Builder builder(strict);
   JsonReader<Builder> reader(json_text, builder, kDeepestNesting);
   return builder.Finish(reader.Read());
 }
+
+}  // namespace
+
+BuildResult BuildFromJson(std::string_view json_text, bool strict) { return Build(json_text, strict); }
+BuildResult BuildFromJson(PaddedJsonText json_text, bool strict) { return Build(json_text, strict); }
 
 }  // namespace scn

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
-#include <sys/mman.h>
 #include <utility>
 
 namespace scn {
@@ -27,19 +26,6 @@ constexpr std::pair<rapidjson::ParseErrorCode, const char*> kSyntaxWords[] = {
 };
 
 }  // namespace
-
-JsonTextCopy::JsonTextCopy(std::string_view text, std::size_t padding) : size_(text.size() + padding) {
-  void* pages = ::mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-  mapped_ = pages != MAP_FAILED;
-  data_ = mapped_ ? static_cast<char*>(pages) : new char[size_]();
-  if (!text.empty()) std::memcpy(data_, text.data(), text.size());
-  std::memset(data_ + text.size(), 0, padding);
-}
-
-JsonTextCopy::~JsonTextCopy() {
-  if (mapped_) ::munmap(data_, size_);
-  else delete[] data_;
-}
 
 void PlaceOfOffset(std::string_view text, std::size_t offset, std::size_t& line, std::size_t& column) {
   const std::string_view before = text.substr(0, std::min(offset, text.size()));

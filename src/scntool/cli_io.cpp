@@ -59,6 +59,13 @@ std::optional<std::vector<std::uint8_t>> ReadInput(const std::string& path) {
   return bytes;
 }
 
+std::optional<LargeBuffer> ReadLargeInput(const std::string& path) {
+  std::string why;
+  auto bytes = ReadLargeFile(path, why);
+  if (!bytes) Report(path, "error", "cannot be read: " + why);
+  return bytes;
+}
+
 std::optional<ScenarioParts> LoadParts(const std::string& path) {
   const auto bytes = ReadInput(path);
   if (!bytes) return std::nullopt;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "interchange/scenario_parts.h"
+#include "files/large_buffer.h"
 #include "files/locked_file.h"
 
 namespace scn::cli {
@@ -21,6 +22,8 @@ void WriteReports(std::string_view lines);
 
 // The whole file in `path` ("-": standard input), or nothing after a report of why not.
 std::optional<std::vector<std::uint8_t>> ReadInput(const std::string& path);
+// The same for an input that may well be megabytes (files/large_buffer.h).
+std::optional<LargeBuffer> ReadLargeInput(const std::string& path);
 // The file's bytes as text.
 inline std::string_view AsText(const std::vector<std::uint8_t>& bytes) {
   return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};

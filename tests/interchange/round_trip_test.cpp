@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/file_bytes.h"
+#include "support/tool_run.h"
 #include "support/unit_count_shapes.h"
 #include "interchange/scenario_json.h"
 #include "support/sample_files.h"
@@ -80,6 +81,33 @@ TEST(JsonRoundTrip, KeysInAnyOrderAndTextWithoutSpacesBuildTheSameFile) {
   const BuildResult strict = BuildFromJson(Reversed(nlohmann::ordered_json::parse(dump)).dump(), true);
   EXPECT_FALSE(strict.bytes);
   EXPECT_EQ(strict.errors.size(), as_dumped.warnings.size());
+}
+
+// Texts written with escapes build the bytes they stand for, from a file and from a pipe: the
+// reader keeps the decoded text of those (the trailing bytes' hex digits among them).
+TEST(JsonRoundTrip, TextsWrittenWithEscapesBuildTheSameFile) {
+  const test::Bytes file = sample::RandomScenario(7, 400, 400, 3000);
+  std::string error;
+  std::string json = DumpJson(*SplitScenario(file, error));
+  const auto escape_first_digits = [&](const std::string& key) {
+    const std::size_t at = json.find("\"" + key + "\": \"") + key.size() + 5;
+    std::string escaped;
+    for (int i = 0; i < 4; ++i) escaped += "\\u00" + std::to_string(static_cast<int>(json[at + i]) / 16) +
+                                           "0123456789ABCDEF"[json[at + i] % 16];
+    json.replace(at, 4, escaped);
+  };
+  escape_first_digits("trailing");
+  ASSERT_NE(json.find("\"trailing\": \"\\u00"), std::string::npos);
+
+  test::TempDir dir;
+  test::WriteFile(test::In(dir, "in.json"), test::Bytes(json.begin(), json.end()));
+  for (const std::string& command : {std::string("\"$SCNTOOL\" build in.json -o out.scn"),
+                                     std::string("cat in.json | \"$SCNTOOL\" build - -o out.scn")}) {
+    SCOPED_TRACE(command);
+    const test::ToolRun run = test::RunToolScript(dir, command);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(test::ReadBytes(test::In(dir, "out.scn")) == file);
+  }
 }
 
 }  // namespace
