@@ -164,5 +164,29 @@ TEST(MapCommand, DrawsPngOrSvgByTheNameAndWarnsWithoutTheMapFile) {
   EXPECT_FALSE(std::filesystem::exists(In(dir, "x.png")));
 }
 
+// The picture's text is drawn in its own fonts: a user's font settings, even a broken or empty
+// configuration, change no byte of the PNG or the SVG.
+TEST(MapCommand, TheUsersFontSettingsChangeNothing) {
+  test::TempDir dir;
+  test::WriteFile(In(dir, "DEMO.SCN"), sample::DemoScenario());
+  test::WriteFile(In(dir, "SCENARIO/DEMO.MAP"), sample::DemoMap());
+  const std::string serif = "<?xml version=\"1.0\"?><fontconfig><dir>/usr/share/fonts</dir>"
+                            "<alias binding=\"strong\"><family>sans-serif</family><prefer><family>DejaVu Serif</family>"
+                            "</prefer></alias><match target=\"font\"><edit name=\"hintstyle\"><const>hintfull</const>"
+                            "</edit></match></fontconfig>";
+  test::WriteFile(In(dir, "serif.conf"), Bytes(serif.begin(), serif.end()));
+  for (const char* picture : {"map.png", "map.svg"}) {
+    SCOPED_TRACE(picture);
+    ASSERT_EQ(RunTool(dir, {"map", "DEMO.SCN", "-o", picture, "--units"}).status, 0);
+    const Bytes plain = test::ReadBytes(In(dir, picture));
+    for (const char* settings : {"FONTCONFIG_FILE=serif.conf", "FONTCONFIG_FILE=/nonexistent.conf"}) {
+      const test::ToolRun run = RunTool(dir, {"map", "DEMO.SCN", "-o", picture, "--units"}, settings);
+      EXPECT_EQ(run.status, 0) << settings;
+      EXPECT_EQ(run.err, "") << settings;
+      EXPECT_TRUE(test::ReadBytes(In(dir, picture)) == plain) << settings;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace scn
