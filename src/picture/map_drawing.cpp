@@ -138,10 +138,11 @@ std::string FeatureText(std::uint8_t glyph) {
 void DrawFeatures(cairo_t* cr, const MapScene& scene, const PictureFrame& frame) {
   SetRgb(cr, kLabelRgb);
   SetFont(cr, frame.grid.Size() * 0.8, true);
+  TextBatch features(cr);
   ForEachHex([&](int x, int y) {
     const auto code = TerrainAt(scene, x, y);
     const auto glyph = code ? TerrainGlyphFor(*code) : std::nullopt;
-    if (glyph && glyph->ch != ' ') DrawText(cr, FeatureText(glyph->ch), frame.HexCentre(x, y), Anchor::kCentre);
+    if (glyph && glyph->ch != ' ') features.Add(FeatureText(glyph->ch), frame.HexCentre(x, y), Anchor::kCentre);
   });
 }
 
@@ -160,9 +161,10 @@ void DrawHexLabels(cairo_t* cr, const PictureFrame& frame) {
   if (size < kSmallestLabelledHex) return;
   SetRgb(cr, kLabelRgb);
   SetFont(cr, size * 0.3);
+  TextBatch labels(cr);
   ForEachHex([&](int x, int y) {
     const Point c = frame.HexCentre(x, y);
-    DrawText(cr, std::to_string(ShownNumber(x)) + "," + std::to_string(ShownNumber(y)), {c.x, c.y + size * 0.6}, Anchor::kCentre);
+    labels.Add(std::to_string(ShownNumber(x)) + "," + std::to_string(ShownNumber(y)), {c.x, c.y + size * 0.6}, Anchor::kCentre);
   });
 }
 
