@@ -3,6 +3,7 @@
 #include <string>
 
 #include "format/text/printable_text.h"
+#include "picture/paint.h"
 #include "picture/palette.h"
 
 namespace scn::picture {
@@ -37,11 +38,8 @@ void DrawText(cairo_t* cr, std::string_view text, Point at, Anchor anchor) {
 }
 
 void DrawTextOnBaseline(cairo_t* cr, std::string_view text, Point at, Anchor anchor) {
-  const std::string utf8 = PrintableText(text, Unprintable::kReplacement);
-  cairo_text_extents_t ext;
-  cairo_text_extents(cr, utf8.c_str(), &ext);
-  cairo_move_to(cr, AnchoredX(ext, at.x, anchor), at.y);
-  cairo_show_text(cr, utf8.c_str());
+  TextBatch one(cr);
+  one.Add(text, at, anchor, Baseline::kAtY);
 }
 
 TextBatch::TextBatch(cairo_t* cr) : cr_(cr), font_(cairo_scaled_font_reference(cairo_get_scaled_font(cr))) {}
@@ -51,13 +49,14 @@ TextBatch::~TextBatch() {
   cairo_scaled_font_destroy(font_);
 }
 
-void TextBatch::Add(std::string_view text, Point at, Anchor anchor) {
+void TextBatch::Add(std::string_view text, Point at, Anchor anchor, Baseline baseline) {
   const std::string utf8 = PrintableText(text, Unprintable::kReplacement);
   cairo_text_extents_t ext;
   cairo_scaled_font_text_extents(font_, utf8.c_str(), &ext);
   cairo_glyph_t* glyphs = nullptr;
   int count = 0;
-  if (cairo_scaled_font_text_to_glyphs(font_, AnchoredX(ext, at.x, anchor), at.y - ext.y_bearing - ext.height / 2,
+  if (cairo_scaled_font_text_to_glyphs(font_, AnchoredX(ext, at.x, anchor),
+                                       baseline == Baseline::kAtY ? at.y : at.y - ext.y_bearing - ext.height / 2,
                                        utf8.data(), static_cast<int>(utf8.size()), &glyphs, &count, nullptr, nullptr,
                                        nullptr) == CAIRO_STATUS_SUCCESS)
     glyphs_.insert(glyphs_.end(), glyphs, glyphs + count);
@@ -65,7 +64,7 @@ void TextBatch::Add(std::string_view text, Point at, Anchor anchor) {
 }
 
 void TextBatch::Draw() {
-  if (!glyphs_.empty()) cairo_show_glyphs(cr_, glyphs_.data(), static_cast<int>(glyphs_.size()));
+  ShowGlyphs(cr_, glyphs_);
   glyphs_.clear();
 }
 

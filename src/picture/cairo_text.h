@@ -13,6 +13,8 @@ void SetRgb(cairo_t* cr, std::uint32_t rgb);
 void SetFont(cairo_t* cr, double size, bool bold = false);
 
 enum class Anchor { kLeft, kCentre, kRight };
+// Where a text's y lies: the middle of its box, or its baseline.
+enum class Baseline { kBoxCentred, kAtY };
 
 // Draws `text` (any bytes: malformed UTF-8 is replaced) with its box centred vertically on
 // `at.y`, and its left edge, centre or right edge at `at.x`.
@@ -29,7 +31,7 @@ class TextBatch {
   TextBatch(const TextBatch&) = delete;
   TextBatch& operator=(const TextBatch&) = delete;
 
-  void Add(std::string_view text, Point at, Anchor anchor);
+  void Add(std::string_view text, Point at, Anchor anchor, Baseline baseline = Baseline::kBoxCentred);
   // Draws what was added, and nothing more after.
   void Draw();
 

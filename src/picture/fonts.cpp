@@ -49,6 +49,14 @@ void SetGlyphRendering(cairo_t* cr) {
   cairo_font_options_destroy(options);
 }
 
+void SetVectorGlyphs(cairo_t* cr) {
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  cairo_set_font_options(cr, options);
+  cairo_font_options_destroy(options);
+}
+
 void ReleaseFontCaches() {
   cairo_debug_reset_static_data();
   FcFini();

@@ -12,6 +12,9 @@ void ChooseFonts();
 
 // Glyphs smoothed in grey with slight hinting, as the system's configuration draws them.
 void SetGlyphRendering(cairo_t* cr);
+// Glyphs as a vector picture takes them: their outlines as designed, placed at their exact
+// advances, as cairo places them on its vector surfaces.
+void SetVectorGlyphs(cairo_t* cr);
 
 // Gives back what cairo and fontconfig keep for drawing text, for a program that has drawn its
 // last picture: a leak checker then sees nothing left. No cairo object may be alive.

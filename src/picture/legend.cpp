@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "picture/cairo_text.h"
+#include "picture/paint.h"
 #include "picture/palette.h"
 #include "picture/symbols.h"
 #include "format/terrain_glyphs.h"
@@ -62,11 +63,7 @@ std::vector<LegendRow> Rows(const MapScene* scene, bool marks, bool units, HexLa
 void DrawSwatch(cairo_t* cr, Point at, std::uint32_t rgb) {
   cairo_new_path(cr);
   cairo_rectangle(cr, at.x, at.y - kSwatch / 2, kSwatch, kSwatch);
-  SetRgb(cr, rgb);
-  cairo_fill_preserve(cr);
-  SetRgb(cr, kOutlineRgb);
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
+  FillAndOutline(cr, rgb, kOutlineRgb, 1);
 }
 
 void DrawRow(cairo_t* cr, const LegendRow& row, Point at) {

@@ -10,6 +10,7 @@
 
 #include "picture/cairo_text.h"
 #include "picture/legend.h"
+#include "picture/paint.h"
 #include "picture/palette.h"
 #include "picture/symbols.h"
 #include "format/terrain_glyphs.h"
@@ -74,14 +75,10 @@ void DrawRuler(cairo_t* cr, const PictureFrame& frame) {
 // A vector picture: one path a hex, filled and outlined, which cairo writes as one element, so
 // each hexagon stands for its hex and the outlines need no second path.
 void DrawHexesOneByOne(cairo_t* cr, const MapScene& scene, const PictureFrame& frame, double line_width) {
-  cairo_set_line_width(cr, line_width);
   ForEachHex([&](int x, int y) {
     cairo_new_path(cr);
     TracePath(cr, CornersInPicture(frame, x, y));
-    SetRgb(cr, TerrainRgb(TerrainAt(scene, x, y)));
-    cairo_fill_preserve(cr);
-    SetRgb(cr, kGridRgb);
-    cairo_stroke(cr);
+    FillAndOutline(cr, TerrainRgb(TerrainAt(scene, x, y)), kGridRgb, line_width);
   });
 }
 
@@ -102,32 +99,28 @@ bool OnTheMapsEdge(int x, int y) { return x == 1 || y == 1 || x == kMapColumns |
 // ground needs smoothing only where it shows its own edge: along the outside of the map.
 void DrawHexesByColour(cairo_t* cr, const MapScene& scene, const PictureFrame& frame, double line_width) {
   const double half_line = line_width / 2;
-  SetRgb(cr, kGridRgb);
   for (const bool outside : {false, true}) {
     cairo_set_antialias(cr, outside ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
     cairo_new_path(cr);
     ForEachHex([&](int x, int y) {
       if (OnTheMapsEdge(x, y) == outside) TracePath(cr, CornersMovedOut(frame, x, y, half_line));
     });
-    cairo_fill(cr);
+    FillPath(cr, kGridRgb);
   }
   std::map<std::uint32_t, std::vector<std::pair<int, int>>> hexes_of;
   ForEachHex([&](int x, int y) { hexes_of[TerrainRgb(TerrainAt(scene, x, y))].push_back({x, y}); });
   for (const auto& [rgb, hexes] : hexes_of) {
     cairo_new_path(cr);
     for (const auto& [x, y] : hexes) TracePath(cr, CornersMovedOut(frame, x, y, -half_line));
-    SetRgb(cr, rgb);
-    cairo_fill(cr);
+    FillPath(cr, rgb);
   }
 }
 
 // The terrain fills with the grid over them.
 void DrawHexes(cairo_t* cr, const MapScene& scene, const PictureFrame& frame) {
   const double line_width = std::max(0.5, frame.grid.Size() / 16);
-  if (cairo_surface_get_type(cairo_get_target(cr)) == CAIRO_SURFACE_TYPE_IMAGE)
-    DrawHexesByColour(cr, scene, frame, line_width);
-  else
-    DrawHexesOneByOne(cr, scene, frame, line_width);
+  if (IsVector(cr)) DrawHexesOneByOne(cr, scene, frame, line_width);
+  else DrawHexesByColour(cr, scene, frame, line_width);
 }
 
 std::string FeatureText(std::uint8_t glyph) {
@@ -204,8 +197,7 @@ PictureFrame FrameOf(const PictureOptions& options) {
 
 void DrawMapPicture(cairo_t* cr, const MapScene& scene, const PictureOptions& options) {
   const PictureFrame frame = FrameOf(options);
-  SetRgb(cr, kBackgroundRgb);
-  cairo_paint(cr);
+  PaintAll(cr, kBackgroundRgb);
   DrawTitle(cr, scene);
   DrawRuler(cr, frame);
   DrawHexes(cr, scene, frame);

@@ -1,6 +1,5 @@
 #include "picture/picture_file.h"
 
-#include <cairo-svg.h>
 #include <cairo.h>
 
 #include <cmath>
@@ -9,7 +8,9 @@
 #include "files/large_buffer.h"
 #include "picture/fonts.h"
 #include "picture/map_drawing.h"
+#include "picture/paint.h"
 #include "picture/png_encoder.h"
+#include "picture/svg_writer.h"
 
 namespace scn::picture {
 
@@ -25,12 +26,6 @@ bool EndsWithIgnoringCase(std::string_view text, std::string_view ending) {
   return true;
 }
 
-cairo_status_t Collect(void* closure, const unsigned char* data, unsigned int length) {
-  auto* bytes = static_cast<std::vector<std::uint8_t>*>(closure);
-  bytes->insert(bytes->end(), data, data + length);
-  return CAIRO_STATUS_SUCCESS;
-}
-
 using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
 
@@ -41,7 +36,7 @@ std::string Failure(cairo_status_t status) {
 // Draws on the surface and reports what cairo thought of it.
 std::string Draw(cairo_surface_t* surface, const MapScene& scene, const PictureOptions& options) {
   Context cr(cairo_create(surface), cairo_destroy);
-  if (cairo_surface_get_type(surface) == CAIRO_SURFACE_TYPE_IMAGE) SetGlyphRendering(cr.get());
+  SetGlyphRendering(cr.get());
   DrawMapPicture(cr.get(), scene, options);
   return Failure(cairo_status(cr.get()));
 }
@@ -60,12 +55,15 @@ PictureBytes RenderMapPicture(const MapScene& scene, const PictureOptions& optio
   PictureBytes out;
   ChooseFonts();
   if (format == PictureFormat::kSvg) {
-    Surface surface(cairo_svg_surface_create_for_stream(Collect, &out.bytes, width, height), cairo_surface_destroy);
-    // In pixels, as the PNG: cairo's default unit is the point, which browsers show a third larger.
-    cairo_svg_surface_set_document_unit(surface.get(), CAIRO_SVG_UNIT_PX);
-    out.error = Draw(surface.get(), scene, options);
-    cairo_surface_finish(surface.get());  // the stream gets the closing tags here
-    if (out.error.empty()) out.error = Failure(cairo_surface_status(surface.get()));
+    // The paths are built on a context of one pixel that nothing is painted on; the writer takes them.
+    Surface surface(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1), cairo_surface_destroy);
+    Context cr(cairo_create(surface.get()), cairo_destroy);
+    SetVectorGlyphs(cr.get());
+    SvgWriter writer(width, height);
+    DrawOn(cr.get(), writer);
+    DrawMapPicture(cr.get(), scene, options);
+    out.error = Failure(cairo_status(cr.get()));
+    if (out.error.empty()) out.bytes = writer.Finish();
   } else {
     // The pixels on huge pages: 6.7 MB of small ones cost 1,700 page faults, a fifth of the run.
     const int columns = static_cast<int>(width), rows = static_cast<int>(height);

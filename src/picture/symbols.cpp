@@ -5,6 +5,7 @@
 #include <string>
 
 #include "picture/cairo_text.h"
+#include "picture/paint.h"
 #include "picture/palette.h"
 
 namespace scn::picture {
@@ -50,32 +51,20 @@ void RoundedBox(cairo_t* cr, Point centre, double width, double height, double r
 void DrawMarkSymbol(cairo_t* cr, HexMark kind, Point at, double r) {
   cairo_new_path(cr);
   MarkPath(cr, kind, at, r);
-  SetRgb(cr, MarkStyleOf(kind).rgb);
-  cairo_fill_preserve(cr);
-  SetRgb(cr, kOutlineRgb);
-  cairo_set_line_width(cr, std::max(0.5, r * 0.25));
-  cairo_stroke(cr);
+  FillAndOutline(cr, MarkStyleOf(kind).rgb, kOutlineRgb, std::max(0.5, r * 0.25));
 }
 
 void DrawRepairedBadge(cairo_t* cr, Point at, double r) {
   cairo_new_path(cr);
   RegularPolygon(cr, at, r, 4, -90);
-  SetRgb(cr, kRepairedRgb);
-  cairo_fill_preserve(cr);
-  SetRgb(cr, kOutlineRgb);
-  cairo_set_line_width(cr, std::max(0.5, r * 0.2));
-  cairo_stroke(cr);
+  FillAndOutline(cr, kRepairedRgb, kOutlineRgb, std::max(0.5, r * 0.2));
 }
 
 void DrawUnitCounter(cairo_t* cr, Point centre, double hex_size, const CounterLook& look) {
   const double width = hex_size * 1.1, height = hex_size * 0.62;
   cairo_new_path(cr);
   RoundedBox(cr, centre, width, height, hex_size * 0.1);
-  SetRgb(cr, PlayerRgb(look.player));
-  cairo_fill_preserve(cr);
-  SetRgb(cr, kOutlineRgb);
-  cairo_set_line_width(cr, std::max(0.5, hex_size / 16));
-  cairo_stroke(cr);
+  FillAndOutline(cr, PlayerRgb(look.player), kOutlineRgb, std::max(0.5, hex_size / 16));
 
   SetRgb(cr, PlayerTextRgb(look.player));
   SetFont(cr, hex_size * 0.36, true);
@@ -86,11 +75,7 @@ void DrawUnitCounter(cairo_t* cr, Point centre, double hex_size, const CounterLo
   const Point corner{centre.x + width / 2, centre.y - height / 2};
   cairo_new_path(cr);
   cairo_arc(cr, corner.x, corner.y, hex_size * 0.22, 0, 2 * std::numbers::pi);
-  SetRgb(cr, 0xFFFFFF);
-  cairo_fill_preserve(cr);
-  SetRgb(cr, kOutlineRgb);
-  cairo_set_line_width(cr, std::max(0.5, hex_size / 24));
-  cairo_stroke(cr);
+  FillAndOutline(cr, 0xFFFFFF, kOutlineRgb, std::max(0.5, hex_size / 24));
   SetFont(cr, hex_size * 0.28, true);
   DrawText(cr, std::to_string(look.units_on_hex), corner, Anchor::kCentre);
 }

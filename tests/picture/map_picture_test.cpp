@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <set>
 
@@ -366,6 +367,38 @@ TEST(MapPictureTest, SvgRootIsThePngsSizeInPixels) {
     const std::string size = XPathOf(svg, "concat(/*/@width, \" \", /*/@height)", xmllint_says);
     ASSERT_EQ(xmllint_says, "");
     EXPECT_EQ(size, std::to_string(png.Width()) + "px " + std::to_string(png.Height()) + "px\n");
+  }
+}
+
+// Every glyph the SVG places is one it defines, and every number in it is plain decimal: no
+// exponent, no "nan" or "inf", no "-0".
+TEST(MapPictureTest, SvgDefinesEveryGlyphItUsesAndWritesPlainNumbers) {
+  for (const double hex_size : {kMinHexSize, kHexSize, kMaxHexSize}) {
+    SCOPED_TRACE("hex size " + std::to_string(hex_size));
+    PictureOptions options = Options(HexLayout::kOddQ, true);
+    options.hex_size = hex_size;
+    const std::vector<std::uint8_t> svg = RenderMapPicture(FixtureScene(), options, PictureFormat::kSvg).bytes;
+    std::string xmllint_says;
+    const std::string used = XPathOf(svg, "//*[local-name()=\"use\"]/@*[local-name()=\"href\"]", xmllint_says);
+    ASSERT_EQ(xmllint_says, "");
+    const std::string defined = XPathOf(svg, "//*[local-name()=\"symbol\"]/@id", xmllint_says);
+    ASSERT_EQ(xmllint_says, "");
+    std::set<std::string> ids;
+    std::istringstream defined_lines(defined);
+    for (std::string line; std::getline(defined_lines, line);) ids.insert(line.substr(line.find('"') + 1, line.rfind('"') - line.find('"') - 1));
+    std::istringstream used_lines(used);
+    int uses = 0;
+    for (std::string line; std::getline(used_lines, line); ++uses) {
+      const std::string id = line.substr(line.find("\"#") + 2, line.rfind('"') - line.find("\"#") - 2);
+      ASSERT_TRUE(ids.contains(id)) << line;
+    }
+    if (hex_size >= 12) {
+      EXPECT_GT(uses, 45 * 40) << "every hex's label at least";
+    }
+    const std::string text(svg.begin(), svg.end());
+    std::smatch bad;
+    EXPECT_FALSE(std::regex_search(text, bad, std::regex(R"([0-9.][eE][-+]?[0-9]|\bnan\b|\binf\b|[ "(,]-0[ ",%)])")))
+        << bad.str();
   }
 }
 

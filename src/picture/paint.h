@@ -1,0 +1,25 @@
+#pragma once
+#include <cairo.h>
+
+#include <cstdint>
+#include <span>
+
+namespace scn::picture {
+
+class SvgWriter;
+
+// How the drawing puts its paths and glyphs on the picture: a raster picture paints them with
+// cairo; a vector one, whose context carries an SvgWriter, has each written as an element. Each
+// call that takes the current path clears it.
+void DrawOn(cairo_t* cr, SvgWriter& writer);  // the context's paint goes to `writer` from here
+bool IsVector(cairo_t* cr);
+
+void FillPath(cairo_t* cr, std::uint32_t rgb);
+// Filled, then outlined with a line `line_width` wide.
+void FillAndOutline(cairo_t* cr, std::uint32_t fill, std::uint32_t line, double line_width);
+void OutlinePath(cairo_t* cr, std::uint32_t line, double line_width);
+void PaintAll(cairo_t* cr, std::uint32_t rgb);
+// In the context's font and its source colour, which SetRgb set.
+void ShowGlyphs(cairo_t* cr, std::span<const cairo_glyph_t> glyphs);
+
+}  // namespace scn::picture
