@@ -12,8 +12,8 @@ namespace scn::picture {
 // Writes a picture as an SVG document, element by element, as the drawing paints it: each path
 // filled and outlined is one <path>, each run of glyphs one group of <use> of the glyph's outline.
 // It is the form cairo's SVG surface writes, made straight from the drawing's paths: cairo's own
-// records every operation, plays it back twice and prints each of the 100,000 numbers with
-// printf, three quarters of the time of a whole run.
+// records every operation, plays it back and prints each of the 100,000 numbers with printf,
+// which alone took two fifths of a whole run.
 class SvgWriter {
  public:
   SvgWriter(double width, double height);
