@@ -402,18 +402,10 @@ class Builder {
 
 }  // namespace
 
-namespace {
-
-template <typename Text>
-BuildResult Build(Text json_text, bool strict) {
+BuildResult BuildFromJson(std::string_view json_text, bool strict) {
   Builder builder(strict);
   JsonReader<Builder> reader(json_text, builder, kDeepestNesting);
   return builder.Finish(reader.Read());
 }
-
-}  // namespace
-
-BuildResult BuildFromJson(std::string_view json_text, bool strict) { return Build(json_text, strict); }
-BuildResult BuildFromJson(PaddedJsonText json_text, bool strict) { return Build(json_text, strict); }
 
 }  // namespace scn

@@ -1,12 +1,11 @@
 #pragma once
-// A JSON text read once from its start to its end by RapidJSON's reader, each value handed on at
-// once with the text it was written as, so that a message can quote it. The text is only read,
-// never written: a message quotes it as it stands. Only the JSON builder includes this; it is a
-// template so that each value costs no call through a pointer.
+// A JSON text read once from its start to its end by RapidJSON's reader (in place, over a copy
+// of the text), each value handed on at once with the text it was written as, so that a message
+// can quote it. Only the JSON builder includes this; it is a template so that each value costs
+// no call through a pointer.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <forward_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,13 +15,12 @@ namespace rapidjson {
 using SizeType = std::size_t;  // texts and strings past 4 GiB stay whole
 }
 #if defined(__SSE2__)
-#define RAPIDJSON_SSE2  // skips a line's spaces 16 bytes at a time; the text is padded for it
+#define RAPIDJSON_SSE2  // skips a line's spaces 16 bytes at a time; the copy is padded for it
 #endif
 #include <rapidjson/reader.h>
 
 #include "files/large_buffer.h"
 #include "interchange/json_number.h"
-#include "interchange/json_padding.h"
 
 namespace scn {
 
@@ -66,21 +64,21 @@ std::string_view TokenAt(std::string_view text, std::size_t offset);
 template <typename Events>
 class JsonReader {
  public:
-  JsonReader(PaddedJsonText text, Events& events, int deepest) : text_(text.text), events_(events), deepest_(deepest) {
-    opened_.reserve(static_cast<std::size_t>(deepest) + 1);
-  }
-  // Reads a padded copy of `text`.
   JsonReader(std::string_view text, Events& events, int deepest)
-      : text_(PaddedCopy(text, copy_)), events_(events), deepest_(deepest) {
+      : text_(text), events_(events), deepest_(deepest) {
     opened_.reserve(static_cast<std::size_t>(deepest) + 1);
+    // On huge pages: made one by one as the copy reaches them, small pages cost more than the
+    // copy itself.
+    copy_.resize(text.size() + kPadding);
+    if (!text.empty()) std::memcpy(copy_.data(), text.data(), text.size());
   }
 
-  // The strings handed on live as long as the reader.
+  // The strings handed on point into the reader's copy: they live as long as the reader.
   JsonEnd Read() {
-    rapidjson::StringStream stream(text_.data());
+    rapidjson::InsituStringStream stream(reinterpret_cast<char*>(copy_.data()));
     stream_ = &stream;
     rapidjson::Reader reader;
-    reader.Parse<rapidjson::kParseDefaultFlags>(stream, *this);
+    reader.Parse<rapidjson::kParseInsituFlag>(stream, *this);
     stream_ = nullptr;
     JsonEnd end;
     if (too_deep_) {
@@ -104,7 +102,7 @@ class JsonReader {
   //
   // Strings and numbers are read on a copy of the stream that is put back once they end, so
   // while they are handed on the stream still stands where they begin.
-  static_assert(rapidjson::StreamTraits<rapidjson::StringStream>::copyOptimization,
+  static_assert(rapidjson::StreamTraits<rapidjson::InsituStringStream>::copyOptimization,
                 "a string or number is handed on with the stream at its start");
   bool Null() { return Scalar(JsonKind::kNull, {}, {}, stream_->Tell() - 4); }
   bool Bool(bool value) { return Scalar(JsonKind::kBool, {}, {}, stream_->Tell() - (value ? 4 : 5)); }
@@ -119,8 +117,7 @@ class JsonReader {
   bool Double(double) { return TextNumber(); }
   bool RawNumber(const char*, std::size_t, bool) { return TextNumber(); }
   bool String(const char* text, std::size_t length, bool) {
-    const std::size_t start = stream_->Tell();
-    return Scalar(JsonKind::kString, Kept(start, std::string_view(text, length)), {}, start);
+    return Scalar(JsonKind::kString, std::string_view(text, length), {}, stream_->Tell());
   }
   bool Key(const char* text, std::size_t length, bool) {
     events_.Key(std::string_view(text, length));
@@ -132,22 +129,8 @@ class JsonReader {
   bool EndArray(std::size_t) { return Close(JsonKind::kArray); }
 
  private:
-  static std::string_view PaddedCopy(std::string_view text, LargeBuffer& copy) {
-    copy.resize(text.size() + kJsonPadding);
-    if (!text.empty()) std::memcpy(copy.data(), text.data(), text.size());
-    return copy.Text().substr(0, text.size());
-  }
-
-  // A string that lives as long as the reader: RapidJSON's `decoded` lasts only for the call.
-  // One without escapes is the text itself between its quotes (an escape's backslash would lie
-  // within its first `decoded.size()` bytes), any other is kept.
-  std::string_view Kept(std::size_t start, std::string_view decoded) {
-    const std::string_view raw = text_.substr(start + 1);
-    if (raw.size() > decoded.size() && raw[decoded.size()] == '"' &&
-        std::memchr(raw.data(), '\\', decoded.size()) == nullptr)
-      return raw.substr(0, decoded.size());
-    return decoded_.emplace_front(decoded);
-  }
+  // Bytes 0 after the copy: its end for RapidJSON, and room for its 16-byte reads.
+  static constexpr std::size_t kPadding = 32;
 
   bool Scalar(JsonKind kind, std::string_view text, JsonNumber number, std::size_t start) {
     events_.Scalar(JsonScalar{kind, text, number, text_, start});
@@ -173,12 +156,11 @@ class JsonReader {
     return true;
   }
 
-  LargeBuffer copy_;  // the padded copy, when the text came without padding
   std::string_view text_;
   Events& events_;
   int deepest_;
-  std::forward_list<std::string> decoded_;  // the strings with escapes, decoded
-  rapidjson::StringStream* stream_ = nullptr;
+  LargeBuffer copy_;
+  rapidjson::InsituStringStream* stream_ = nullptr;
   std::vector<std::size_t> opened_;  // where each open object or list began
   bool too_deep_ = false;
 };

@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "interchange/json_padding.h"
 #include "interchange/scenario_parts.h"
 
 namespace scn {
@@ -27,7 +26,5 @@ struct BuildResult {
 };
 // `strict`: values outside their form's range are errors too.
 BuildResult BuildFromJson(std::string_view json_text, bool strict);
-// The same, reading the text where it lies rather than a copy.
-BuildResult BuildFromJson(PaddedJsonText json_text, bool strict);
 
 }  // namespace scn

@@ -23,11 +23,9 @@ Action AttachBuild(CLI::App& command) {
       "was, as the editor saves.");
   return [options]() {
     if (IsTheInput(options->output, options->input)) return kExitTrouble;
-    auto json = ReadLargeInput(options->input);
+    const auto json = ReadLargeInput(options->input);
     if (!json) return kExitTrouble;
-    const std::size_t size = json->size();
-    json->resize(size + kJsonPadding);  // read where it lies, not copied
-    const BuildResult result = BuildFromJson(PaddedJsonText{json->Text().substr(0, size)}, options->strict);
+    const BuildResult result = BuildFromJson(json->Text(), options->strict);
     WriteReports(CappedReports(result.warnings, options->input, "warning") +
                  CappedReports(result.errors, options->input, "error"));
     if (!result.bytes) return kExitTrouble;
