@@ -23,7 +23,9 @@ void DrawText(cairo_t* cr, std::string_view text, Point at, Anchor anchor);
 void DrawTextOnBaseline(cairo_t* cr, std::string_view text, Point at, Anchor anchor = Anchor::kLeft);
 
 // Many texts in the context's font and colour, each placed as DrawText places it, drawn in one
-// operation: for 1,800 hex labels that is a tenth of the time, and in the SVG one group.
+// operation: a row of hex labels costs what one label costs alone, and is one group in the SVG.
+// A raster picture draws a batch through a mask as large as the batch's extent, so a batch
+// should span a row rather than the whole map.
 class TextBatch {
  public:
   explicit TextBatch(cairo_t* cr);

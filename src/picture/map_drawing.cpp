@@ -136,6 +136,7 @@ void DrawFeatures(cairo_t* cr, const MapScene& scene, const PictureFrame& frame)
     const auto code = TerrainAt(scene, x, y);
     const auto glyph = code ? TerrainGlyphFor(*code) : std::nullopt;
     if (glyph && glyph->ch != ' ') features.Add(FeatureText(glyph->ch), frame.HexCentre(x, y), Anchor::kCentre);
+    if (x == kMapColumns) features.Draw();
   });
 }
 
@@ -158,6 +159,7 @@ void DrawHexLabels(cairo_t* cr, const PictureFrame& frame) {
   ForEachHex([&](int x, int y) {
     const Point c = frame.HexCentre(x, y);
     labels.Add(std::to_string(ShownNumber(x)) + "," + std::to_string(ShownNumber(y)), {c.x, c.y + size * 0.6}, Anchor::kCentre);
+    if (x == kMapColumns) labels.Draw();
   });
 }
 
