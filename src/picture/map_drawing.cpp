@@ -45,9 +45,34 @@ std::array<Point, 6> CornersInPicture(const PictureFrame& frame, int x, int y) {
   return corners;
 }
 
+struct HexRows {
+  int first, last;
+};
+
+// The rows of hexes whose drawing can reach what `cr` draws on: a raster picture is drawn in
+// bands (picture_file.cpp), and a band need not build the paths of hexes far off it. All that a
+// hex shows lies within two hex sizes of its centre.
+HexRows RowsInView(cairo_t* cr, const PictureFrame& frame) {
+  if (IsVector(cr)) return {1, kMapRows};
+  double left, top, right, bottom;
+  cairo_clip_extents(cr, &left, &top, &right, &bottom);
+  const double reach = 2 * frame.grid.Size();
+  HexRows rows{kMapRows + 1, 0};
+  for (int y = 1; y <= kMapRows; ++y) {
+    const double a = frame.HexCentre(1, y).y, b = frame.HexCentre(2, y).y;  // columns may be offset
+    if (std::max(a, b) + reach >= top && std::min(a, b) - reach <= bottom) {
+      rows.first = std::min(rows.first, y);
+      rows.last = std::max(rows.last, y);
+    }
+  }
+  return rows;
+}
+
+// Every hex (x, y) in view, row by row.
 template <typename F>
-void ForEachHex(F&& f) {
-  for (int y = 1; y <= kMapRows; ++y)
+void ForEachHex(cairo_t* cr, const PictureFrame& frame, F&& f) {
+  const HexRows rows = RowsInView(cr, frame);
+  for (int y = rows.first; y <= rows.last; ++y)
     for (int x = 1; x <= kMapColumns; ++x) f(x, y);
 }
 
@@ -75,7 +100,7 @@ void DrawRuler(cairo_t* cr, const PictureFrame& frame) {
 // A vector picture: one path a hex, filled and outlined, which cairo writes as one element, so
 // each hexagon stands for its hex and the outlines need no second path.
 void DrawHexesOneByOne(cairo_t* cr, const MapScene& scene, const PictureFrame& frame, double line_width) {
-  ForEachHex([&](int x, int y) {
+  ForEachHex(cr, frame, [&](int x, int y) {
     cairo_new_path(cr);
     TracePath(cr, CornersInPicture(frame, x, y));
     FillAndOutline(cr, TerrainRgb(TerrainAt(scene, x, y)), kGridRgb, line_width);
@@ -102,13 +127,13 @@ void DrawHexesByColour(cairo_t* cr, const MapScene& scene, const PictureFrame& f
   for (const bool outside : {false, true}) {
     cairo_set_antialias(cr, outside ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
     cairo_new_path(cr);
-    ForEachHex([&](int x, int y) {
+    ForEachHex(cr, frame, [&](int x, int y) {
       if (OnTheMapsEdge(x, y) == outside) TracePath(cr, CornersMovedOut(frame, x, y, half_line));
     });
     FillPath(cr, kGridRgb);
   }
   std::map<std::uint32_t, std::vector<std::pair<int, int>>> hexes_of;
-  ForEachHex([&](int x, int y) { hexes_of[TerrainRgb(TerrainAt(scene, x, y))].push_back({x, y}); });
+  ForEachHex(cr, frame, [&](int x, int y) { hexes_of[TerrainRgb(TerrainAt(scene, x, y))].push_back({x, y}); });
   for (const auto& [rgb, hexes] : hexes_of) {
     cairo_new_path(cr);
     for (const auto& [x, y] : hexes) TracePath(cr, CornersMovedOut(frame, x, y, -half_line));
@@ -132,7 +157,7 @@ void DrawFeatures(cairo_t* cr, const MapScene& scene, const PictureFrame& frame)
   SetRgb(cr, kLabelRgb);
   SetFont(cr, frame.grid.Size() * 0.8, true);
   TextBatch features(cr);
-  ForEachHex([&](int x, int y) {
+  ForEachHex(cr, frame, [&](int x, int y) {
     const auto code = TerrainAt(scene, x, y);
     const auto glyph = code ? TerrainGlyphFor(*code) : std::nullopt;
     if (glyph && glyph->ch != ' ') features.Add(FeatureText(glyph->ch), frame.HexCentre(x, y), Anchor::kCentre);
@@ -142,7 +167,7 @@ void DrawFeatures(cairo_t* cr, const MapScene& scene, const PictureFrame& frame)
 
 void DrawMarks(cairo_t* cr, const MapScene& scene, const PictureFrame& frame) {
   const double size = frame.grid.Size(), r = size * 0.12, step = size * 0.32;
-  ForEachHex([&](int x, int y) {
+  ForEachHex(cr, frame, [&](int x, int y) {
     const Point c = frame.HexCentre(x, y);
     for (std::size_t i = 0; i < kHexMarks.size(); ++i)
       if (HexHasMark(scene.map.At(x, y), kHexMarks[i]))
@@ -156,7 +181,7 @@ void DrawHexLabels(cairo_t* cr, const PictureFrame& frame) {
   SetRgb(cr, kLabelRgb);
   SetFont(cr, size * 0.3);
   TextBatch labels(cr);
-  ForEachHex([&](int x, int y) {
+  ForEachHex(cr, frame, [&](int x, int y) {
     const Point c = frame.HexCentre(x, y);
     labels.Add(std::to_string(ShownNumber(x)) + "," + std::to_string(ShownNumber(y)), {c.x, c.y + size * 0.6}, Anchor::kCentre);
     if (x == kMapColumns) labels.Draw();
@@ -176,9 +201,10 @@ void DrawUnits(cairo_t* cr, const MapScene& scene, const PictureFrame& frame) {
     ++hex.count;
     hex.repaired = hex.repaired || u.repaired;
   }
+  const HexRows rows = RowsInView(cr, frame);
   for (const UnitCounter& u : scene.units) {
     OnHex& hex = on_hex[{u.x, u.y}];
-    if (hex.drawn) continue;
+    if (hex.drawn || u.y < rows.first || u.y > rows.last) continue;
     DrawUnitCounter(cr, frame.HexCentre(u.x, u.y), frame.grid.Size(), {u.player, u.unit_code, hex.count, hex.repaired});
     hex.drawn = true;
   }

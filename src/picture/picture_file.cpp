@@ -3,7 +3,9 @@
 #include <cairo.h>
 
 #include <cmath>
+#include <future>
 #include <memory>
+#include <system_error>
 
 #include "files/large_buffer.h"
 #include "picture/fonts.h"
@@ -33,12 +35,54 @@ std::string Failure(cairo_status_t status) {
   return status == CAIRO_STATUS_SUCCESS ? std::string() : std::string(cairo_status_to_string(status));
 }
 
-// Draws on the surface and reports what cairo thought of it.
-std::string Draw(cairo_surface_t* surface, const MapScene& scene, const PictureOptions& options) {
-  Context cr(cairo_create(surface), cairo_destroy);
+// Bands of the raster picture: each is drawn on its own, and encoded while the next is drawn.
+constexpr int kBands = 8;
+
+// Draws the rows `first` to `first + count` of the picture into their place in `pixels` (the
+// picture's rows, `stride` bytes apart), and reports what cairo thought of it. A band's pixels
+// are those of the whole picture drawn at once: the same paths, only moved by whole pixels.
+std::string DrawBand(unsigned char* pixels, int width, int stride, int first, int count, const MapScene& scene,
+                     const PictureOptions& options) {
+  Surface band(cairo_image_surface_create_for_data(pixels + static_cast<std::ptrdiff_t>(first) * stride,
+                                                   CAIRO_FORMAT_RGB24, width, count, stride),
+               cairo_surface_destroy);
+  Context cr(cairo_create(band.get()), cairo_destroy);
   SetGlyphRendering(cr.get());
+  cairo_translate(cr.get(), 0, -first);
   DrawMapPicture(cr.get(), scene, options);
   return Failure(cairo_status(cr.get()));
+}
+
+// Encodes rows on a thread of their own; here, when no thread can be had.
+std::future<void> StartEncoding(PngWriter& writer, const unsigned char* rows, int count, int stride) {
+  try {
+    return std::async(std::launch::async, [&writer, rows, count, stride] { writer.AddRows(rows, count, stride); });
+  } catch (const std::system_error&) {
+    writer.AddRows(rows, count, stride);
+    return {};
+  }
+}
+
+// The picture drawn band by band, each band encoded while the next is drawn.
+std::string RenderPng(const MapScene& scene, const PictureOptions& options, int width, int height,
+                      std::vector<std::uint8_t>& png) {
+  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, width);
+  if (stride <= 0 || height <= 0) return "the picture is too large";
+  // The pixels on huge pages: 6.7 MB of small ones cost 1,700 page faults, a fifth of the run.
+  LargeBuffer pixels;
+  pixels.resize(static_cast<std::size_t>(stride) * static_cast<std::size_t>(height));
+  PngWriter writer(width, height, png);
+  std::future<void> encoding;  // of the band before
+  std::string error;
+  for (int band = 0; band < kBands && error.empty(); ++band) {
+    const int first = height * band / kBands, count = height * (band + 1) / kBands - first;
+    error = DrawBand(pixels.data(), width, stride, first, count, scene, options);
+    if (encoding.valid()) encoding.get();
+    if (error.empty())
+      encoding = StartEncoding(writer, pixels.data() + static_cast<std::ptrdiff_t>(first) * stride, count, stride);
+  }
+  if (encoding.valid()) encoding.get();
+  return error.empty() ? writer.Finish() : error;
 }
 
 }  // namespace
@@ -65,15 +109,7 @@ PictureBytes RenderMapPicture(const MapScene& scene, const PictureOptions& optio
     out.error = Failure(cairo_status(cr.get()));
     if (out.error.empty()) out.bytes = writer.Finish();
   } else {
-    // The pixels on huge pages: 6.7 MB of small ones cost 1,700 page faults, a fifth of the run.
-    const int columns = static_cast<int>(width), rows = static_cast<int>(height);
-    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, columns);
-    LargeBuffer pixels;
-    pixels.resize(static_cast<std::size_t>(stride) * static_cast<std::size_t>(rows));
-    Surface surface(cairo_image_surface_create_for_data(pixels.data(), CAIRO_FORMAT_RGB24, columns, rows, stride),
-                    cairo_surface_destroy);
-    out.error = Draw(surface.get(), scene, options);
-    if (out.error.empty()) out.error = EncodePng(surface.get(), out.bytes);
+    out.error = RenderPng(scene, options, static_cast<int>(width), static_cast<int>(height), out.bytes);
   }
   if (!out.error.empty()) out.bytes.clear();
   return out;

@@ -1,7 +1,5 @@
 #include "picture/png_encoder.h"
 
-#include <png.h>
-
 #include <csetjmp>
 
 namespace scn::picture {
@@ -34,42 +32,51 @@ void RgbRow(const unsigned char* row, int width, std::vector<png_byte>& rgb) {
   }
 }
 
-struct Writer {
-  png_structp png = nullptr;
-  png_infop info = nullptr;
-  ~Writer() { png_destroy_write_struct(&png, &info); }
-};
-
 }  // namespace
 
-std::string EncodePng(cairo_surface_t* image, std::vector<std::uint8_t>& out) {
-  cairo_surface_flush(image);
-  const int width = cairo_image_surface_get_width(image), height = cairo_image_surface_get_height(image);
-  const int stride = cairo_image_surface_get_stride(image);
-  const unsigned char* data = cairo_image_surface_get_data(image);
-  if (!data || cairo_image_surface_get_format(image) != CAIRO_FORMAT_RGB24) return "not an RGB image";
+PngWriter::PngWriter(int width, int height, std::vector<std::uint8_t>& out)
+    : width_(width), height_(height), out_(out), rgb_(3 * static_cast<std::size_t>(width > 0 ? width : 0)) {
+  png_ = png_create_write_struct(PNG_LIBPNG_VER_STRING, &error_, Fail, Ignore);
+  if (png_) info_ = png_create_info_struct(png_);
+  if (!png_ || !info_) error_ = "out of memory";
+}
 
-  std::string error;
-  Writer w;
-  w.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, Fail, Ignore);
-  if (!w.png) return "out of memory";
-  w.info = png_create_info_struct(w.png);
-  if (!w.info) return "out of memory";
-  std::vector<png_byte> rgb(3 * static_cast<std::size_t>(width));
-  if (setjmp(png_jmpbuf(w.png))) return error.empty() ? "the PNG could not be written" : error;
+PngWriter::~PngWriter() { png_destroy_write_struct(&png_, &info_); }
 
-  png_set_write_fn(w.png, &out, Append, NoFlush);
-  png_set_IHDR(w.png, w.info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-               PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_set_filter(w.png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-  png_set_compression_level(w.png, kZlibLevel);
-  png_write_info(w.png, w.info);
-  for (int y = 0; y < height; ++y) {
-    RgbRow(data + static_cast<std::ptrdiff_t>(y) * stride, width, rgb);
-    png_write_row(w.png, rgb.data());
+// Each call into libpng sets its own return point: a longjmp may only land in a frame still live.
+bool PngWriter::Started() {
+  if (started_ || !error_.empty()) return error_.empty();
+  if (setjmp(png_jmpbuf(png_))) {
+    if (error_.empty()) error_ = "the PNG could not be written";
+    return false;
   }
-  png_write_end(w.png, w.info);
-  return "";
+  png_set_write_fn(png_, &out_, Append, NoFlush);
+  png_set_IHDR(png_, info_, static_cast<png_uint_32>(width_), static_cast<png_uint_32>(height_), 8,
+               PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_filter(png_, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+  png_set_compression_level(png_, kZlibLevel);
+  png_write_info(png_, info_);
+  started_ = true;
+  return true;
+}
+
+void PngWriter::AddRows(const unsigned char* rows, int count, int stride) {
+  if (!Started()) return;
+  if (setjmp(png_jmpbuf(png_))) {
+    if (error_.empty()) error_ = "the PNG could not be written";
+    return;
+  }
+  for (int y = 0; y < count; ++y) {
+    RgbRow(rows + static_cast<std::ptrdiff_t>(y) * stride, width_, rgb_);
+    png_write_row(png_, rgb_.data());
+  }
+}
+
+std::string PngWriter::Finish() {
+  if (!Started()) return error_;
+  if (setjmp(png_jmpbuf(png_))) return error_.empty() ? "the PNG could not be written" : error_;
+  png_write_end(png_, info_);
+  return error_;
 }
 
 }  // namespace scn::picture

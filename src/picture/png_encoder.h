@@ -1,15 +1,39 @@
 #pragma once
-#include <cairo.h>
-
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include <png.h>
+
 namespace scn::picture {
 
-// The pixels of a cairo RGB24 image surface as a PNG file (8-bit RGB), or why not. libpng with
-// no row filter and a fast zlib level: a map is large areas of flat colour, which deflate takes
-// well as they are, and filtering them costs more time than it saves bytes.
-std::string EncodePng(cairo_surface_t* image, std::vector<std::uint8_t>& png);
+// A PNG file (8-bit RGB) of rows of native-endian 0x00RRGGBB words, as cairo's RGB24 images hold
+// them, written with libpng as the rows come: the picture is drawn in bands, and each band is
+// encoded while the next is drawn. No row filter and a fast zlib level: a map is large areas of
+// flat colour, which deflate takes well as they are, and filtering them costs more time than it
+// saves bytes.
+class PngWriter {
+ public:
+  PngWriter(int width, int height, std::vector<std::uint8_t>& out);
+  ~PngWriter();
+  PngWriter(const PngWriter&) = delete;
+  PngWriter& operator=(const PngWriter&) = delete;
+
+  // The next `count` rows, `stride` bytes apart. Nothing after a failure.
+  void AddRows(const unsigned char* rows, int count, int stride);
+  // Ends the file after the last row: "" when it is whole, else why not.
+  std::string Finish();
+
+ private:
+  bool Started();
+
+  int width_, height_;
+  std::vector<std::uint8_t>& out_;
+  png_structp png_ = nullptr;
+  png_infop info_ = nullptr;
+  std::vector<png_byte> rgb_;  // one row as libpng takes it
+  std::string error_;
+  bool started_ = false;
+};
 
 }  // namespace scn::picture

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "support/map_files.h"
+#include "picture/fonts.h"
 #include "picture/map_drawing.h"
 #include "picture/picture_file.h"
 
@@ -196,6 +197,36 @@ TEST(MapPictureTest, WithoutAMapFileEveryHexIsUnknownAndTheRestStillShows) {
   EXPECT_EQ(png.RgbAt(frame.HexCentre(30, 20)), kUnknown);
   EXPECT_TRUE(HexShows(png, frame, 20, 10, kSupplyRed));
   EXPECT_TRUE(HexShows(png, frame, 12, 5, kPlayer2));
+}
+
+// The PNG is drawn band by band, each band building only the hexes near it; its pixels are those
+// of the picture drawn whole, in every layout and at every hex size.
+TEST(MapPictureTest, PngInBandsHasThePixelsOfThePictureDrawnWhole) {
+  const MapScene scene = FixtureScene();
+  ChooseFonts();
+  for (const HexLayout layout : {HexLayout::kOddQ, HexLayout::kEvenQ, HexLayout::kOddR, HexLayout::kEvenR})
+    for (const double hex_size : {kMinHexSize, 13.0, kHexSize, 27.0}) {
+      SCOPED_TRACE(std::string(HexLayoutName(layout)) + ", hex size " + std::to_string(hex_size));
+      PictureOptions options = Options(layout, true);
+      options.hex_size = hex_size;
+      const PngImage banded(RenderMapPicture(scene, options, PictureFormat::kPng).bytes);
+      ASSERT_TRUE(banded.Ok());
+      cairo_surface_t* whole = cairo_image_surface_create(CAIRO_FORMAT_RGB24, banded.Width(), banded.Height());
+      cairo_t* cr = cairo_create(whole);
+      SetGlyphRendering(cr);
+      DrawMapPicture(cr, scene, options);
+      cairo_destroy(cr);
+      int differing = 0;
+      for (int y = 0; y < banded.Height(); ++y)
+        for (int x = 0; x < banded.Width(); ++x) {
+          const auto* row = cairo_image_surface_get_data(whole) + y * cairo_image_surface_get_stride(whole);
+          const Point p{x + 0.5, y + 0.5};
+          if ((reinterpret_cast<const std::uint32_t*>(row)[x] & 0xFFFFFF) != banded.RgbAt(p) && ++differing < 4)
+            ADD_FAILURE() << "pixel " << x << "," << y;
+        }
+      cairo_surface_destroy(whole);
+      EXPECT_EQ(differing, 0);
+    }
 }
 
 struct SvgPath {
