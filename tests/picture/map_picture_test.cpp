@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <set>
 
@@ -427,9 +426,13 @@ TEST(MapPictureTest, SvgDefinesEveryGlyphItUsesAndWritesPlainNumbers) {
       EXPECT_GT(uses, 45 * 40) << "every hex's label at least";
     }
     const std::string text(svg.begin(), svg.end());
-    std::smatch bad;
-    EXPECT_FALSE(std::regex_search(text, bad, std::regex(R"([0-9.][eE][-+]?[0-9]|\bnan\b|\binf\b|[ "(,]-0[ ",%)])")))
-        << bad.str();
+    EXPECT_EQ(text.find("nan"), std::string::npos);
+    EXPECT_EQ(text.find("inf"), std::string::npos);
+    for (std::size_t i = 0; i + 2 < text.size(); ++i) {
+      const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+      ASSERT_FALSE(digit(text[i]) && (text[i + 1] == 'e' || text[i + 1] == 'E')) << text.substr(i, 12);
+      ASSERT_FALSE(text[i] == '-' && text[i + 1] == '0' && !digit(text[i + 2]) && text[i + 2] != '.') << text.substr(i, 12);
+    }
   }
 }
 
