@@ -22,8 +22,14 @@ std::string RangeText(unsigned min, unsigned max) {
 }
 
 std::string OutsideRangeText(unsigned value, unsigned min, unsigned max) {
-  char text[64];
-  return std::string(text, PutRange(PutText(PutNumber(text, value), " is outside "), min, max));
+  std::string text;
+  AppendOutsideRangeText(text, value, min, max);
+  return text;
+}
+
+void AppendOutsideRangeText(std::string& text, unsigned value, unsigned min, unsigned max) {
+  char spelled[64];
+  text.append(spelled, PutRange(PutText(PutNumber(spelled, value), " is outside "), min, max));
 }
 
 }  // namespace scn

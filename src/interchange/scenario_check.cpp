@@ -1,6 +1,8 @@
 #include "interchange/scenario_check.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <map>
 
@@ -20,22 +22,43 @@ namespace {
 
 constexpr std::string_view kError = "error", kWarning = "warning";
 
-// Nearly every message is printable ASCII already, and is handed on as it is.
+bool PlainAscii(char ch) { return ch >= 0x20 && ch < 0x7F; }
+
+// Nearly every message is printable ASCII already, and is handed on as it is. Eight bytes at a
+// time: a million findings are a hundred megabytes to look through.
 bool PlainAscii(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char ch) { return ch >= 0x20 && ch < 0x7F; });
+  constexpr std::uint64_t kOnes = 0x0101010101010101, kHighs = 0x8080808080808080;
+  std::size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, text.data() + i, 8);
+    const std::uint64_t below_space = (w - 0x20 * kOnes) & ~w & kHighs;
+    const std::uint64_t is_delete = ((w ^ 0x7F * kOnes) - kOnes) & ~(w ^ 0x7F * kOnes) & kHighs;
+    if ((w & kHighs) | below_space | is_delete) return false;
+  }
+  return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(i), text.end(), [](char ch) { return PlainAscii(ch); });
 }
 
 class Checker {
  public:
   Checker(CheckReport& report, const FindingSink& sink) : report_(report), sink_(sink) {}
-  void Add(std::string_view severity, std::string_view code, std::string message) {
+  void Add(std::string_view severity, std::string_view code, std::string_view message) {
     ++report_.findings;
-    sink_({severity, code, PlainAscii(message) ? std::move(message) : PrintableText(message)});
+    if (PlainAscii(message)) return sink_({severity, code, message});
+    printable_ = PrintableText(message);
+    sink_({severity, code, printable_});
+  }
+  // A message made in place, for the findings that come by the thousand: its room is kept from
+  // one to the next.
+  std::string& NewMessage() {
+    message_.clear();
+    return message_;
   }
 
  private:
   CheckReport& report_;
   const FindingSink& sink_;
+  std::string message_, printable_;
 };
 
 // What the load makes of the unit count, as its count of the records says.
@@ -88,18 +111,19 @@ struct CheckedRecord {
   std::string Path() const { return RecordPath(block, index); }
 };
 
+// The most frequent finding of all, made in place, the record's path made once.
 void CheckRanges(const CheckedRecord& record, Checker& c) {
+  std::string path;
   for (const FieldSpec* field : RefusableFieldsOf(record.Table())) {
     const FieldSpec& f = *field;
     const unsigned v = f.Read(record.bytes);
     if (f.InFormRange(v)) continue;
-    // The most frequent finding of all, made in one piece.
-    std::string message;
-    const std::string path = record.Path();
-    message.reserve(path.size() + f.name.size() + 80);
-    message.append(path).append(".").append(f.name).append(": ").append(OutsideRangeText(v, f.min, f.max));
+    if (path.empty()) path = record.Path();
+    std::string& message = c.NewMessage();
+    message.append(path).append(".").append(f.name).append(": ");
+    AppendOutsideRangeText(message, v, f.min, f.max);
     message.append(", which the editor's form refuses");
-    c.Add(kWarning, "out-of-range", std::move(message));
+    c.Add(kWarning, "out-of-range", message);
   }
 }
 
@@ -108,10 +132,9 @@ bool Unnamed(unsigned country) { return CountryName(static_cast<int>(country & 3
 void CheckCountry(const CheckedRecord& record, const FieldSpec& f, Checker& c) {
   const unsigned code = f.Read(record.bytes);
   if (!Unnamed(code)) return;
-  std::string message = record.Path();
-  message.reserve(message.size() + f.name.size() + 40);
-  message.append(".").append(f.name).append(": country code ").append(std::to_string(code)).append(" has no name");
-  c.Add(kWarning, "country-without-name", std::move(message));
+  std::string& message = c.NewMessage();
+  message.append(record.Path()).append(".").append(f.name).append(": country code ").append(std::to_string(code));
+  c.Add(kWarning, "country-without-name", message.append(" has no name"));
 }
 
 std::string Position(unsigned x, unsigned y) { return "(" + std::to_string(x) + "," + std::to_string(y) + ")"; }

@@ -11,7 +11,8 @@ namespace scn {
 struct Finding {
   std::string_view severity;  // "error" or "warning"
   std::string_view code;
-  std::string message;  // starts with the dump path of what it is about, where there is one
+  std::string_view message;  // starts with the dump path of what it is about, where there is one;
+                             // it lasts as long as the call to the sink
 };
 
 // Takes each finding as it is found, so that none is kept: a run over many files stays small.

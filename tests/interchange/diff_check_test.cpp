@@ -122,6 +122,12 @@ TEST_F(ToolOnFixtures, CheckReportsEachFindingInTheFormCompilersUse) {
        "F.SCN: warning: units[2].unit_deployed: 7 is outside 0..2, which the editor's form refuses "
        "[out-of-range]\nF.SCN: error: units[2]: position (60,7) is off the map and unit_deployed 7 keeps it "
        "there [off-map]\n"},
+      {"a map file named with bytes no terminal may see raw",
+       [](test::Bytes& f) {
+         std::copy_n("M\x1b" "AP\x7f\xe2\x80\xaeX\x01.MAP\0", 14, f.begin() + scnfile::kGeneralMapOffset);
+       },
+       "F.SCN: warning: general_map.map_file_name: the map file \"M\\x1bAP\\x7f\\xe2\\x80\\xaeX\\x01.MAP\" is not "
+       "found [map-missing]\n"},
       {"no map file named", [](test::Bytes& f) { f[scnfile::kGeneralMapOffset] = 0; }, 
        "F.SCN: warning: general_map.map_file_name: no map file is named [no-map-file]\n"},
       {"too short to load", [](test::Bytes& f) { f.resize(100); },
