@@ -73,7 +73,9 @@ int DrawMap(const MapOptions& o) {
   options.units = o.units;
   options.marks = !o.no_marks;
   const picture::PictureBytes picture = picture::RenderMapPicture(scene, options, *format);
-  picture::ReleaseFontCaches();
+#if defined(__SANITIZE_ADDRESS__)
+  picture::ReleaseFontCaches();  // for the leak checker; the end of the process gives them back anyway
+#endif
   if (!picture.error.empty()) {
     Report(o.output, "error", "the picture could not be drawn: " + picture.error);
     return kExitTrouble;
