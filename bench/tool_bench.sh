@@ -53,6 +53,7 @@ start.map 30 0 $tool map --help
 dump 20 0 $tool dump DEMO400.SCN
 dump.textconv 20 0 $tool dump --textconv DEMO400.SCN
 build 20 0 $tool build DEMO400.json -o $out/built.scn
+build.stdout 20 0 $tool build DEMO400.json -o -
 check 20 0 $tool check DEMO400.SCN
 units.csv 20 0 $tool units --csv DEMO400.SCN
 map.png 5 0 $tool map DEMO400.SCN --units -o $out/map.png
@@ -87,7 +88,8 @@ rows = [("/bin/true", "true", ""), ("xxd DEMO400.SCN", "xxd", ""),
 rows += [(f"start: scntool {s} --help", f"start.{s}", "< 2x /bin/true" if s != "map" else "")
          for s in ["dump", "build", "diff", "check", "fields", "units", "map"]]
 rows += [("dump (the JSON, 1.35 MB)", "dump", ""), ("dump --textconv", "dump.textconv", ""),
-         ("build", "build", "< 5 ms"), ("check", "check", ""), ("units --csv", "units.csv", ""),
+         ("build (to a file, flushed to disk twice as every save is)", "build", "< 5 ms"),
+         ("build, to standard output", "build.stdout", ""), ("check", "check", ""), ("units --csv", "units.csv", ""),
          ("map PNG with units", "map.png", "< 50 ms"), ("map SVG with units", "map.svg", "< 50 ms"),
          ("check, 1,000 random files", "check.random", "< 500 ms"),
          ("check, 1,000 clean files", "check.clean", "< 100 ms"),
