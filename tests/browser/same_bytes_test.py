@@ -102,14 +102,18 @@ class SameBytes(unittest.TestCase):
                      what="the opened folder in the page")
             browser.ready()
             browser.run_journey(journey)
-            written = browser.js_async("""
-                const done = arguments[0];
-                (async () => {
-                  const folder = await (await navigator.storage.getDirectory()).getDirectoryHandle('opened');
-                  const file = await (await folder.getFileHandle('DEMO.SCN')).getFile();
-                  return Array.from(new Uint8Array(await file.arrayBuffer()));
-                })().then(done);""")
-            self.assertEqual(bytes(written), saved_bytes(journey))
+            # The page writes back after the editor's save has ended: the folder's file is read
+            # until it holds the save (a read while the write is open is refused, and retried).
+            def written():
+                return browser.js_async("""
+                    const done = arguments[0];
+                    (async () => {
+                      const folder = await (await navigator.storage.getDirectory()).getDirectoryHandle('opened');
+                      const file = await (await folder.getFileHandle('DEMO.SCN')).getFile();
+                      return Array.from(new Uint8Array(await file.arrayBuffer()));
+                    })().then(done, () => done(null));""")
+            wait_for(lambda: (w := written()) is not None and bytes(w) == saved_bytes(journey), seconds=30,
+                     what="the save written back into the opened folder")
             self.assertEqual(browser.downloads(), [])  # written back, so nothing to download
 
 
