@@ -6,7 +6,7 @@ namespace scn::picture {
 
 namespace {
 
-constexpr int kZlibLevel = 3;  // zlib's fast search at its longest: smaller files than 1 and 2, as quick
+constexpr int kZlibLevel = 2;  // the quickest here: 3 is 2.5% smaller and 5% slower, 1 is larger and no quicker
 
 void Append(png_structp png, png_bytep data, png_size_t length) {
   auto* out = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
