@@ -101,8 +101,10 @@ double LegendHeight(bool marks, bool units) {
 
 void DrawLegend(cairo_t* cr, const MapScene& scene, const PictureOptions& options, Point origin) {
   const auto rows = Rows(&scene, options.marks, options.units, options.layout);
-  for (std::size_t i = 0; i < rows.size(); ++i)
-    DrawRow(cr, rows[i], {origin.x, origin.y + kRowHeight * (static_cast<double>(i) + 0.5)});
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const double y = origin.y + kRowHeight * (static_cast<double>(i) + 0.5);
+    if (Reaches(cr, y - kRowHeight, y + kRowHeight)) DrawRow(cr, rows[i], {origin.x, y});
+  }
 }
 
 }  // namespace scn::picture

@@ -53,14 +53,11 @@ struct HexRows {
 // bands (picture_file.cpp), and a band need not build the paths of hexes far off it. All that a
 // hex shows lies within two hex sizes of its centre.
 HexRows RowsInView(cairo_t* cr, const PictureFrame& frame) {
-  if (IsVector(cr)) return {1, kMapRows};
-  double left, top, right, bottom;
-  cairo_clip_extents(cr, &left, &top, &right, &bottom);
   const double reach = 2 * frame.grid.Size();
   HexRows rows{kMapRows + 1, 0};
   for (int y = 1; y <= kMapRows; ++y) {
     const double a = frame.HexCentre(1, y).y, b = frame.HexCentre(2, y).y;  // columns may be offset
-    if (std::max(a, b) + reach >= top && std::min(a, b) - reach <= bottom) {
+    if (Reaches(cr, std::min(a, b) - reach, std::max(a, b) + reach)) {
       rows.first = std::min(rows.first, y);
       rows.last = std::max(rows.last, y);
     }
@@ -77,6 +74,7 @@ void ForEachHex(cairo_t* cr, const PictureFrame& frame, F&& f) {
 }
 
 void DrawTitle(cairo_t* cr, const MapScene& scene) {
+  if (!Reaches(cr, 0, kMargin + kTitleBand)) return;
   SetRgb(cr, kInkRgb);
   SetFont(cr, 18, true);
   DrawTextOnBaseline(cr, scene.title, {kMargin, kMargin + 18});
@@ -88,13 +86,15 @@ void DrawRuler(cairo_t* cr, const PictureFrame& frame) {
   const double size = frame.grid.Size(), gap = 4;
   SetRgb(cr, kInkRgb);
   SetFont(cr, RulerFontSize(size));
+  const double column_numbers = frame.map_origin.y - gap - RulerFontSize(size) / 2, reach = RulerFontSize(size);
   for (int x = 1; x <= kMapColumns; ++x)
-    if (RulerLabels(x, size))
-      DrawText(cr, std::to_string(ShownNumber(x)), {frame.HexCentre(x, 1).x, frame.map_origin.y - gap - RulerFontSize(size) / 2},
-               Anchor::kCentre);
-  for (int y = 1; y <= kMapRows; ++y)
-    if (RulerLabels(y, size))
-      DrawText(cr, std::to_string(ShownNumber(y)), {frame.map_origin.x - gap, frame.HexCentre(1, y).y}, Anchor::kRight);
+    if (RulerLabels(x, size) && Reaches(cr, column_numbers - reach, column_numbers + reach))
+      DrawText(cr, std::to_string(ShownNumber(x)), {frame.HexCentre(x, 1).x, column_numbers}, Anchor::kCentre);
+  for (int y = 1; y <= kMapRows; ++y) {
+    const double at = frame.HexCentre(1, y).y;
+    if (RulerLabels(y, size) && Reaches(cr, at - reach, at + reach))
+      DrawText(cr, std::to_string(ShownNumber(y)), {frame.map_origin.x - gap, at}, Anchor::kRight);
+  }
 }
 
 // A vector picture: one path a hex, filled and outlined, which cairo writes as one element, so

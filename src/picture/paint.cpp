@@ -26,6 +26,13 @@ void DrawOn(cairo_t* cr, SvgWriter& writer) { cairo_set_user_data(cr, &kWriterKe
 
 bool IsVector(cairo_t* cr) { return WriterOf(cr) != nullptr; }
 
+bool Reaches(cairo_t* cr, double top, double bottom) {
+  if (IsVector(cr)) return true;
+  double left, clip_top, right, clip_bottom;
+  cairo_clip_extents(cr, &left, &clip_top, &right, &clip_bottom);
+  return bottom >= clip_top && top <= clip_bottom;
+}
+
 // Either way the source colour is left as the last paint set it, and the line width too.
 void FillPath(cairo_t* cr, std::uint32_t rgb) {
   SetRgb(cr, rgb);

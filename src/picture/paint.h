@@ -13,6 +13,9 @@ class SvgWriter;
 // call that takes the current path clears it.
 void DrawOn(cairo_t* cr, SvgWriter& writer);  // the context's paint goes to `writer` from here
 bool IsVector(cairo_t* cr);
+// Whether what lies between the heights `top` and `bottom` can show: a raster picture is drawn in
+// bands, and a band need not build what lies wholly above or below it. Always, for a vector one.
+bool Reaches(cairo_t* cr, double top, double bottom);
 
 void FillPath(cairo_t* cr, std::uint32_t rgb);
 // Filled, then outlined with a line `line_width` wide.

@@ -77,9 +77,10 @@ std::string RenderPng(const MapScene& scene, const PictureOptions& options, int 
   for (int band = 0; band < kBands && error.empty(); ++band) {
     const int first = height * band / kBands, count = height * (band + 1) / kBands - first;
     error = DrawBand(pixels.data(), width, stride, first, count, scene, options);
+    unsigned char* rows = pixels.data() + static_cast<std::ptrdiff_t>(first) * stride;
+    if (error.empty()) PackRgbRows(rows, width, count, stride);  // here, off the encoder's path
     if (encoding.valid()) encoding.get();
-    if (error.empty())
-      encoding = StartEncoding(writer, pixels.data() + static_cast<std::ptrdiff_t>(first) * stride, count, stride);
+    if (error.empty()) encoding = StartEncoding(writer, rows, count, stride);
   }
   if (encoding.valid()) encoding.get();
   return error.empty() ? writer.Finish() : error;

@@ -1,6 +1,7 @@
 #include "picture/png_encoder.h"
 
 #include <csetjmp>
+#include <cstring>
 
 namespace scn::picture {
 
@@ -21,21 +22,23 @@ void Fail(png_structp png, png_const_charp message) {
 }
 void Ignore(png_structp, png_const_charp) {}
 
-// One row of native-endian 0x00RRGGBB words as R, G, B bytes.
-void RgbRow(const unsigned char* row, int width, std::vector<png_byte>& rgb) {
-  const auto* pixels = reinterpret_cast<const std::uint32_t*>(row);
-  for (int x = 0; x < width; ++x) {
-    const std::uint32_t p = pixels[x];
-    rgb[3 * x] = static_cast<png_byte>(p >> 16);
-    rgb[3 * x + 1] = static_cast<png_byte>(p >> 8);
-    rgb[3 * x + 2] = static_cast<png_byte>(p);
+}  // namespace
+
+void PackRgbRows(unsigned char* rows, int width, int count, int stride) {
+  for (int y = 0; y < count; ++y) {
+    unsigned char* row = rows + static_cast<std::ptrdiff_t>(y) * stride;
+    for (int x = 0; x < width; ++x) {  // pixel x is read before bytes 3x..3x+2 are written: 3x < 4x + 4
+      std::uint32_t p;
+      std::memcpy(&p, row + 4 * x, 4);
+      row[3 * x] = static_cast<unsigned char>(p >> 16);
+      row[3 * x + 1] = static_cast<unsigned char>(p >> 8);
+      row[3 * x + 2] = static_cast<unsigned char>(p);
+    }
   }
 }
 
-}  // namespace
-
 PngWriter::PngWriter(int width, int height, std::vector<std::uint8_t>& out)
-    : width_(width), height_(height), out_(out), rgb_(3 * static_cast<std::size_t>(width > 0 ? width : 0)) {
+    : width_(width), height_(height), out_(out) {
   png_ = png_create_write_struct(PNG_LIBPNG_VER_STRING, &error_, Fail, Ignore);
   if (png_) info_ = png_create_info_struct(png_);
   if (!png_ || !info_) error_ = "out of memory";
@@ -66,10 +69,7 @@ void PngWriter::AddRows(const unsigned char* rows, int count, int stride) {
     if (error_.empty()) error_ = "the PNG could not be written";
     return;
   }
-  for (int y = 0; y < count; ++y) {
-    RgbRow(rows + static_cast<std::ptrdiff_t>(y) * stride, width_, rgb_);
-    png_write_row(png_, rgb_.data());
-  }
+  for (int y = 0; y < count; ++y) png_write_row(png_, rows + static_cast<std::ptrdiff_t>(y) * stride);
 }
 
 std::string PngWriter::Finish() {

@@ -7,9 +7,12 @@
 
 namespace scn::picture {
 
-// A PNG file (8-bit RGB) of rows of native-endian 0x00RRGGBB words, as cairo's RGB24 images hold
-// them, written with libpng as the rows come: the picture is drawn in bands, and each band is
-// encoded while the next is drawn. No row filter and a fast zlib level: a map is large areas of
+// Rows of native-endian 0x00RRGGBB words, as cairo's RGB24 images hold them, made R, G, B bytes
+// in place: each row's first 3 x `width` bytes.
+void PackRgbRows(unsigned char* rows, int width, int count, int stride);
+
+// A PNG file (8-bit RGB) of rows that PackRgbRows made, written with libpng as the rows come: the
+// picture is drawn in bands, and each band is encoded while the next is drawn. No row filter and a fast zlib level: a map is large areas of
 // flat colour, which deflate takes well as they are, and filtering them costs more time than it
 // saves bytes.
 class PngWriter {
@@ -31,7 +34,6 @@ class PngWriter {
   std::vector<std::uint8_t>& out_;
   png_structp png_ = nullptr;
   png_infop info_ = nullptr;
-  std::vector<png_byte> rgb_;  // one row as libpng takes it
   std::string error_;
   bool started_ = false;
 };
