@@ -35,7 +35,7 @@ std::string Failure(cairo_status_t status) {
   return status == CAIRO_STATUS_SUCCESS ? std::string() : std::string(cairo_status_to_string(status));
 }
 
-// Bands of the raster picture: each is drawn on its own, and encoded while the next is drawn.
+// Bands of the raster picture: each is drawn on a thread of its own, and they are encoded in order.
 constexpr int kBands = 8;
 
 // Draws the rows `first` to `first + count` of the picture into their place in `pixels` (the
@@ -53,17 +53,24 @@ std::string DrawBand(unsigned char* pixels, int width, int stride, int first, in
   return Failure(cairo_status(cr.get()));
 }
 
-// Encodes rows on a thread of their own; here, when no thread can be had.
-std::future<void> StartEncoding(PngWriter& writer, const unsigned char* rows, int count, int stride) {
+// Draws a band on a thread of its own; here, when no thread can be had.
+std::future<std::string> StartBand(unsigned char* pixels, int width, int stride, int first, int count,
+                                   const MapScene& scene, const PictureOptions& options) {
+  const auto draw = [=, &scene, &options] {
+    std::string error = DrawBand(pixels, width, stride, first, count, scene, options);
+    if (error.empty()) PackRgbRows(pixels + static_cast<std::ptrdiff_t>(first) * stride, width, count, stride);
+    return error;
+  };
   try {
-    return std::async(std::launch::async, [&writer, rows, count, stride] { writer.AddRows(rows, count, stride); });
+    return std::async(std::launch::async, draw);
   } catch (const std::system_error&) {
-    writer.AddRows(rows, count, stride);
-    return {};
+    std::promise<std::string> done;
+    done.set_value(draw());
+    return done.get_future();
   }
 }
 
-// The picture drawn band by band, each band encoded while the next is drawn.
+// The bands drawn at once, each on its thread, and encoded in order as they are done.
 std::string RenderPng(const MapScene& scene, const PictureOptions& options, int width, int height,
                       std::vector<std::uint8_t>& png) {
   const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, width);
@@ -71,18 +78,21 @@ std::string RenderPng(const MapScene& scene, const PictureOptions& options, int 
   // The pixels on huge pages: 6.7 MB of small ones cost 1,700 page faults, a fifth of the run.
   LargeBuffer pixels;
   pixels.resize(static_cast<std::size_t>(stride) * static_cast<std::size_t>(height));
+  const auto first_row = [height](int band) { return height * band / kBands; };
+  std::vector<std::future<std::string>> bands;
+  for (int band = 0; band < kBands; ++band)
+    bands.push_back(StartBand(pixels.data(), width, stride, first_row(band), first_row(band + 1) - first_row(band),
+                              scene, options));
   PngWriter writer(width, height, png);
-  std::future<void> encoding;  // of the band before
   std::string error;
-  for (int band = 0; band < kBands && error.empty(); ++band) {
-    const int first = height * band / kBands, count = height * (band + 1) / kBands - first;
-    error = DrawBand(pixels.data(), width, stride, first, count, scene, options);
-    unsigned char* rows = pixels.data() + static_cast<std::ptrdiff_t>(first) * stride;
-    if (error.empty()) PackRgbRows(rows, width, count, stride);  // here, off the encoder's path
-    if (encoding.valid()) encoding.get();
-    if (error.empty()) encoding = StartEncoding(writer, rows, count, stride);
+  for (int band = 0; band < kBands; ++band) {
+    std::string drawn = bands[static_cast<std::size_t>(band)].get();
+    if (!error.empty()) continue;  // every band is waited for before its pixels go
+    error = std::move(drawn);
+    if (error.empty())
+      writer.AddRows(pixels.data() + static_cast<std::ptrdiff_t>(first_row(band)) * stride,
+                     first_row(band + 1) - first_row(band), stride);
   }
-  if (encoding.valid()) encoding.get();
   return error.empty() ? writer.Finish() : error;
 }
 

@@ -12,7 +12,7 @@ namespace scn::picture {
 void PackRgbRows(unsigned char* rows, int width, int count, int stride);
 
 // A PNG file (8-bit RGB) of rows that PackRgbRows made, written with libpng as the rows come: the
-// picture is drawn in bands, and each band is encoded while the next is drawn. No row filter and a fast zlib level: a map is large areas of
+// picture is drawn in bands at once, and each is encoded as soon as it and those above it are done. No row filter and a fast zlib level: a map is large areas of
 // flat colour, which deflate takes well as they are, and filtering them costs more time than it
 // saves bytes.
 class PngWriter {
