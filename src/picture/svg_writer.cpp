@@ -114,7 +114,7 @@ void SvgWriter::PaintAll(std::uint32_t rgb) {
   body_ += ";fill-opacity:1;stroke:none;\"/>\n";
 }
 
-int SvgWriter::SymbolOf(cairo_scaled_font_t* font, unsigned long glyph) {
+const std::string& SvgWriter::SymbolOf(cairo_scaled_font_t* font, unsigned long glyph) {
   auto found = fonts_.find(font);
   if (found == fonts_.end()) {
     const int number = static_cast<int>(fonts_.size());
@@ -122,20 +122,21 @@ int SvgWriter::SymbolOf(cairo_scaled_font_t* font, unsigned long glyph) {
   }
   FontGlyphs& glyphs = found->second;
   if (const auto known = glyphs.symbols.find(glyph); known != glyphs.symbols.end()) return known->second;
-  const int symbol = static_cast<int>(glyphs.symbols.size()) + 1;
-  glyphs.symbols.emplace(glyph, symbol);
+  const std::string& id =
+      glyphs.symbols
+          .emplace(glyph, "glyph" + std::to_string(glyphs.number) + "-" + std::to_string(glyphs.symbols.size() + 1))
+          .first->second;
 
   cairo_set_scaled_font(scratch_, font);
   cairo_new_path(scratch_);
   const cairo_glyph_t at_origin{glyph, 0, 0};
   cairo_glyph_path(scratch_, &at_origin, 1);
   cairo_path_t* outline = cairo_copy_path(scratch_);
-  defs_ += "<symbol overflow=\"visible\" id=\"glyph" + std::to_string(glyphs.number) + "-" + std::to_string(symbol) +
-           "\">\n<path style=\"stroke:none;\" d=\"";
+  defs_ += "<symbol overflow=\"visible\" id=\"" + id + "\">\n<path style=\"stroke:none;\" d=\"";
   if (outline->status == CAIRO_STATUS_SUCCESS) AppendPath(defs_, outline);
   defs_ += "\"/>\n</symbol>\n";
   cairo_path_destroy(outline);
-  return symbol;
+  return id;
 }
 
 void SvgWriter::Glyphs(cairo_t* cr, std::span<const cairo_glyph_t> glyphs, std::uint32_t rgb) {
@@ -144,9 +145,7 @@ void SvgWriter::Glyphs(cairo_t* cr, std::span<const cairo_glyph_t> glyphs, std::
   AppendRgb(body_, rgb);
   body_ += ";fill-opacity:1;\">\n";
   for (const cairo_glyph_t& g : glyphs) {
-    const int symbol = SymbolOf(font, g.index);
-    body_ += "  <use xlink:href=\"#glyph" + std::to_string(fonts_.at(font).number) + "-" + std::to_string(symbol) +
-             "\" x=\"";
+    body_ += "  <use xlink:href=\"#" + SymbolOf(font, g.index) + "\" x=\"";
     AppendNumber(body_, g.x);
     body_ += "\" y=\"";
     AppendNumber(body_, g.y);

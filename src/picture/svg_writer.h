@@ -34,9 +34,10 @@ class SvgWriter {
  private:
   struct FontGlyphs {
     int number;
-    std::map<unsigned long, int> symbols;  // glyph index -> its symbol's number in this font
+    std::map<unsigned long, std::string> symbols;  // glyph index -> the id of its outline's symbol
   };
-  int SymbolOf(cairo_scaled_font_t* font, unsigned long glyph);
+  // The id of the glyph's outline, written into the definitions the first time.
+  const std::string& SymbolOf(cairo_scaled_font_t* font, unsigned long glyph);
   void PathData(cairo_t* cr);
 
   double width_, height_;
