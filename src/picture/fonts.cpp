@@ -29,6 +29,16 @@ FcConfig* OwnConfiguration() {
   return config;
 }
 
+void SetFontOptions(cairo_t* cr, cairo_antialias_t antialias, cairo_hint_style_t hint_style,
+                    cairo_hint_metrics_t hint_metrics) {
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_antialias(options, antialias);
+  cairo_font_options_set_hint_style(options, hint_style);
+  cairo_font_options_set_hint_metrics(options, hint_metrics);
+  cairo_set_font_options(cr, options);
+  cairo_font_options_destroy(options);
+}
+
 }  // namespace
 
 void ChooseFonts() {
@@ -41,20 +51,11 @@ void ChooseFonts() {
 }
 
 void SetGlyphRendering(cairo_t* cr) {
-  cairo_font_options_t* options = cairo_font_options_create();
-  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_SLIGHT);
-  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_ON);
-  cairo_set_font_options(cr, options);
-  cairo_font_options_destroy(options);
+  SetFontOptions(cr, CAIRO_ANTIALIAS_GRAY, CAIRO_HINT_STYLE_SLIGHT, CAIRO_HINT_METRICS_ON);
 }
 
 void SetVectorGlyphs(cairo_t* cr) {
-  cairo_font_options_t* options = cairo_font_options_create();
-  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-  cairo_set_font_options(cr, options);
-  cairo_font_options_destroy(options);
+  SetFontOptions(cr, CAIRO_ANTIALIAS_DEFAULT, CAIRO_HINT_STYLE_NONE, CAIRO_HINT_METRICS_OFF);
 }
 
 void ReleaseFontCaches() {

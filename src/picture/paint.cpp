@@ -45,17 +45,16 @@ void FillPath(cairo_t* cr, std::uint32_t rgb) {
 }
 
 void FillAndOutline(cairo_t* cr, std::uint32_t fill, std::uint32_t line, double line_width) {
-  SetRgb(cr, line);
-  cairo_set_line_width(cr, line_width);
   if (SvgWriter* svg = WriterOf(cr)) {
-    svg->Path(cr, fill, line, line_width);
+    svg->Path(cr, fill, line, line_width);  // one element, with its outline
+    SetRgb(cr, line);
+    cairo_set_line_width(cr, line_width);
     cairo_new_path(cr);
     return;
   }
   SetRgb(cr, fill);
   cairo_fill_preserve(cr);
-  SetRgb(cr, line);
-  cairo_stroke(cr);
+  OutlinePath(cr, line, line_width);
 }
 
 void OutlinePath(cairo_t* cr, std::uint32_t line, double line_width) {
