@@ -4,7 +4,6 @@ terminal build keeps NAME.save after a hang-up, holding what the terminal build 
 import os
 import signal
 import tempfile
-import unittest
 
 import scnedit_page as sp
 from same_bytes_test import saved_bytes, wait_for
@@ -42,15 +41,7 @@ def kept_copies(browser):
         };""")
 
 
-class NothingLost(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.server = sp.PageServer().__enter__()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.server.__exit__(None, None, None)
-
+class NothingLost(sp.ServedPageTest):
     def test_a_reload_with_unsaved_changes_asks_first(self):
         with sp.Browser() as browser:
             unsaved_edit(browser, self.server)

@@ -5,7 +5,6 @@ back into an opened folder through the File System Access API."""
 import os
 import tempfile
 import time
-import unittest
 
 import scnedit_page as sp
 
@@ -34,15 +33,7 @@ def write_fixture(folder, journey):
             out.write(bytes(f["bytes"]))
 
 
-class SameBytes(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.server = sp.PageServer().__enter__()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.server.__exit__(None, None, None)
-
+class SameBytes(sp.ServedPageTest):
     def downloaded(self, browser, name):
         path = os.path.join(browser.download_dir, name)
         wait_for(lambda: os.path.exists(path) and not os.path.exists(path + ".crdownload"),

@@ -1,21 +1,19 @@
 """Same screens: every journey of tests/journeys, pressed in the page with real keyboard events,
 ends on the screen the terminal build's scripted console ends on, cell for cell (character,
 both colours, blink) and the cursor; over http and from a file:// address."""
-import unittest
-
 import scnedit_page as sp
 
 
-class SameScreens(unittest.TestCase):
+class SameScreens(sp.ServedPageTest):
     @classmethod
     def setUpClass(cls):
-        cls.server = sp.PageServer().__enter__()
+        super().setUpClass()
         cls.browser = sp.Browser().__enter__()
 
     @classmethod
     def tearDownClass(cls):
         cls.browser.__exit__(None, None, None)
-        cls.server.__exit__(None, None, None)
+        super().tearDownClass()
 
     def check_journey(self, name, url):
         journey = sp.terminal_journey(name)

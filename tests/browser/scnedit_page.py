@@ -137,6 +137,18 @@ class PageServer:
         self.httpd.server_close()
 
 
+class ServedPageTest(unittest.TestCase):
+    """A test case with the page served (self.server.url) for all of its tests."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = PageServer().__enter__()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.server.__exit__(None, None, None)
+
+
 def file_url():
     return "file://" + os.path.join(os.path.abspath(web_dir()), "index.html")
 
