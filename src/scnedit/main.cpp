@@ -31,8 +31,7 @@ int main(int argc, char** argv) {
     try {
       return scn::RunProgram(app, line.file);
     } catch (const scn::StopRequested& request) {
-      // Still holding the terminal. A second signal waits until the copy is whole and named.
-      if (app.doc.HasUnsavedChanges()) scn::stop_request::HoldFurther();
+      // Still holding the terminal; a second signal waits until the copy is whole and named.
       stop = Stop{request.signal, scn::KeepUnsavedChanges(app.doc)};
     }
   } catch (const scn::TerminalError& e) {

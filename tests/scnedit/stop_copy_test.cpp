@@ -200,17 +200,20 @@ TEST(UnsavedCopy, AFolderThatTakesNoNewFileIsSaidAndNothingIsWritten) {
   EXPECT_EQ(test::NamesIn(run.dir), std::set<std::string>{"DEMO.SCN"});
 }
 
-// The handler's half: the first signal is recorded and wakes the key wait; a second is refused,
-// which makes the handler end the program at once.
-TEST(StopRequest, TheFirstSignalIsRecordedAndASecondIsNot) {
+// The handler's half: the first signal is recorded and wakes the key wait, and the mask its
+// return restores holds both stop signals, so that a second waits; the first stays the one.
+TEST(StopRequest, TheFirstSignalIsRecordedAndFurtherOnesWait) {
   const std::string result = test::InChild([] {
     std::string out;
     stop_request::Prepare();
     pollfd wake{stop_request::WakeFd(), POLLIN, 0};
     out += ::poll(&wake, 1, 0) == 0 ? "quiet " : "awake ";
-    out += stop_request::Record(SIGHUP) ? "recorded " : "refused ";
+    sigset_t mask;
+    sigemptyset(&mask);
+    stop_request::Record(SIGHUP, mask);
     out += ::poll(&wake, 1, 0) == 1 ? "awake " : "quiet ";
-    out += stop_request::Record(SIGTERM) ? "recorded " : "refused ";
+    out += sigismember(&mask, SIGHUP) && sigismember(&mask, SIGTERM) ? "held " : "open ";
+    stop_request::Record(SIGTERM, mask);
     try {
       stop_request::ThrowIfPending();
     } catch (const StopRequested& stop) {
@@ -218,7 +221,7 @@ TEST(StopRequest, TheFirstSignalIsRecordedAndASecondIsNot) {
     }
     return out;
   });
-  EXPECT_EQ(result, "quiet recorded awake refused 1");
+  EXPECT_EQ(result, "quiet awake held 1");
 }
 
 TEST(StopReport, NamesTheCopyThroughTheGlyphTable) {

@@ -1,6 +1,7 @@
 #include "consoles/terminal/ncurses_restore.h"
 
 #include <termios.h>
+#include <ucontext.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -43,11 +44,14 @@ void GiveTerminalBack() {
   if (g_have_modes) ::tcsetattr(STDOUT_FILENO, TCSADRAIN, &g_modes);
 }
 
-void OnSignal(int signal_number) {
-  // A first hang-up or termination is only recorded: the program keeps a copy of the unsaved
-  // changes and then ends by it. A second one, or any other signal, ends the program here.
+void OnSignal(int signal_number, siginfo_t*, void* context) {
+  // A hang-up or termination is only recorded: the program keeps a copy of the unsaved changes
+  // and then ends by it. Any other signal ends the program here.
   const bool asks_to_stop = signal_number == SIGHUP || signal_number == SIGTERM;
-  if (asks_to_stop && g_armed && stop_request::Record(signal_number)) return;
+  if (asks_to_stop && g_armed) {
+    stop_request::Record(signal_number, static_cast<ucontext_t*>(context)->uc_sigmask);
+    return;
+  }
   RemovePendingTemporary();
   GiveTerminalBack();
   std::signal(signal_number, SIG_DFL);
@@ -78,11 +82,11 @@ void TerminalGuard::Arm(const std::string& restore_sequence) {
   ::sigaltstack(&stack, nullptr);  // so a stack overflow can still be handled
 
   struct sigaction action {};
-  action.sa_handler = OnSignal;
-  action.sa_flags = SA_ONSTACK;
+  action.sa_sigaction = OnSignal;
+  action.sa_flags = SA_ONSTACK | SA_SIGINFO;
   sigemptyset(&action.sa_mask);
-  // One stop at a time: a hang-up and a termination sent together are handled one after the
-  // other, so the second always finds the first recorded.
+  // A hang-up and a termination sent together: the second waits while the handler of the first
+  // runs, and from its return on (stop_request::Record).
   sigaddset(&action.sa_mask, SIGHUP);
   sigaddset(&action.sa_mask, SIGTERM);
   for (int s : kSignals) ::sigaction(s, &action, nullptr);

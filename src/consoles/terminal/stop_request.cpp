@@ -25,14 +25,15 @@ void Prepare() {
   if (g_wake[0] < 0 && ::pipe2(g_wake, O_CLOEXEC | O_NONBLOCK) != 0) g_wake[0] = g_wake[1] = -1;
 }
 
-bool Record(int signal) {
-  if (g_pending != 0) return false;
+void Record(int signal, sigset_t& handler_mask) {
+  sigaddset(&handler_mask, SIGHUP);
+  sigaddset(&handler_mask, SIGTERM);
+  if (g_pending != 0) return;
   g_pending = signal;
   if (g_wake[1] >= 0) {
     const char byte = 1;
     [[maybe_unused]] const ssize_t n = ::write(g_wake[1], &byte, 1);
   }
-  return true;
 }
 
 int Pending() { return g_pending; }
@@ -41,11 +42,6 @@ int WakeFd() { return g_wake[0]; }
 
 void ThrowIfPending() {
   if (const int signal = g_pending) throw StopRequested{signal};
-}
-
-void HoldFurther() {
-  const sigset_t set = StopSignals();
-  ::sigprocmask(SIG_BLOCK, &set, nullptr);
 }
 
 void EndBy(int signal) {

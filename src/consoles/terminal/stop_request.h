@@ -1,4 +1,5 @@
 #pragma once
+#include <csignal>
 
 namespace scn {
 
@@ -13,19 +14,17 @@ struct StopRequested {
 namespace stop_request {
 // Before the handlers are armed: the wake-up channel.
 void Prepare();
-// In the signal handler (async-signal-safe): records the first signal and wakes the key wait.
-// False when one was already recorded: a second signal, which ends the program at once.
-bool Record(int signal);
+// In the signal handler (async-signal-safe): records the signal and wakes the key wait, and
+// adds both stop signals to `handler_mask`, the mask the handler's return restores. From then
+// on a further hang-up or termination waits, however soon it comes, until the program ends by
+// the first (the copy of the unsaved changes whole and reported); SIGKILL still ends it at once.
+void Record(int signal, sigset_t& handler_mask);
 // The signal recorded, or 0.
 int Pending();
 // Readable from the moment a signal is recorded; -1 before Prepare.
 int WakeFd();
 // Throws StopRequested when a signal was recorded.
 void ThrowIfPending();
-// From the moment the program starts keeping the unsaved changes: further hang-ups and
-// terminations wait until the copy is whole and reported, then are dropped (SIGKILL still ends
-// the program at once). Before it, a second one ends the program at once.
-void HoldFurther();
 // Ends the program by `signal`, what waited of the others dropped.
 [[noreturn]] void EndBy(int signal);
 }  // namespace stop_request
