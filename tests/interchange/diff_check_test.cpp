@@ -128,6 +128,10 @@ TEST_F(ToolOnFixtures, CheckReportsEachFindingInTheFormCompilersUse) {
        },
        "F.SCN: warning: general_map.map_file_name: the map file \"M\\x1bAP\\x7f\\xe2\\x80\\xaeX\\x01.MAP\" is not "
        "found [map-missing]\n"},
+      {"a map file named with the marks of both directions",
+       [](test::Bytes& f) { std::copy_n("\xe2\x80\x8f" "A\xd8\x9c" "\xe2\x80\x8e.MAP\0", 14, f.begin() + scnfile::kGeneralMapOffset); },
+       "F.SCN: warning: general_map.map_file_name: the map file \"\\xe2\\x80\\x8f" "A\\xd8\\x9c\\xe2\\x80\\x8e.MAP\" is not "
+       "found [map-missing]\n"},
       {"no map file named", [](test::Bytes& f) { f[scnfile::kGeneralMapOffset] = 0; }, 
        "F.SCN: warning: general_map.map_file_name: no map file is named [no-map-file]\n"},
       {"too short to load", [](test::Bytes& f) { f.resize(100); },

@@ -72,6 +72,8 @@ TEST(HostileInputs, AreRefusedWithAClearMessageAndWriteNothing) {
        "bad\\xff\\x1b.scn: error: is no scenario"},
       {"a name that reads backwards", [](auto& d) { WriteText(d, "x\xe2\x80\xaenacs.\xc2\x9b.scn", "short"); },
        {"dump", "x\xe2\x80\xaenacs.\xc2\x9b.scn"}, "x\\xe2\\x80\\xaenacs.\\xc2\\x9b.scn: error: is no scenario"},
+      {"a name with the marks of both directions", [](auto& d) { WriteText(d, "x\xe2\x80\x8fy\xe2\x80\x8ez\xd8\x9c.scn", "short"); },
+       {"dump", "x\xe2\x80\x8fy\xe2\x80\x8ez\xd8\x9c.scn"}, "x\\xe2\\x80\\x8fy\\xe2\\x80\\x8ez\\xd8\\x9c.scn: error: is no scenario"},
       {"a folder that does not exist", [](auto&) {}, {"dump", "DEMO.SCN", "-o", "none/out.json"},
        "none/out.json: error: not written: its folder cannot be opened"},
       {"dump over its input", [](auto&) {}, {"dump", "DEMO.SCN", "-o", "./DEMO.SCN"}, "./DEMO.SCN: error: is the input file"},

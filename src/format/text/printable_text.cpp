@@ -12,6 +12,19 @@ constexpr char32_t kReplacementCharacter = 0xFFFD;
 
 bool IsPlainAscii(char c) { return c >= 0x20 && c < 0x7F; }
 
+// Unicode's Bidi_Control characters, first and last of each run: the Arabic letter mark, the
+// left-to-right and right-to-left marks, the embeddings and overrides, and the isolates.
+struct CodeRange {
+  char32_t first, last;
+};
+constexpr CodeRange kBidiControls[] = {{0x061C, 0x061C}, {0x200E, 0x200F}, {0x202A, 0x202E}, {0x2066, 0x2069}};
+
+bool IsBidiControl(char32_t code) {
+  for (const CodeRange& r : kBidiControls)
+    if (code >= r.first && code <= r.last) return true;
+  return false;
+}
+
 // What shows for a character that is not printed as itself (or for one stray byte).
 void AppendShown(std::string_view unprintable, Unprintable shown_as, std::string& out) {
   switch (shown_as) {
@@ -34,8 +47,7 @@ void AppendShown(std::string_view unprintable, Unprintable shown_as, std::string
 
 bool IsPrintableCharacter(char32_t code) {
   const bool control = code < 0x20 || (code >= 0x7F && code < 0xA0);
-  const bool bidi_control = (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
-  return !control && !bidi_control;
+  return !control && !IsBidiControl(code);
 }
 
 std::string PrintableText(std::string_view text, Unprintable shown_as) {

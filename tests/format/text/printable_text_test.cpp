@@ -51,6 +51,44 @@ TEST(PrintableText, EachPolicyShowsWhatIsNotPrintedAsItself) {
   }
 }
 
+// Every character of Unicode's Bidi_Control property, between letters, and the characters on
+// either side of each run of them, which print as themselves.
+TEST(PrintableText, EveryBidiControlIsShownByItsBytesItsNeighboursAsThemselves) {
+  struct Case {
+    const char* what;
+    const char* utf8;
+    const char* hex;
+  };
+  const Case controls[] = {
+      {"U+061C arabic letter mark", "\xD8\x9C", "\\xd8\\x9c"},
+      {"U+200E left-to-right mark", "\xE2\x80\x8E", "\\xe2\\x80\\x8e"},
+      {"U+200F right-to-left mark", "\xE2\x80\x8F", "\\xe2\\x80\\x8f"},
+      {"U+202A left-to-right embedding", "\xE2\x80\xAA", "\\xe2\\x80\\xaa"},
+      {"U+202B right-to-left embedding", "\xE2\x80\xAB", "\\xe2\\x80\\xab"},
+      {"U+202C pop directional formatting", "\xE2\x80\xAC", "\\xe2\\x80\\xac"},
+      {"U+202D left-to-right override", "\xE2\x80\xAD", "\\xe2\\x80\\xad"},
+      {"U+202E right-to-left override", "\xE2\x80\xAE", "\\xe2\\x80\\xae"},
+      {"U+2066 left-to-right isolate", "\xE2\x81\xA6", "\\xe2\\x81\\xa6"},
+      {"U+2067 right-to-left isolate", "\xE2\x81\xA7", "\\xe2\\x81\\xa7"},
+      {"U+2068 first strong isolate", "\xE2\x81\xA8", "\\xe2\\x81\\xa8"},
+      {"U+2069 pop directional isolate", "\xE2\x81\xA9", "\\xe2\\x81\\xa9"},
+  };
+  for (const Case& c : controls) {
+    SCOPED_TRACE(c.what);
+    const std::string text = std::string("a") + c.utf8 + "b";
+    EXPECT_EQ(PrintableText(text), std::string("a") + c.hex + "b");
+    EXPECT_EQ(PrintableText(text, Unprintable::kReplacement), "a\xEF\xBF\xBD" "b");
+    const std::string glyphs = PrintableText(text, Unprintable::kByteGlyphs);
+    EXPECT_EQ(glyphs.find(c.utf8), std::string::npos) << "shown raw";
+    EXPECT_TRUE(glyphs.starts_with("a") && glyphs.ends_with("b") && glyphs.size() > text.size()) << glyphs;
+  }
+  const char* const neighbours[] = {"\xD8\x9B", "\xD8\x9D", "\xE2\x80\x8D", "\xE2\x80\x90",
+                                    "\xE2\x80\xA9", "\xE2\x80\xAF", "\xE2\x81\xA5", "\xE2\x81\xAA"};
+  for (const char* n : neighbours)
+    for (const Unprintable policy : {Unprintable::kHexEscapes, Unprintable::kByteGlyphs, Unprintable::kReplacement})
+      EXPECT_EQ(PrintableText(n, policy), n);
+}
+
 TEST(PrintableText, AnExcerptIsCutAfterFortyBytesBetweenCharacters) {
   EXPECT_EQ(Excerpt(std::string(40, 'a')), std::string(40, 'a'));
   EXPECT_EQ(Excerpt(std::string(41, 'a')), std::string(40, 'a') + "...");
