@@ -47,10 +47,10 @@ demo: build
 	@cd $(DEMO) && ../scnedit
 
 # The editor in a web page: build/web/ (index.html and the compiled editor), with emscripten.
-# Two tools of the native build make the page's glyphs and its demo files.
+# Tools of the native build make the page's glyphs, its palette and its demo files.
 web: packages
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSCNEDIT_BIN_DIR=$(CURDIR)/build >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS) --target web_glyphs make_demo
+	@cmake --build $(BUILD) -j $(JOBS) --target web_glyphs web_palette make_demo
 	@NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_CMAKE) -DCMAKE_BUILD_TYPE=Release \
 	  -DSCNEDIT_NATIVE_DIR=$(CURDIR)/$(BUILD) -DSCNEDIT_WEB_DIR=$(CURDIR)/$(WEB) >/dev/null
 	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB_CMAKE) -j $(JOBS)

@@ -1,7 +1,7 @@
 # scnedit in a web page (make web): the editor's rooms compiled to WebAssembly with emscripten,
-# behind the browser console instead of the terminal one. The page's glyphs and the demo files
-# come from two tools of the native build (SCNEDIT_NATIVE_DIR).
-set(SCNEDIT_NATIVE_DIR "" CACHE PATH "The native build holding web_glyphs and make_demo")
+# behind the browser console instead of the terminal one. The page's glyphs, its palette and the
+# demo files come from tools of the native build (SCNEDIT_NATIVE_DIR).
+set(SCNEDIT_NATIVE_DIR "" CACHE PATH "The native build holding web_glyphs, web_palette and make_demo")
 set(SCNEDIT_WEB_DIR "${CMAKE_BINARY_DIR}/web" CACHE PATH "Where the page is put")
 set(SCNEDIT_WEB_FONT /usr/share/fonts/X11/misc/ter-u16b_unicode.pcf.gz CACHE FILEPATH
     "The 8 x 16 PCF font the page's glyphs are taken from")
@@ -50,8 +50,13 @@ add_custom_command(OUTPUT ${SCNEDIT_WEB_DIR}/scnedit-glyphs.js
   COMMAND ${SCNEDIT_NATIVE_DIR}/web_glyphs ${WEB_FONT} ${SCNEDIT_WEB_DIR}/scnedit-glyphs.js
   DEPENDS ${SCNEDIT_NATIVE_DIR}/web_glyphs ${SCNEDIT_WEB_FONT}
   COMMENT "The page's glyphs" VERBATIM)
+# The page's colours are the PC palette's, written from its one table.
+add_custom_command(OUTPUT ${SCNEDIT_WEB_DIR}/scnedit-palette.js
+  COMMAND ${SCNEDIT_NATIVE_DIR}/web_palette ${SCNEDIT_WEB_DIR}/scnedit-palette.js
+  DEPENDS ${SCNEDIT_NATIVE_DIR}/web_palette
+  COMMENT "The page's palette" VERBATIM)
 set(PAGE_FILES index.html scnedit-page.js)
-set(PAGE_OUTPUTS ${SCNEDIT_WEB_DIR}/scnedit-glyphs.js ${SCNEDIT_WEB_DIR}/README.md
+set(PAGE_OUTPUTS ${SCNEDIT_WEB_DIR}/scnedit-glyphs.js ${SCNEDIT_WEB_DIR}/scnedit-palette.js ${SCNEDIT_WEB_DIR}/README.md
                  ${SCNEDIT_WEB_DIR}/FONT-LICENSE.txt)
 # The glyphs are a derived bitmap of the font: its licence goes with them.
 set(SCNEDIT_WEB_FONT_LICENSE /usr/share/doc/xfonts-terminus/copyright CACHE FILEPATH "The font's licence")

@@ -1,7 +1,7 @@
 // Runs one journey (a folder of tests/journeys) in the scripted console and prints what it
 // ends on: the screen as text and its colour map. With --json: the working folder and the
 // fixture it starts from, the keys as the page's keyboard presses them, the screen as the
-// page's test interface gives it, and every file the run wrote. With --write: the screen into the folder's screen.txt and
+// page's test interface gives it, every file the run wrote, and the PC palette its colours are. With --write: the screen into the folder's screen.txt and
 // colours.txt and what it wrote into written.txt, to be read and checked before they are
 // committed. --dir runs it in another working folder than the journeys' own.
 #include <cstdio>
@@ -10,11 +10,20 @@
 #include <fstream>
 #include <string>
 
+#include "format/pc_colors.h"
 #include "support/journey.h"
 
 namespace {
 
 using namespace scn::test;
+
+// The palette by colour number, each as 0xRRGGBB.
+std::string PaletteJson() {
+  std::string json = "[";
+  for (const scn::PcColour& colour : scn::kPcPalette)
+    json += (colour.number ? ", " : "") + std::to_string(colour.rgb);
+  return json + "]";
+}
 
 std::string Json(const Journey& journey, const std::string& folder, const JourneyResult& result) {
   std::string keys = "[";
@@ -24,7 +33,7 @@ std::string Json(const Journey& journey, const std::string& folder, const Journe
          ",\n\"fixture\": " + JsonFiles(MakeFixture(journey.fixture)) +
          ",\n\"keys\": " + keys + "],\n\"ended\": " + (result.ended ? "true" : "false") +
          ",\n\"fault\": " + JsonName(result.fault) + ",\n\"screen\": " + ScreenJson(result.screen) +
-         ",\n\"written\": " + JsonFiles(result.written) + "}\n";
+         ",\n\"written\": " + JsonFiles(result.written) + ",\n\"palette\": " + PaletteJson() + "}\n";
 }
 
 void WriteText(const std::filesystem::path& path, const std::string& text) {

@@ -1,6 +1,7 @@
 """Same screens: every journey of tests/journeys, pressed in the page with real keyboard events,
 ends on the screen the terminal build's scripted console ends on, cell for cell (character,
-both colours, blink) and the cursor; over http and from a file:// address."""
+both colours, blink) and the cursor, and its canvas shows each cell in the PC palette's colours
+of that cell; over http and from a file:// address."""
 import scnedit_page as sp
 
 
@@ -24,6 +25,8 @@ class SameScreens(sp.ServedPageTest):
         page = self.browser.screen()
         difference = sp.screen_difference(journey["screen"], page)
         self.assertEqual(difference, "", "the page's screen:\n" + sp.screen_text(page))
+        painted = sp.paint_difference(journey["screen"], self.browser.painted_colours(), journey["palette"])
+        self.assertEqual(painted, "", "the page's canvas")
 
     def test_every_journey_over_http(self):
         for name in sp.journey_names():

@@ -304,6 +304,30 @@ class Browser:
         actions.perform()
         self.ready()
 
+    def painted_colours(self):
+        """Each cell's colours as the canvas shows them, row after row: the distinct 0xRRGGBB
+        values of the cell's pixels."""
+        return self.js("""
+            const canvas = document.getElementById('screen-canvas');
+            const rows = scnedit.screen().rows, columns = 80;
+            const cw = canvas.width / columns, ch = canvas.height / rows;
+            const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+            const cells = [];
+            for (let r = 0; r < rows; ++r) {
+              const row = [];
+              for (let c = 0; c < columns; ++c) {
+                const seen = new Set();
+                for (let y = r * ch; y < (r + 1) * ch; ++y)
+                  for (let x = c * cw; x < (c + 1) * cw; ++x) {
+                    const i = 4 * (y * canvas.width + x);
+                    seen.add(data[i] << 16 | data[i + 1] << 8 | data[i + 2]);
+                  }
+                row.push([...seen]);
+              }
+              cells.push(row);
+            }
+            return cells;""")
+
     def write_file(self, path, data):
         self.js("scnedit.writeFile(arguments[0], Uint8Array.from(arguments[1]))", path, list(data))
 
@@ -355,6 +379,28 @@ def screen_difference(expected, actual, most=12):
     if expected["cursor"]["visible"] != actual["cursor"]["visible"] or (
             expected["cursor"]["visible"] and expected["cursor"] != actual["cursor"]):
         out.append("cursor: expected %s, the page has %s" % (expected["cursor"], actual["cursor"]))
+    if len(out) > most:
+        out = out[:most] + ["... and %d more" % (len(out) - most)]
+    return "\n".join(out)
+
+
+_BLANK_GLYPHS = (0, 32, 255)
+
+
+def paint_difference(expected, painted, palette, most=12):
+    """The cells whose pixels are not in the palette's colours of the expected cell: only its
+    foreground and background, and a blank glyph (off the cursor) all background; "" when
+    every cell agrees."""
+    out = []
+    cursor = expected["cursor"]
+    for r, (erow, prow) in enumerate(zip(expected["cells"], painted), 1):
+        for c, (e, seen) in enumerate(zip(erow, prow), 1):
+            fg, bg = palette[e["fg"]], palette[e["bg"]]
+            under_cursor = cursor["visible"] and (cursor["row"], cursor["col"]) == (r, c)
+            allowed = {bg} if e["ch"] in _BLANK_GLYPHS and not under_cursor else {fg, bg}
+            if not set(seen) <= allowed:
+                out.append("row %d column %d: expected %s, the canvas has %s" % (
+                    r, c, "/".join("%06x" % v for v in sorted(allowed)), "/".join("%06x" % v for v in sorted(seen))))
     if len(out) > most:
         out = out[:most] + ["... and %d more" % (len(out) - most)]
     return "\n".join(out)

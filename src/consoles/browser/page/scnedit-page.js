@@ -8,10 +8,6 @@ var Module = (function () {
   const COLUMNS = 80;
   const WORK = '/work';
   const STAGING = '/kept';
-  const PALETTE = [
-    0x000000, 0x0000aa, 0x00aa00, 0x00aaaa, 0xaa0000, 0xaa00aa, 0xaa5500, 0xaaaaaa,
-    0x555555, 0x5555ff, 0x55ff55, 0x55ffff, 0xff5555, 0xff55ff, 0xffff55, 0xffffff,
-  ];
   const CURSOR_BLINK_MS = 266;      // the PC's cursor: about 16 frames on, 16 off
   const TEXT_BLINK_EVERY = 2;       // blinking text changes at every second cursor change
   const CELL_ASPECT = { 25: 2.0, 50: 1.2 };  // cell height over width, as on a 4:3 PC screen
@@ -32,7 +28,7 @@ var Module = (function () {
     const text = SCNEDIT_GLYPHS.unicode.map((c) => (c === 0x20 || c === 0xa0 ? ' ' : String.fromCodePoint(c)));
     return { width: SCNEDIT_GLYPHS.width, height: SCNEDIT_GLYPHS.height, bits, text };
   })();
-  const colours = PALETTE.map((rgb) => (0xff000000 | ((rgb & 0xff) << 16) | (rgb & 0xff00) | (rgb >> 16)) >>> 0);
+  const colours = SCNEDIT_PALETTE.map((rgb) => (0xff000000 | ((rgb & 0xff) << 16) | (rgb & 0xff00) | (rgb >> 16)) >>> 0);
 
   const screen = {
     rows: 25,
