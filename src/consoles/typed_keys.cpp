@@ -1,24 +1,11 @@
 #include "consoles/typed_keys.h"
 
 #include "format/text/cp437.h"
+#include "screen/pc/pc_keyboard.h"
 
 namespace scn {
 
 namespace {
-
-struct ScanCode {
-  char32_t key;
-  int scan_code;
-};
-
-constexpr ScanCode kScanCodes[] = {
-    {'q', 16}, {'w', 17}, {'e', 18}, {'r', 19}, {'t', 20}, {'y', 21}, {'u', 22},
-    {'i', 23}, {'o', 24}, {'p', 25}, {'a', 30}, {'s', 31}, {'d', 32}, {'f', 33},
-    {'g', 34}, {'h', 35}, {'j', 36}, {'k', 37}, {'l', 38}, {'z', 44}, {'x', 45},
-    {'c', 46}, {'v', 47}, {'b', 48}, {'n', 49}, {'m', 50}, {'1', 120}, {'2', 121},
-    {'3', 122}, {'4', 123}, {'5', 124}, {'6', 125}, {'7', 126}, {'8', 127}, {'9', 128},
-    {'0', 129}, {'-', 130}, {'=', 131},
-};
 
 constexpr char32_t kDelete = 127;
 
@@ -32,15 +19,8 @@ KeyCode TypedKey(char32_t c) {
 }
 
 KeyCode AltKey(char32_t c) {
-  const int scan_code = ScanCodeOf(c);
+  const int scan_code = AltScanCode(c);
   return scan_code == 0 ? key::None : ExtendedKeyCode(scan_code);
-}
-
-int ScanCodeOf(char32_t c) {
-  if (c >= 'A' && c <= 'Z') c = c - 'A' + 'a';
-  for (const ScanCode& s : kScanCodes)
-    if (s.key == c) return s.scan_code;
-  return 0;
 }
 
 void MouseReader::Anchor(const MouseEvent& event) {

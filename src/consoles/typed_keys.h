@@ -14,9 +14,6 @@ KeyCode TypedKey(char32_t c);
 // anything else is dropped (key::None).
 KeyCode AltKey(char32_t c);
 
-// The PC scan code of a letter (either case) or a digit on the main keyboard; 0 for other keys.
-int ScanCodeOf(char32_t c);
-
 // The mouse as the key reader sees it: a press or a release of a button, or the pointer's
 // position after a move (the screen column and row under it, from 0).
 struct MouseEvent {

@@ -155,7 +155,7 @@ def file_url():
 
 # ---------------------------------------------------------------- the browser
 
-# The page's keyboard names (the browser column of key_names.tsv) as WebDriver keys.
+# The page's keyboard names (the browser column of tests/support/key_names.h) as WebDriver keys.
 _KEYS = {
     "Escape": "ESCAPE", "Enter": "ENTER", "Tab": "TAB", "Backspace": "BACKSPACE", "Delete": "DELETE",
     "Insert": "INSERT", "Home": "HOME", "End": "END", "ArrowLeft": "ARROW_LEFT", "ArrowRight": "ARROW_RIGHT",

@@ -9,6 +9,7 @@ codes() { printf ' %s ' "$(e2e_row 3)"; }
 
 # Every key of the key table that tmux can send gives the code the table names for it, so the
 # C++ tests and the end-to-end scripts mean one key by one name.
+e2e_read_key_table
 while read -r name code tmux _ <&3; do
   [ -z "$name" ] || [ "${name:0:1}" = "#" ] || [ "$tmux" = - ] && continue
   e2e_keys "$name"

@@ -18,9 +18,11 @@
 #                            open with a line "[scnedit ended: CODE, terminal modes kept|changed]".
 #                            The binary gets the words of the array E2E_ARGS as its arguments.
 #   e2e_pid                  The process id of the running program (for kill -s ...).
-#   e2e_keys KEY...          Press keys by the names of tests/support/key_names.tsv, the table the
+#   e2e_keys KEY...          Press keys by the names of tests/support/key_names.h, the table the
 #                            C++ tests use too (F1, Esc, Up, CtrlLeft, AltD, BS); a single character
 #                            types itself; `e2e_keys -l TEXT` types TEXT literally.
+#   e2e_read_key_table       Read the key table now (e2e_keys does at its first call); its path is
+#                            then $E2E_KEY_TABLE.
 #   e2e_terminal_keys KEY... tmux send-keys with tmux's own key names (KPEnter, S-Up, C-c), for the
 #                            keys a terminal sends that the table does not name.
 #   e2e_load_typed NAME [KEY] F8, then NAME typed at the picker's name prompt (F2) and KEY (a tmux
@@ -141,12 +143,19 @@ RUN
 
 e2e_pid() { cat "$E2E_TMP/pid"; }
 
-# The tmux key of each name of the key table.
-E2E_KEY_TABLE="$(cd "$(dirname "${BASH_SOURCE[0]}")/../support" && pwd)/key_names.tsv"
+# The tmux key of each name of the key table, which the build writes beside the tools
+# (key_names.tsv), read at the first e2e_keys.
 declare -A E2E_TMUX_KEY=()
-while read -r name _ tmux _; do
-  [ -n "$name" ] && [ "${name:0:1}" != "#" ] && E2E_TMUX_KEY[$name]=$tmux
-done <"$E2E_KEY_TABLE"
+E2E_KEY_TABLE=""
+e2e_read_key_table() {
+  local tool name tmux
+  tool="$(e2e_tool key_names_tsv)" || exit 77
+  E2E_KEY_TABLE="$(dirname "$tool")/key_names.tsv"
+  [ -f "$E2E_KEY_TABLE" ] || e2e_fail "the build wrote no key table at $E2E_KEY_TABLE"
+  while read -r name _ tmux _; do
+    [ -n "$name" ] && [ "${name:0:1}" != "#" ] && E2E_TMUX_KEY[$name]=$tmux
+  done <"$E2E_KEY_TABLE"
+}
 
 e2e_terminal_keys() { e2e_tmux send-keys -t "$E2E_PANE" "$@"; }
 
@@ -156,13 +165,14 @@ e2e_keys() {
     return
   fi
   local sent=() k
+  [ "${#E2E_TMUX_KEY[@]}" -gt 0 ] || e2e_read_key_table
   for k in "$@"; do
     if [ "${#k}" = 1 ]; then
       sent+=("$k")
     elif [ "${E2E_TMUX_KEY[$k]:--}" != - ]; then
       sent+=("${E2E_TMUX_KEY[$k]}")
     else
-      e2e_fail "no key called $k in key_names.tsv that tmux can send"
+      e2e_fail "no key called $k in the key table that tmux can send"
     fi
   done
   e2e_terminal_keys "${sent[@]}"

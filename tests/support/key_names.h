@@ -1,44 +1,74 @@
 #pragma once
-// The one table of key names (key_names.tsv beside this file), read once: the C++ key scripts,
-// the end-to-end scripts and the browser tests all name keys through it.
-#include <cstdint>
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
+// The names of the keys, one table for every test that presses them: the key scripts of the
+// C++ tests and the journeys (<Name>), the end-to-end scripts (e2e_keys Name) and the browser
+// tests. The named keys of the PC keyboard table (screen/pc/pc_keyboard.h) are named by their
+// labels; the rows below add the other keys the tests press. The build writes the list as
+// key_names.tsv (tools/key_names_tsv.cpp) for the scripts.
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "consoles/typed_keys.h"
 #include "screen/key_codes.h"
+#include "screen/pc/pc_keyboard.h"
 
 namespace scn::test {
 
+// A name gives the program's key code and how each door sends the key: the tmux key name, and
+// the browser key as a keyboard event names it (modifiers joined by +). "-" where the door has
+// no such key.
 struct KeyName {
   std::string name;
   KeyCode code = 0;
-  std::string tmux;     // "-" where tmux has no such key
-  std::string browser;  // "-" where the page has no such key
+  std::string tmux;
+  std::string browser;
 };
 
-inline std::vector<KeyName> ReadKeyNames(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) throw std::runtime_error("cannot read the key names at " + path);
-  std::vector<KeyName> names;
-  for (std::string line; std::getline(in, line);) {
-    if (line.empty() || line[0] == '#') continue;
-    std::istringstream fields(line);
-    KeyName k;
-    unsigned code = 0;
-    if (!(fields >> k.name >> code >> k.tmux >> k.browser))
-      throw std::runtime_error("a line of " + path + " lacks a field: " + line);
-    k.code = static_cast<KeyCode>(code);
-    names.push_back(std::move(k));
-  }
-  return names;
+// How tmux names the keys of the PC keyboard table that it calls otherwise than their label.
+struct TmuxName {
+  std::string_view label, tmux;
+};
+inline constexpr TmuxName kTmuxNames[] = {
+    {"Esc", "Escape"}, {"BS", "BSpace"}, {"Del", "DC"}, {"Ins", "IC"}, {"PgUp", "PPage"}, {"PgDn", "NPage"},
+};
+
+inline std::string TmuxNameOf(std::string_view label) {
+  for (const TmuxName& t : kTmuxNames)
+    if (t.label == label) return std::string(t.tmux);
+  return std::string(label);
+}
+
+// The keys pressed with a modifier, the typed characters that need a name, and the keys no
+// keyboard sends (the mouse codes come from mouse reports).
+inline std::vector<KeyName> OtherKeyNames() {
+  return {
+      {"ShiftTab", PcKeyCode("Tab", KeyForm::kShift), "BTab", "Shift+Tab"},
+      {"CtrlLeft", PcKeyCode("Left", KeyForm::kCtrl), "C-Left", "Control+ArrowLeft"},
+      {"CtrlRight", PcKeyCode("Right", KeyForm::kCtrl), "C-Right", "Control+ArrowRight"},
+      {"AltD", AltKey('d'), "M-d", "Alt+KeyD"},
+      {"AltE", AltKey('e'), "M-e", "Alt+KeyE"},
+      {"CtrlZ", key::CtrlZ, "C-z", "Control+KeyZ"},
+      {"CtrlY", key::CtrlY, "C-y", "Control+KeyY"},
+      {"Space", ' ', "Space", "Space"},
+      {"lt", '<', "<", "<"},
+      {"Untypable", key::Untypable, "-", "-"},
+      {"MouseUp", key::MouseUp, "-", "-"},
+      {"MouseDown", key::MouseDown, "-", "-"},
+      {"MouseLeft", key::MouseLeft, "-", "-"},
+      {"MouseRight", key::MouseRight, "-", "-"},
+      {"MouseRB", key::MouseRightButton, "-", "-"},
+      {"MouseLB", key::MouseLeftButton, "-", "-"},
+  };
 }
 
 inline const std::vector<KeyName>& KeyNames() {
-  static const std::vector<KeyName> names = ReadKeyNames(SCNEDIT_SOURCE_DIR "/tests/support/key_names.tsv");
+  static const std::vector<KeyName> names = [] {
+    std::vector<KeyName> all;
+    for (const PcKey& k : kPcKeys)
+      all.push_back({std::string(k.label), k.plain, TmuxNameOf(k.label), std::string(k.name)});
+    for (KeyName& k : OtherKeyNames()) all.push_back(std::move(k));
+    return all;
+  }();
   return names;
 }
 

@@ -10,7 +10,7 @@
 namespace scn::test {
 
 // A key script written as text: plain characters stand for themselves, names of the key table
-// (key_names.tsv) in angle brackets for the other keys: "12<Tab><Esc>", "<Ins><Home>9<F10>".
+// (key_names.h) in angle brackets for the other keys: "12<Tab><Esc>", "<Ins><Home>9<F10>".
 inline std::vector<KeyCode> Keys(std::string_view script) {
   std::vector<KeyCode> keys;
   for (std::size_t i = 0; i < script.size(); ++i) {

@@ -1,5 +1,7 @@
 #include "consoles/terminal/key_sequences.h"
 
+#include "screen/pc/pc_keyboard.h"
+
 namespace scn {
 
 namespace {
@@ -32,10 +34,12 @@ constexpr KeySequence kUsual[] = {
     {"\x1b[6;2~", key::PgDn},
 };
 
+constexpr KeyCode Ctrl(std::string_view label) { return PcKeyCode(label, KeyForm::kCtrl); }
+
 constexpr ModifiedKey kModified[] = {
-    {"kLFT5", "\x1b[1;5D", ExtendedKeyCode(115)}, {"kRIT5", "\x1b[1;5C", ExtendedKeyCode(116)},
-    {"kEND5", "\x1b[1;5F", ExtendedKeyCode(117)}, {"kNXT5", "\x1b[6;5~", ExtendedKeyCode(118)},
-    {"kHOM5", "\x1b[1;5H", ExtendedKeyCode(119)}, {"kPRV5", "\x1b[5;5~", ExtendedKeyCode(132)},
+    {"kLFT5", "\x1b[1;5D", Ctrl("Left")}, {"kRIT5", "\x1b[1;5C", Ctrl("Right")},
+    {"kEND5", "\x1b[1;5F", Ctrl("End")},  {"kNXT5", "\x1b[6;5~", Ctrl("PgDn")},
+    {"kHOM5", "\x1b[1;5H", Ctrl("Home")}, {"kPRV5", "\x1b[5;5~", Ctrl("PgUp")},
 };
 
 }  // namespace

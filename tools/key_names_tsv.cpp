@@ -1,0 +1,20 @@
+// Writes the key names of the tests (tests/support/key_names.h) as a table for the end-to-end
+// scripts: one key a line, its name, code, tmux key and browser key.
+//   key_names_tsv OUT.tsv
+#include <cstdio>
+#include <fstream>
+
+#include "support/key_names.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: key_names_tsv OUT.tsv\n");
+    return 2;
+  }
+  std::ofstream out(argv[1], std::ios::trunc);
+  out << "# Made by tools/key_names_tsv from tests/support/key_names.h; do not edit.\n"
+      << "# name\tcode\ttmux\tbrowser\n";
+  for (const scn::test::KeyName& k : scn::test::KeyNames())
+    out << k.name << '\t' << k.code << '\t' << k.tmux << '\t' << k.browser << '\n';
+  return out ? 0 : 1;
+}
