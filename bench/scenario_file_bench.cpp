@@ -72,7 +72,7 @@ void BM_SaveFile400Units(benchmark::State& state) {
   static ScenarioDocument doc;
   scn::ApplyScenario(scn::ParseScenario(FullScenario()).scenario->image, doc);
   for (auto _ : state) {
-    const std::string error = scn::WriteScenarioFile(doc, file.path).error;
+    const std::string error = scn::WriteScenarioFile(scn::SavedFileContent(doc), file.path).error;
     if (!error.empty()) state.SkipWithError(error.c_str());
   }
 }

@@ -20,6 +20,9 @@ struct ScenarioDocument : ScenarioRecords {
   FileStamp disk;                // the work file as last loaded or saved: a save checks it is still that
   // The five blocks as the work file held them when last loaded or saved.
   std::vector<std::uint8_t> saved_blocks;
+  // Every byte of the work file past the unit records, as loaded: each save writes them after the
+  // blocks, whatever has become of the file since.
+  std::vector<std::uint8_t> tail;
   EditHistory history;           // undo and redo; a load starts it anew
 
   bool Loaded() const { return load_status == 0; }
@@ -29,6 +32,9 @@ struct ScenarioDocument : ScenarioRecords {
   // The blocks as they now stand are those of the work file (after a load or a save).
   void MarkSaved();
 };
+
+// The whole file as a save of `doc` writes it: the blocks, then the tail.
+std::vector<std::uint8_t> SavedFileContent(const ScenarioDocument& doc);
 
 // Replaces the four fixed blocks and unit slots 1 to the records read, and sets UnitCount;
 // slots above keep what they held. The document then holds no unsaved change and its history

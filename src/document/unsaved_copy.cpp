@@ -1,16 +1,12 @@
 #include "document/unsaved_copy.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
 #include <span>
 
-#include "files/posix_file.h"
 #include "files/safe_write.h"
-#include "format/scenario_file.h"
 
 namespace scn {
 
@@ -24,18 +20,6 @@ bool Exists(const std::string& path) {
 }
 
 }  // namespace
-
-std::vector<std::uint8_t> SavedFileContent(const ScenarioDocument& doc) {
-  std::vector<std::uint8_t> content = ScenarioBlocks(doc);
-  posix::FileHandle work(::open(doc.file_name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-  std::vector<std::uint8_t> old;
-  struct stat st {};
-  if (work.Open() && ::fstat(work.Get(), &st) == 0 && S_ISREG(st.st_mode) &&
-      posix::ReadUpTo(work.Get(), static_cast<std::size_t>(st.st_size), old) == 0 &&
-      old.size() > content.size())
-    content.insert(content.end(), old.begin() + static_cast<std::ptrdiff_t>(content.size()), old.end());
-  return content;
-}
 
 UnsavedCopy KeepUnsavedChanges(const ScenarioDocument& doc) {
   if (!doc.HasUnsavedChanges()) return {};

@@ -23,7 +23,4 @@ UnsavedCopy KeepUnsavedChanges(const ScenarioDocument& doc);
 // `work_file`, else NAME.save.1 ..., never over any file.
 UnsavedCopy KeepCopyBeside(const std::string& work_file, std::span<const std::uint8_t> content);
 
-// The file as a save of `doc` would leave it: the blocks, then what the work file holds past them.
-std::vector<std::uint8_t> SavedFileContent(const ScenarioDocument& doc);
-
 }  // namespace scn

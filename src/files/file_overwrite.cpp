@@ -20,7 +20,7 @@ WriteFailure WriteInPlace(const LockedFile& file, const NewContent& content) {
   const int fd = file.Fd();
   if (const int e = posix::WriteAllAt(fd, content.bytes.data(), content.bytes.size(), 0))
     return {WriteStep::kWriteInPlace, e};
-  if (!content.keep_rest && ::ftruncate(fd, static_cast<off_t>(content.bytes.size())) != 0)
+  if (::ftruncate(fd, static_cast<off_t>(content.bytes.size())) != 0)
     return {WriteStep::kWriteInPlace, errno};
   if (::fsync(fd) != 0) return {WriteStep::kSyncInPlace, errno};
   if (content.written) content.written(fd);
@@ -34,11 +34,7 @@ WriteFailure WriteOver(const LockedFile& file, const NewContent& content) {
   NewFile replacement;
   replacement.path = file.Name();
   replacement.replaced = &file.Status();
-  replacement.fill = [&](int fd) {
-    const int e = posix::WriteAll(fd, content.bytes.data(), content.bytes.size());
-    if (e != 0 || !content.keep_rest) return e;
-    return posix::CopyTail(file.Fd(), static_cast<off_t>(content.bytes.size()), fd);
-  };
+  replacement.fill = [&](int fd) { return posix::WriteAll(fd, content.bytes.data(), content.bytes.size()); };
   replacement.made = content.written;
   const WriteFailure result = PutNewFile(replacement);
   if (RenameImpossible(result)) return WriteInPlace(file, content);

@@ -12,14 +12,13 @@ namespace scn {
 struct NewContent {
   explicit NewContent(std::span<const std::uint8_t> b) : bytes(b) {}
   std::span<const std::uint8_t> bytes;
-  bool keep_rest = false;  // the file's own bytes past `bytes` stay (the editor's save writes its blocks only)
   std::function<void(int fd)> written;  // if set, called with the file as written, before the lock goes
 };
 
 // The one way both programs write over a file. The new content is made in full beside it and
 // takes its name in one step, keeping its permission bits, owner and group, so that no reader
 // sees half a file. Where that step would harm the file it is written into the file itself from
-// its first byte (and cut to its new length unless the rest is kept): a file with other names
+// its first byte and cut to its new length: a file with other names
 // (they would keep the old content), one in a folder that takes no new file, one whose owner or
 // group a new file cannot be given.
 WriteFailure WriteOver(const LockedFile& file, const NewContent& content);

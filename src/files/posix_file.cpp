@@ -103,18 +103,6 @@ int WriteAllAt(int fd, const std::uint8_t* data, std::size_t size, off_t offset)
   return 0;
 }
 
-int CopyTail(int from, off_t offset, int to) {
-  std::array<std::uint8_t, 64 * 1024> buffer;
-  for (;;) {
-    const ssize_t n = ::pread(from, buffer.data(), buffer.size(), offset);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return errno;
-    if (n == 0) return 0;
-    if (const int error = WriteAll(to, buffer.data(), static_cast<std::size_t>(n))) return error;
-    offset += n;
-  }
-}
-
 std::string PlainReason(int error) {
   struct Reason {
     int error;

@@ -61,8 +61,6 @@ int ReadToEnd(int fd, std::size_t expected, LargeBuffer& out);
 int WriteAll(int fd, const std::uint8_t* data, std::size_t size);
 // Writes at `offset` without moving the file position.
 int WriteAllAt(int fd, const std::uint8_t* data, std::size_t size, off_t offset);
-// Copies everything of `from` past `offset` to the end of `to`.
-int CopyTail(int from, off_t offset, int to);
 
 // An errno in plain words: "access is denied", "the disk is full".
 std::string PlainReason(int error);

@@ -1,5 +1,6 @@
 #include "files/scenario_io.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <fcntl.h>
@@ -38,24 +39,42 @@ std::string Sentence(const WriteFailure& failure) {
   return text + ".";
 }
 
+// The bytes past the `units` records: what of them `head` holds, then the rest of the file.
+int ReadTail(int fd, const struct stat& st, std::span<const std::uint8_t> head, std::size_t units,
+             std::vector<std::uint8_t>& tail) {
+  const std::size_t blocks_end = std::min(Block(BlockId::kUnits).RecordOffset(units), head.size());
+  tail.assign(head.begin() + static_cast<std::ptrdiff_t>(blocks_end), head.end());
+  if (head.size() < scnfile::kLongestRead) return 0;  // the end of the file was reached
+  const auto size = static_cast<std::size_t>(st.st_size);
+  return posix::ReadToEnd(fd, size > head.size() ? size - head.size() : 0, tail);
+}
+
 }  // namespace
 
-ParseResult ReadScenarioFile(const std::string& path, FileStamp* stamp) {
+ParseResult ReadScenarioFile(const std::string& path, FileStamp* stamp, std::vector<std::uint8_t>* tail) {
   FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
   if (!file.Open()) return {std::nullopt, Failed("The file cannot be opened", errno)};
   struct stat st {};
   if (::fstat(file.Get(), &st) != 0) return {std::nullopt, Failed("The file cannot be read", errno)};
   if (std::string refused = NotRegular(st, "The file cannot be loaded"); !refused.empty())
     return {std::nullopt, refused};
+  if (static_cast<std::uint64_t>(st.st_size) > kLargestScenarioFile)
+    return {std::nullopt, "The file cannot be loaded: it is larger than 256 MiB."};
   std::vector<std::uint8_t> bytes;
   if (const int e = posix::ReadUpTo(file.Get(), scnfile::kLongestRead, bytes))
     return {std::nullopt, Failed("The file cannot be read", e)};
   // The status from before the read: a change while it read shows as a change at the save.
   if (stamp != nullptr) *stamp = StampFrom(st, bytes);
-  return ParseScenario(bytes);
+  ParseResult result = ParseScenario(bytes);
+  if (result.scenario && tail != nullptr) {
+    if (const int e = ReadTail(file.Get(), st, bytes, result.scenario->image.units.size(), *tail))
+      return {std::nullopt, Failed("The file cannot be read", e)};
+  }
+  return result;
 }
 
-SaveResult WriteScenarioFile(const ScenarioRecords& doc, const std::string& path, const FileStamp* expected) {
+SaveResult WriteScenarioFile(std::span<const std::uint8_t> bytes, const std::string& path,
+                             const FileStamp* expected) {
   SaveResult saved;
   const LockedOpen open = OpenLocked(path);
   if (!open.file) {
@@ -66,9 +85,7 @@ SaveResult WriteScenarioFile(const ScenarioRecords& doc, const std::string& path
     saved.changed = true;
     return saved;
   }
-  const std::vector<std::uint8_t> blocks = ScenarioBlocks(doc);
-  NewContent content(blocks);
-  content.keep_rest = true;
+  NewContent content(bytes);
   content.written = [&](int fd) { saved.stamp = StampOf(fd, scnfile::kLongestRead); };
   if (const WriteFailure failure = WriteOver(*open.file, content); failure.Failed()) {
     saved.error = Sentence(failure);

@@ -47,7 +47,8 @@ void ShowFolderErrorBox(UiContext& ui, const PickResult& picked) {
 // failure leaves an earlier scenario loaded as it was, edits included.
 bool LoadScenarioFile(App& app, const std::string& path) {
   FileStamp stamp;
-  ParseResult result = ReadScenarioFile(path, &stamp);
+  std::vector<std::uint8_t> tail;
+  ParseResult result = ReadScenarioFile(path, &stamp, &tail);
   if (!result.scenario) {
     ShowFileErrorBox(app, "Cannot load the scenario file", path, result.error,
                      "Nothing was changed.");
@@ -57,6 +58,7 @@ bool LoadScenarioFile(App& app, const std::string& path) {
   app.doc.load_status = 0;
   app.doc.file_name = path;
   app.doc.disk = std::move(stamp);
+  app.doc.tail = std::move(tail);
   const LoadReport& report = result.scenario->units.report;
   if (report.too_many_total) ShowTooManyUnitsBox(app, *report.too_many_total);
   if (report.mismatch) ShowCountMismatchBox(app, report.mismatch->read, report.mismatch->total);
@@ -82,10 +84,11 @@ void SaveScenarioFile(App& app) {
     ShowSaveWhatBox(app);
     return;
   }
-  SaveResult saved = WriteScenarioFile(app.doc, app.doc.file_name, &app.doc.disk);
+  const std::vector<std::uint8_t> content = SavedFileContent(app.doc);
+  SaveResult saved = WriteScenarioFile(content, app.doc.file_name, &app.doc.disk);
   if (saved.changed) {
     if (!MaySaveOverChangedFile(app)) return;  // the edits stay, unsaved
-    saved = WriteScenarioFile(app.doc, app.doc.file_name);
+    saved = WriteScenarioFile(content, app.doc.file_name);
   }
   if (!saved.error.empty()) {
     ShowFileErrorBox(app, "Cannot save the scenario file", app.doc.file_name, saved.error,

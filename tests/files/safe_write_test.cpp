@@ -144,6 +144,7 @@ std::vector<LargeSave> LargeSaves() {
   changed[0] ^= 0xFF;
   ScenarioDocument doc;
   ApplyScenario(ParseScenario(scenario).scenario->image, doc);
+  doc.tail.assign(scenario.begin() + static_cast<std::ptrdiff_t>(ScenarioBlocks(doc).size()), scenario.end());
   return {
       {"any file", Filled(4 << 20, 0xA1), Filled(4 << 20, 0xB2),
        [](const std::string& path, std::uint64_t round) {
@@ -153,7 +154,7 @@ std::vector<LargeSave> LargeSaves() {
       {"the scenario save", scenario, changed,
        [doc](const std::string& path, std::uint64_t) mutable {
          doc.header.bytes[0] ^= 0xFF;  // round 0 writes the changed header
-         return WriteScenarioFile(doc, path).error.empty();
+         return WriteScenarioFile(SavedFileContent(doc), path).error.empty();
        }},
   };
 }

@@ -23,11 +23,11 @@ TEST(ScenarioSaves, TheObserverHearsOfEachSaveThatWroteAFile) {
   std::vector<std::string> heard;
   ObserveScenarioSaves([&](const std::string& saved) { heard.push_back(saved); });
   const ScenarioDocument doc;
-  EXPECT_EQ(WriteScenarioFile(doc, path).error, "");
-  EXPECT_EQ(WriteScenarioFile(doc, test::In(dir, "LINK.SCN")).error, "");  // the link's target
-  EXPECT_NE(WriteScenarioFile(doc, test::In(dir, "GONE.SCN")).error, "");
+  EXPECT_EQ(WriteScenarioFile(SavedFileContent(doc), path).error, "");
+  EXPECT_EQ(WriteScenarioFile(SavedFileContent(doc), test::In(dir, "LINK.SCN")).error, "");  // the link's target
+  EXPECT_NE(WriteScenarioFile(SavedFileContent(doc), test::In(dir, "GONE.SCN")).error, "");
   ObserveScenarioSaves(nullptr);
-  EXPECT_EQ(WriteScenarioFile(doc, path).error, "");
+  EXPECT_EQ(WriteScenarioFile(SavedFileContent(doc), path).error, "");
   const std::string target = std::filesystem::canonical(path).string();
   EXPECT_EQ(heard, (std::vector<std::string>{target, target}));
 }

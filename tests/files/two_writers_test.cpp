@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <thread>
 
@@ -211,6 +212,47 @@ TEST(TwoWriters, AnApplyRacingF9LosesNoEditWithoutAWord) {
     } else {
       EXPECT_EQ(editor.Box(0), kSavedBox);
       EXPECT_TRUE(now == WithStrength(WithStrength(big, 1, 5), 2, 6)) << "an edit was lost";
+    }
+  }
+}
+
+// Saved over another program's change, the file holds the editor's records and the bytes past
+// them as the editor loaded them, in both ways of writing: a new file renamed over it, or the
+// file itself written into (it has a second name) and cut to its length.
+TEST(TwoWriters, F9OverAChangedFileWritesTheBytesPastTheUnitsAsLoaded) {
+  const Bytes loaded = sample::RandomScenario(31, 3, 6, 50'000);
+  const Bytes other = sample::RandomScenario(32, 3, 6, 60'000);
+  struct Case {
+    const char* what;
+    bool second_name;
+    std::function<void(const std::string& path)> change;
+  };
+  const auto replace = [&](const std::string& path) {
+    test::WriteFile(path + ".new", other);
+    std::filesystem::rename(path + ".new", path);
+  };
+  const auto write_into = [&](const std::string& path) { test::WriteFile(path, other); };
+  const auto cut = [](const std::string& path) { ASSERT_EQ(::truncate(path.c_str(), 12'000), 0); };
+  const Case cases[] = {
+      {"replaced by a longer file", false, replace},
+      {"cut short", false, cut},
+      {"second name, written into longer", true, write_into},
+      {"second name, cut short", true, cut},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EditedScenario editor({key::F9, key::Esc});
+    test::WriteFile(editor.path, loaded);
+    if (c.second_name) std::filesystem::create_hard_link(editor.path, In(editor.dir, "SECOND.SCN"));
+    test::LoadDocument(editor.app.doc, editor.path);
+    editor.app.doc.Unit(1).Set(unit::TotalStrength, 5);
+    c.change(editor.path);
+    SaveScenarioFile(editor.app);
+    EXPECT_EQ(editor.Box(0), kChangedBox);
+    EXPECT_EQ(editor.Box(1), kSavedBox);
+    EXPECT_TRUE(test::ReadBytes(editor.path) == WithStrength(loaded, 1, 5));
+    if (c.second_name) {
+      EXPECT_TRUE(test::ReadBytes(In(editor.dir, "SECOND.SCN")) == WithStrength(loaded, 1, 5));
     }
   }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "editors/app.h"
 #include "support/sample_files.h"
@@ -298,6 +299,19 @@ TEST(ScenarioFile, ADirectoryOrADeviceIsNoScenario) {
   test::TempDir dir;
   EXPECT_EQ(ReadScenarioFile(dir.path().string()).error, "The file cannot be loaded: it is a directory.");
   EXPECT_EQ(ReadScenarioFile("/dev/null").error, "The file cannot be loaded: it is not a regular file.");
+}
+
+// The load holds all that lies past the units in memory: up to the largest size, not a byte more.
+TEST(ScenarioFile, AFileLargerThanTheEditorHoldsIsRefused) {
+  test::TempDir dir;
+  const std::string path = test::In(dir, "HUGE.SCN");
+  test::WriteFile(path, sample::DemoScenario());
+  std::vector<std::uint8_t> tail;
+  ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(kLargestScenarioFile)), 0);  // holes: no disk taken
+  ASSERT_TRUE(ReadScenarioFile(path, nullptr, &tail).scenario);
+  EXPECT_EQ(tail.size(), kLargestScenarioFile - 11'350 - 65 * sample::kDemoUnitCount);
+  ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(kLargestScenarioFile + 1)), 0);
+  EXPECT_EQ(ReadScenarioFile(path, nullptr, &tail).error, "The file cannot be loaded: it is larger than 256 MiB.");
 }
 
 }  // namespace

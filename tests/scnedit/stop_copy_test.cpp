@@ -3,6 +3,9 @@
 
 #include <poll.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
 
 #include "support/child_process.h"
 #include "support/file_bytes.h"
@@ -149,6 +152,29 @@ TEST(UnsavedCopy, TheBytesPastTheUnitsComeAlongAsASaveKeepsThem) {
   Bytes expected = file;
   expected[0] = 9;
   EXPECT_EQ(test::ReadBytes(KeepUnsavedChanges(run.app.doc).path), expected);
+}
+
+// The bytes past the units are those the load read, whatever became of the work file since.
+TEST(UnsavedCopy, TheBytesPastTheUnitsAreThoseLoadedWhateverBecameOfTheWorkFile) {
+  const Bytes file = sample::RandomScenario(7, 3, 6, 50'000);  // reaching past what the parse reads
+  const Bytes other = sample::RandomScenario(8, 3, 6, 50'000);
+  struct Case {
+    const char* what;
+    std::function<void(const std::string& work)> change;
+  };
+  const Case cases[] = {
+      {"removed", [](const std::string& work) { std::filesystem::remove(work); }},
+      {"written over by another file of its size", [&](const std::string& work) { test::WriteFile(work, other); }},
+      {"cut short", [](const std::string& work) { ASSERT_EQ(::truncate(work.c_str(), 12'000), 0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StoppedRun run("<F1><BS><BS><BS>9<F10>", file);
+    c.change(run.work);
+    Bytes expected = file;
+    expected[0] = 9;
+    EXPECT_TRUE(test::ReadBytes(KeepUnsavedChanges(run.app.doc).path) == expected);
+  }
 }
 
 TEST(UnsavedCopy, NeverOverAnyFile) {
