@@ -12,8 +12,11 @@ PACKAGE := build/package
 WEB    := build/web
 WEB_CMAKE := build/web-cmake
 WEB_PORT ?= 8437
+RELEASE := build/release-files
+WINDOWS := build/windows
+VERSION := $(shell sed -n 's/^project.scnedit VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 
-.PHONY: all packages build test asan-test odr-check demo bench bench-tool fuzz install package clean web web-demo web-bench
+.PHONY: all packages build test asan-test odr-check demo bench bench-tool fuzz install package release clean web web-demo web-bench
 
 all: build
 
@@ -98,6 +101,13 @@ package:
 	@targets=scnedit; cmake --build $(PACKAGE) --target help | grep -qw scntool && targets="$$targets scntool scntool_map"; \
 	  cmake --build $(PACKAGE) -j $(JOBS) --target $$targets
 	@cd $(PACKAGE) && cpack -G DEB
+
+# What a user downloads, in build/release-files/: scnedit-VERSION-web.zip, the .deb and SHA256SUMS.
+# A `windows` target, once there is one, is built first and its $(WINDOWS)/scnedit-VERSION-windows.zip
+# goes in too.
+RELEASE_WINDOWS := $(if $(shell grep -s '^windows:' Makefile),windows)
+release: web package $(RELEASE_WINDOWS)
+	@tools/make-release.sh $(VERSION) $(WEB) $(PACKAGE) $(WINDOWS) $(RELEASE)
 
 clean:
 	rm -rf build
