@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -51,6 +52,16 @@ struct FieldSpec {
     }
     record[offset] = static_cast<std::uint8_t>(value & 0xFF);
     if (width == 2) record[offset + 1u] = static_cast<std::uint8_t>((value >> 8) & 0xFF);
+  }
+  // The field holds one value in both records: a number by its value, any other as a whole.
+  bool SameIn(const std::uint8_t* a, const std::uint8_t* b) const {
+    if (kind == FieldKind::kNumber) return Read(a) == Read(b);
+    return std::equal(a + offset, a + offset + width, b + offset);
+  }
+  // The field's value in `from` written into `to`, the rest of `to` as it was.
+  void CopyValue(std::uint8_t* to, const std::uint8_t* from) const {
+    if (kind == FieldKind::kNumber) return Write(to, Read(from));
+    std::copy(from + offset, from + offset + width, to + offset);
   }
 };
 

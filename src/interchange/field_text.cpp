@@ -27,9 +27,12 @@ std::string FieldValue(const FieldSpec& f, const std::uint8_t* record) {
   return out;
 }
 
-bool SameValue(const FieldSpec& f, const std::uint8_t* a, const std::uint8_t* b) {
-  if (f.kind == FieldKind::kNumber) return f.Read(a) == f.Read(b);
-  return std::equal(a + f.offset, a + f.offset + f.width, b + f.offset);
+bool SameValue(const FieldSpec& f, const std::uint8_t* a, const std::uint8_t* b) { return f.SameIn(a, b); }
+
+std::string ByteCountText(std::size_t n) { return std::to_string(n) + (n == 1 ? " byte" : " bytes"); }
+
+std::string TrailingText(std::span<const std::uint8_t> bytes) {
+  return bytes.size() <= kTrailingShownWhole ? '"' + HexText(bytes) + '"' : ByteCountText(bytes.size());
 }
 
 }  // namespace scn

@@ -4,13 +4,10 @@
 
 #include "interchange/field_text.h"
 #include "format/text/printable_text.h"
-#include "format/text/text_codec.h"
 
 namespace scn {
 
 namespace {
-
-constexpr std::size_t kTrailingShownWhole = 16;
 
 void DiffRecord(const RecordRef& a, const RecordRef& b, std::vector<std::string>& lines) {
   for (const FieldSpec& f : a.table->fields)
@@ -19,18 +16,16 @@ void DiffRecord(const RecordRef& a, const RecordRef& b, std::vector<std::string>
                       PrintableText(FieldValue(f, b.bytes)));
 }
 
-std::string Bytes(std::size_t n) { return std::to_string(n) + (n == 1 ? " byte" : " bytes"); }
-
 void DiffTrailing(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b,
                   std::vector<std::string>& lines) {
   if (a == b) return;
   if (a.size() <= kTrailingShownWhole && b.size() <= kTrailingShownWhole) {
-    lines.push_back("trailing: \"" + HexText(a) + "\" -> \"" + HexText(b) + "\"");
+    lines.push_back("trailing: " + TrailingText(a) + " -> " + TrailingText(b));
     return;
   }
   const auto first = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
-  lines.push_back("trailing: " + Bytes(a.size()) + " -> " + Bytes(b.size()) + ", first difference at byte " +
-                  std::to_string(first.first - a.begin()));
+  lines.push_back("trailing: " + ByteCountText(a.size()) + " -> " + ByteCountText(b.size()) +
+                  ", first difference at byte " + std::to_string(first.first - a.begin()));
 }
 
 }  // namespace

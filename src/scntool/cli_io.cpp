@@ -71,8 +71,12 @@ std::optional<ScenarioParts> LoadParts(const std::string& path) {
   if (!bytes) return std::nullopt;
   std::string why;
   auto parts = SplitScenario(*bytes, why);
-  if (!parts) Report(path, "error", "is no scenario: " + why);
+  if (!parts) ReportNoScenario(path, why);
   return parts;
+}
+
+void ReportNoScenario(const std::string& path, const std::string& why) {
+  Report(path, "error", "is no scenario: " + why);
 }
 
 bool NameOneFile(const std::string& a, const std::string& b) {
@@ -105,6 +109,20 @@ bool WriteBack(const LockedFile& file, const std::string& path, std::span<const 
   const WriteFailure failure = WriteOver(file, NewContent(bytes));
   if (failure.Failed()) Report(path, "error", "not written: " + WriteFailureText(failure));
   return !failure.Failed();
+}
+
+FileToChange ReadFileToChange(const std::string& path, bool in_place) {
+  FileToChange file;
+  if (!in_place) {
+    file.bytes = ReadInput(path);
+  } else if ((file.locked = OpenForChange(path))) {
+    file.bytes = ReadLocked(*file.locked, path);
+  }
+  return file;
+}
+
+bool WriteChanged(const FileToChange& file, const std::string& target, std::span<const std::uint8_t> bytes) {
+  return file.locked ? WriteBack(*file.locked, target, bytes) : WriteOutput(target, bytes);
 }
 
 void ReportStandardOutputFailure(int error) {

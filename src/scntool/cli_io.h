@@ -36,6 +36,8 @@ std::string CappedReportLines(const std::vector<std::string>& lines, std::string
 // The same for texts that are not lines yet: only those told are made lines.
 std::string CappedReports(const std::vector<std::string>& texts, std::string_view file, std::string_view severity);
 
+// The report of a file that is no scenario, `why` as the load says it.
+void ReportNoScenario(const std::string& path, const std::string& why);
 // The scenario in `path` cut into its parts, or nothing after a report of why not.
 std::optional<ScenarioParts> LoadParts(const std::string& path);
 
@@ -53,6 +55,18 @@ std::optional<std::vector<std::uint8_t>> ReadLocked(const LockedFile& file, cons
 // `bytes` as the whole new content of the locked file, written as every output is; false after
 // a report.
 bool WriteBack(const LockedFile& file, const std::string& path, std::span<const std::uint8_t> bytes);
+
+// A file read to be changed and, when the change goes back into the file itself (`in_place`),
+// its lock, held from the read until the write so that another writer takes its turn after this
+// one instead of undoing it. No bytes after a report.
+struct FileToChange {
+  std::unique_ptr<LockedFile> locked;
+  std::optional<std::vector<std::uint8_t>> bytes;
+};
+FileToChange ReadFileToChange(const std::string& path, bool in_place);
+// `bytes` back into the locked file, or else to `target` as WriteOutput writes; false after a
+// report.
+bool WriteChanged(const FileToChange& file, const std::string& target, std::span<const std::uint8_t> bytes);
 
 // `bytes` to standard output when `path` is empty or "-", else into `path` through the safe
 // writer; false after a report when it failed.

@@ -26,7 +26,7 @@ int ExportSheet(const UnitsOptions& o) {
   if (!file) return kExitTrouble;
   const UnitSheetResult read = ReadUnitSheet(*file);
   if (!read.sheet) {
-    Report(o.input, "error", "is no scenario: " + read.error);
+    ReportNoScenario(o.input, read.error);
     return kExitTrouble;
   }
   const std::string text = o.json ? UnitSheetJson(*read.sheet) : UnitSheetCsv(*read.sheet);
@@ -39,23 +39,6 @@ void ReportIssues(const std::string& sheet, const std::vector<SheetIssue>& issue
   for (const SheetIssue& issue : issues)
     lines.push_back(ReportLine(sheet + ":" + std::to_string(issue.line), severity, PrintableText(issue.text)));
   WriteReports(CappedReportLines(lines, sheet, severity, count));
-}
-
-// The scenario and, when the sheet goes back into the file itself, its lock, held from the read
-// until the write so that another writer takes its turn after this one instead of undoing it.
-struct ScenarioToChange {
-  std::unique_ptr<LockedFile> locked;
-  std::optional<std::vector<std::uint8_t>> bytes;
-};
-
-ScenarioToChange ReadScenarioToChange(const std::string& input, bool in_place) {
-  ScenarioToChange scenario;
-  if (!in_place) {
-    scenario.bytes = ReadInput(input);
-  } else if ((scenario.locked = OpenForChange(input))) {
-    scenario.bytes = ReadLocked(*scenario.locked, input);
-  }
-  return scenario;
 }
 
 bool UsableTarget(const UnitsOptions& o, const std::string& target) {
@@ -76,11 +59,11 @@ int ApplySheet(const UnitsOptions& o) {
   const auto sheet = ReadInput(o.apply);
   if (!sheet) return kExitTrouble;
   const bool in_place = o.input != "-" && (o.output.empty() || NameOneFile(o.output, o.input));
-  const ScenarioToChange scenario = ReadScenarioToChange(o.input, in_place);
+  const FileToChange scenario = ReadFileToChange(o.input, in_place);
   if (!scenario.bytes) return kExitTrouble;
   const UnitEdits edits = ApplyUnitSheet(*scenario.bytes, AsText(*sheet));
   if (!edits.file_error.empty()) {
-    Report(o.input, "error", "is no scenario: " + edits.file_error);
+    ReportNoScenario(o.input, edits.file_error);
     return kExitTrouble;
   }
   ReportIssues(o.apply, edits.warnings, edits.warning_count, "warning");
@@ -91,9 +74,7 @@ int ApplySheet(const UnitsOptions& o) {
   }
   // An unchanged sheet leaves the file alone, its time stamp included.
   if (edits.values_changed == 0 && in_place) return kExitClean;
-  const bool written =
-      scenario.locked ? WriteBack(*scenario.locked, target, edits.bytes) : WriteOutput(target, edits.bytes);
-  if (!written) return kExitTrouble;
+  if (!WriteChanged(scenario, target, edits.bytes)) return kExitTrouble;
   Report(target, "note", Counted(edits.values_changed, "value") + " changed in " + Counted(edits.units_changed, "unit"));
   return kExitClean;
 }

@@ -59,7 +59,7 @@ int DrawMap(const MapOptions& o) {
   if (!bytes) return kExitTrouble;
   const ParseResult parsed = ParseScenario(*bytes);
   if (!parsed.scenario) {
-    Report(o.input, "error", "is no scenario: " + parsed.error);
+    ReportNoScenario(o.input, parsed.error);
     return kExitTrouble;
   }
   const ScenarioImage& image = parsed.scenario->image;
