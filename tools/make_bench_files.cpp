@@ -3,6 +3,8 @@
 //   random/         1,000 files of 400 units' length of random bytes, unit counts and all
 //   clean/          1,000 copies of DEMO400.SCN, in which check finds nothing
 //   history/        99 versions of DEMO400.SCN, each a unit and a hex cell changed from the one before
+//   merge/          BASE.SCN (DEMO400.SCN), OURS.SCN and THEIRS.SCN, each side a field of every unit
+//                   and a bit of every hex cell changed, each its own: a merge of every record
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -61,6 +63,14 @@ void NextVersion(Bytes& file, int v) {
   file[cell] ^= 0x03;
 }
 
+// A side of a merge: the field `unit_field` of every unit and bit `bit` of every hex cell changed.
+Bytes MergeSide(Bytes file, const scn::FieldSpec& unit_field, const scn::BitField& bit) {
+  for (int u = 0; u < kUnits; ++u) SetUnitField(file, u, unit_field, unit_field.Read(file.data() + scn::scnfile::UnitOffset(u + 1)) ^ 1u);
+  for (int y = 1; y <= scn::kMapRows; ++y)
+    for (int x = 1; x <= scn::kMapColumns; ++x) file[scn::scnfile::CellOffset(x, y) + bit.byte] ^= bit.Mask();
+  return file;
+}
+
 Bytes RandomBytes(std::uint32_t seed, std::size_t size) {
   std::mt19937 random(seed);
   Bytes bytes(size);
@@ -85,12 +95,15 @@ int main(int argc, char** argv) {
   Bytes demo400 = Demo400();
   const Bytes map = scn::sample::DemoMap();
   bool ok = MakeDirectory(dir) && WriteFile(dir + "/DEMO400.SCN", demo400) && WriteFile(dir + "/DEMO.MAP", map);
-  for (const char* sub : {"random", "clean", "history"}) ok = ok && MakeDirectory(dir + "/" + sub);
+  for (const char* sub : {"random", "clean", "history", "merge"}) ok = ok && MakeDirectory(dir + "/" + sub);
   ok = ok && WriteFile(dir + "/clean/DEMO.MAP", map);
   for (int i = 0; ok && i < kFiles; ++i) {
     const Bytes random = RandomBytes(static_cast<std::uint32_t>(i + 1), demo400.size());
     ok = Numbered(dir + "/random", "R", i, random) && Numbered(dir + "/clean", "C", i, demo400);
   }
+  ok = ok && WriteFile(dir + "/merge/BASE.SCN", demo400) &&
+       WriteFile(dir + "/merge/OURS.SCN", MergeSide(demo400, scn::unit::ExperienceLevel, scn::hexcell::SupplyPlayer1)) &&
+       WriteFile(dir + "/merge/THEIRS.SCN", MergeSide(demo400, scn::unit::Entrenchment, scn::hexcell::SupplyPlayer2));
   for (int v = 0; ok && v < kVersions; ++v) {
     NextVersion(demo400, v);
     ok = Numbered(dir + "/history", "V", v, demo400);

@@ -48,8 +48,14 @@ int ShowConflicts(const std::string& scenario) {
   if (!std::filesystem::exists(report, error)) return kExitClean;  // nothing left to settle
   const auto text = ReadInput(report);
   if (!text) return kExitTrouble;
-  // The report is text this command wrote, but a file all the same.
-  return WriteOutput("", PrintableText(AsText(*text))) ? kExitFindings : kExitTrouble;
+  // The report is text this command wrote, but a file all the same: each line made printable.
+  std::string lines;
+  for (std::string_view rest = AsText(*text); !rest.empty();) {
+    const std::size_t end = std::min(rest.find('\n'), rest.size());
+    lines += PrintableText(rest.substr(0, end)) + '\n';
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+  }
+  return WriteOutput("", lines) ? kExitFindings : kExitTrouble;
 }
 
 bool IsScenario(const std::vector<std::uint8_t>& bytes, const std::string& shown) {
