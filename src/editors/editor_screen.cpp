@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "screen/pc/colour_sets.h"
+
 namespace scn {
 
 void DrawEditorScreen(TextScreen& screen, const EditorScreen& layout) {
@@ -14,7 +16,11 @@ void DrawEditorScreen(TextScreen& screen, const EditorScreen& layout) {
   WriteTexts(screen, layout.texts);
 }
 
-void SetEditorColors(Form& form) { form.Set_Colors(kYellow, kBlack, kYellow, kBlue, kYellow, kRed); }
+void SetEditorColors(Form& form) {
+  const FormColours& c = kEditorFormColours;
+  form.Set_Colors(c.active.foreground, c.active.background, c.other.foreground, c.other.background,
+                  c.message.foreground, c.message.background);
+}
 
 std::vector<FieldLayout> ColumnRing(std::span<const RingField> fields, int column, int first_row) {
   std::vector<FieldLayout> layout;

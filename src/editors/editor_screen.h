@@ -7,13 +7,13 @@
 #include "editors/app.h"
 #include "format/pc_colors.h"
 #include "format/record_field.h"
+#include "screen/pc/colour_sets.h"
 #include "screen/forms/form_engine.h"
 #include "screen/window.h"
 
 namespace scn {
 
 inline constexpr int kEditorSlot = 3;
-inline constexpr int kLabelForeground = kWhite, kWindowBackground = kBlue, kValueForeground = kYellow;
 
 // The full-screen window of a record editor: title on the top frame, keys on the bottom frame,
 // a separator row above the notes, and the labels and notes.

@@ -48,7 +48,4 @@ static_assert(PaletteInNumberOrder());
 
 constexpr std::uint32_t PcRgb(int pc_colour) { return kPcPalette[static_cast<std::size_t>(pc_colour & 15)].rgb; }
 
-// The colours of a cell the screen was cleared to: the PC's light grey on black.
-inline constexpr int kPlainForeground = kLightGrey, kPlainBackground = kBlack;
-
 }  // namespace scn

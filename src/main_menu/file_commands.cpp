@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "files/scenario_io.h"
+#include "format/pc_colors.h"
 #include "main_menu/load_boxes.h"
 #include "main_menu/save_boxes.h"
 #include "format/text/file_name_text.h"
@@ -26,11 +27,11 @@ constexpr PickerLayout kLoadPicker{.left = 33,
                                    .heading_lines = 0,
                                    .short_view = true,
                                    .frame_style = 2,
-                                   .text_foreground = 15,
-                                   .text_background = 1,
-                                   .heading_foreground = 14,
-                                   .heading_background = 1,
-                                   .list_background = 1};
+                                   .text_foreground = kWhite,
+                                   .text_background = kBlue,
+                                   .heading_foreground = kYellow,
+                                   .heading_background = kBlue,
+                                   .list_background = kBlue};
 
 void ShowFileErrorBox(UiContext& ui, const char* what, const std::string& path,
                       const std::string& reason, const char* outcome) {
@@ -70,7 +71,7 @@ bool LoadScenarioFile(App& app, const std::string& path) {
 void LoadDialog(App& app) {
   app.screen.SaveScreen(kLoadSlot);
   ShadowedWindow(app.screen, kLoadPicker.left, kLoadPicker.top, kLoadPicker.Right(),
-                 kLoadPicker.Bottom(), 15, 1);
+                 kLoadPicker.Bottom(), kLoadPicker.text_foreground, kLoadPicker.text_background);
   // Without a file chosen the document stays as it was, a scenario loaded and edited included,
   // so that F9 can still save it.
   const PickResult picked = PickFile(app, kLoadPicker, "*.scn");

@@ -116,7 +116,7 @@ void TextScreen::GotoXY(int column, int row) {
 }
 
 void TextScreen::Clear() {
-  std::fill(cells_.begin(), cells_.end(), Cell{' ', Attr(7, 0)});
+  std::fill(cells_.begin(), cells_.end(), Cell{});
   cursor_column_ = 1;
   cursor_row_ = 1;
 }

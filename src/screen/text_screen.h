@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "screen/pc/colour_sets.h"
+
 namespace scn {
 
 // A PC text-mode attribute: foreground | background << 4; bit 7 makes the foreground blink.
@@ -14,7 +16,7 @@ constexpr std::uint8_t Attr(int foreground, int background) {
 
 struct Cell {
   std::uint8_t ch = ' ';
-  std::uint8_t attr = Attr(7, 0);
+  std::uint8_t attr = Attr(kPlainText.foreground, kPlainText.background);
   friend bool operator==(const Cell&, const Cell&) = default;
 };
 

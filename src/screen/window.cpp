@@ -1,5 +1,7 @@
 #include "screen/window.h"
 
+#include "screen/pc/colour_sets.h"
+
 namespace scn {
 
 void ShadowedWindow(TextScreen& screen, int left, int top, int right, int bottom, int foreground,
@@ -10,7 +12,8 @@ void ShadowedWindow(TextScreen& screen, int left, int top, int right, int bottom
   static constexpr Offset kOffsets[] = {{2, -1}, {2, 1}, {-2, 1}, {-2, -1}};
   if (shadow_direction >= 1 && shadow_direction <= 4) {
     const Offset o = kOffsets[shadow_direction - 1];
-    screen.DrawBox(left + o.columns, top + o.rows, right + o.columns, bottom + o.rows, 0, 0, 2);
+    screen.DrawBox(left + o.columns, top + o.rows, right + o.columns, bottom + o.rows, kShadow.foreground,
+                   kShadow.background, 2);
   }
   screen.DrawBox(left, top, right, bottom, foreground, background, frame_style);
 }

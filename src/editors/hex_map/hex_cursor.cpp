@@ -1,10 +1,12 @@
 #include "editors/hex_map/hex_cursor.h"
 
+#include "screen/pc/colour_sets.h"
+
 namespace scn {
 
 namespace {
 constexpr std::uint8_t kCursorChar = 0xB2;   // dark shade
-constexpr std::uint8_t kCursorAttr = 0x8E;   // blinking yellow on black
+constexpr std::uint8_t kCursorAttr = Attr(kYellow, kBlack) | kBlinkBit;
 }  // namespace
 
 HexCursor::HexCursor(TextScreen& screen, int column, int row)

@@ -5,6 +5,7 @@
 #include "editors/hex_map/map_screen.h"
 #include "editors/undo_keys.h"
 #include "format/pc_colors.h"
+#include "screen/pc/colour_sets.h"
 #include "screen/window.h"
 #include "editors/units/bulk_tools.h"
 #include "editors/units/unit_form.h"
@@ -16,7 +17,7 @@ namespace scn {
 
 namespace {
 constexpr std::uint8_t kCursorMark = 178;  // the dark shade block
-constexpr std::uint8_t kCursorLook = Attr(128 | kYellow, kBlack);  // blinking
+constexpr std::uint8_t kCursorLook = Attr(kYellow, kBlack) | kBlinkBit;
 
 constexpr ScreenText kLegend[] = {
     {5, 45, kGreen, kBlue, "Not recomend to change."},

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "format/pc_colors.h"
 #include "screen/forms/form_field.h"
 #include "screen/forms/form_message_line.h"
 #include "screen/forms/form_validation.h"
@@ -70,7 +71,7 @@ struct Form::State {
 
   // ---- set-up ----
   [[noreturn]] void SetupError(const std::string& text) {
-    ui.screen.WriteAt(1, 12, 0, 7, text);
+    ui.screen.WriteAt(1, 12, kBlack, kLightGrey, text);
     ui.GetKey();
     throw FormSetupError(text);
   }

@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "format/pc_colors.h"
 #include "screen/console.h"
 
 namespace scn {
@@ -16,9 +17,9 @@ struct PickerLayout {
   int heading_lines = 0;
   bool short_view = true;  // names only, no sizes or dates
   int frame_style = 2;
-  int text_foreground = 15, text_background = 1;        // frame and names
-  int heading_foreground = 14, heading_background = 1;  // headings and prompts
-  int list_background = 1;
+  int text_foreground = kWhite, text_background = kBlue;        // frame and names
+  int heading_foreground = kYellow, heading_background = kBlue;  // headings and prompts
+  int list_background = kBlue;
 
   int Right() const { return left + list_columns * column_width + 1; }
   int Bottom() const { return top + heading_lines + list_rows + 1; }
