@@ -13,7 +13,7 @@ void MainCommandLoop(App& app) {
   for (;;) {
     ShowWorkFile(app);
     const KeyCode key = KeyAfterNote(app);
-    if (key == key::Esc && MayLeaveDocument(app, LeaveFor::kExit)) return;
+    if (key == kEndKey && MayLeaveDocument(app, LeaveFor::kExit)) return;
     if (UndoOrRedo(app, key)) continue;
     for (const MainCommand& command : MainCommands())
       if (command.key == key) command.run(app);

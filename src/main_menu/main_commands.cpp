@@ -16,9 +16,15 @@ namespace {
 void About(App& app) { ShowAboutBox(app); }
 
 constexpr MainCommand kMainCommands[] = {
-    {key::F1, EditScenarioData},   {key::F2, SelectPlayer},    {key::F3, EditHexMap},
-    {key::F4, EditGeneralMapData}, {key::F5, EditUnitData},    {key::F6, ShowHelpMenu},
-    {key::F7, About},              {key::F8, LoadDialogKeepingChanges},      {key::F9, SaveScenarioFile},
+    {key::F1, "Scenario data.", "scenario data", EditScenarioData},
+    {key::F2, "Player data.", "players", SelectPlayer},
+    {key::F3, "Hex map data.", "hex map", EditHexMap},
+    {key::F4, "General map data.", "general map", EditGeneralMapData},
+    {key::F5, "Unit data.", "units", EditUnitData},
+    {key::F6, "Help.", "help", ShowHelpMenu},
+    {key::F7, "About.", "about", About},
+    {key::F8, "Load.", "load", LoadDialogKeepingChanges},
+    {key::F9, "Save.", "save", SaveScenarioFile},
 };
 }  // namespace
 

@@ -4,6 +4,8 @@
 
 #include "format/pc_colors.h"
 #include "format/text/file_name_text.h"
+#include "main_menu/main_commands.h"
+#include "screen/pc/pc_keyboard.h"
 #include "screen/text_fit.h"
 #include "screen/window.h"
 
@@ -12,15 +14,6 @@ namespace scn {
 namespace {
 constexpr ScreenText kMainMenuTexts[] = {
     {11, 6, kWhite, kBlue, " Main Menu "},
-    {5, 8, kYellow, kBlue, "F1 : Scenario data."},
-    {5, 9, kYellow, kBlue, "F2 : Player data."},
-    {5, 10, kYellow, kBlue, "F3 : Hex map data."},
-    {5, 11, kYellow, kBlue, "F4 : General map data."},
-    {5, 12, kYellow, kBlue, "F5 : Unit data."},
-    {5, 13, kYellow, kBlue, "F6 : Help."},
-    {5, 14, kYellow, kBlue, "F7 : About."},
-    {5, 15, kYellow, kBlue, "F8 : Load."},
-    {5, 16, kYellow, kBlue, "F9 : Save."},
     {10, 18, kWhite, kBlue, " ESC : Exit "},
     {3, 24, kWhite, kBlue, "Scenario workfile : "},
 };
@@ -37,6 +30,9 @@ constexpr ScreenText kNoteTexts[] = {
     {37, 14, kYellow, kBlue, "to there correct value. This is do to"},
     {37, 15, kYellow, kBlue, "some unknown bits/byte to me."},
 };
+
+// The commands, one to a row from here, each as its key's label and what it does.
+constexpr int kCommandsColumn = 5, kFirstCommandRow = 8;
 
 constexpr int kWorkFileColumn = 23;
 constexpr int kWorkFileWidth = 57;  // columns 23 to 79
@@ -59,6 +55,10 @@ void ShowBanner(TextScreen& screen, std::string_view title, std::string_view dat
 void DrawMainMenu(TextScreen& screen) {
   ShadowedWindow(screen, 3, 6, 29, 18, kWhite, kBlue);
   WriteTexts(screen, kMainMenuTexts);
+  int row = kFirstCommandRow;
+  for (const MainCommand& command : MainCommands())
+    screen.WriteAt(kCommandsColumn, row++, kYellow, kBlue,
+                   std::string(PcKeyLabel(command.key)) + " : " + std::string(command.menu_text));
 }
 
 void ShowNoteBox(TextScreen& screen) {

@@ -1,8 +1,12 @@
 #include "scnedit/command_line.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <vector>
 
 #include "format/text/file_name_text.h"
+#include "main_menu/main_commands.h"
+#include "screen/pc/pc_keyboard.h"
 
 #ifndef SCNEDIT_VERSION
 #define SCNEDIT_VERSION "unknown"
@@ -15,17 +19,34 @@ namespace {
 constexpr int kUsageError = 2;
 constexpr const char* kUsage = "Usage: scnedit [--no-mouse] [FILE]\n";
 
-constexpr const char* kKeysInBrief =
-    "Keys at the main menu:\n"
-    "  F1 scenario data   F2 players   F3 hex map   F4 general map   F5 units\n"
-    "  F6 help            F7 about     F8 load      F9 save          Esc end\n"
+constexpr const char* kOtherKeysInBrief =
     "  Ctrl-Z undo        Ctrl-Y redo  (also in the hex map and unit editors)\n"
     "In every window Esc leaves and F10 accepts. Esc and F8 ask first when changes\n"
     "are not saved; on SIGHUP or SIGTERM they are kept in FILE.save.\n";
 
+// The main menu's keys, each as its label and what it does, five to a line; a column is as
+// wide as its widest entry and three blanks.
+std::string MainMenuKeys() {
+  std::vector<std::string> entries;
+  for (const MainCommand& command : MainCommands())
+    entries.push_back(std::string(PcKeyLabel(command.key)) + " " + std::string(command.brief));
+  entries.push_back(std::string(PcKeyLabel(kEndKey)) + " " + std::string(kEndBrief));
+  constexpr std::size_t kPerLine = 5, kGap = 3;
+  std::vector<std::size_t> widths(kPerLine, 0);
+  for (std::size_t i = 0; i < entries.size(); ++i)
+    widths[i % kPerLine] = std::max(widths[i % kPerLine], entries[i].size() + kGap);
+  std::string keys = "Keys at the main menu:\n";
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const bool ends_line = i % kPerLine == kPerLine - 1 || i + 1 == entries.size();
+    keys += (i % kPerLine == 0 ? "  " : "") + entries[i];
+    keys += ends_line ? std::string("\n") : std::string(widths[i % kPerLine] - entries[i].size(), ' ');
+  }
+  return keys;
+}
+
 std::string Footer(const std::optional<std::string>& readme) {
   const std::string more = readme ? " and in " + FileNameLine(*readme) : "";
-  return std::string(kKeysInBrief) + "\nMore in the manual page scnedit(1)" + more + "\n";
+  return MainMenuKeys() + kOtherKeysInBrief + "\nMore in the manual page scnedit(1)" + more + "\n";
 }
 
 }  // namespace
