@@ -70,7 +70,8 @@ int Conflicted(const MergeOptions& o, const MergeNames& n, const ScenarioMerge& 
   const std::string conflicts = Counted(merge.conflicts.size(), "conflict");
   if (!o.output.empty()) {
     if (!WriteOutput(o.output, merge.bytes)) return kExitTrouble;
-    Report(o.output, "note", conflicts + "; written with the values of " + n.shown[kOurSide] + " at them");
+    Report(o.output, "note",
+           conflicts + "; written with the values of " + PrintableText(n.shown[kOurSide]) + " at them");
   } else if (o.git) {
     if (!WriteOutput(ReportPath(o.files[3]), lines)) return kExitTrouble;
     Report(n.shown[kOurSide], "note", conflicts + "; kept as it was, the conflicts listed in " +
@@ -104,7 +105,7 @@ int RunMerge(const MergeOptions& o) {
   std::error_code ignored;  // a report that was never written
   if (o.git) std::filesystem::remove(ReportPath(o.files[3]), ignored);
   Report(o.git ? n.shown[kOurSide] : n.target, "note",
-         Counted(merge.changes_taken, "change") + " merged from " + n.shown[kTheirSide]);
+         Counted(merge.changes_taken, "change") + " merged from " + PrintableText(n.shown[kTheirSide]));
   return kExitClean;
 }
 

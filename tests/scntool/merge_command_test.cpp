@@ -137,6 +137,18 @@ TEST_F(MergeCommand, MergesEachFieldTakingTheSideThatChangedIt) {
   }
 }
 
+TEST_F(MergeCommand, FileNamesInItsNotesAreShownEscaped) {
+  const std::string theirs = "T\x1b[31m.SCN";
+  test::WriteFile(test::In(dir, "O.SCN"), sample::DemoScenario());
+  test::WriteFile(test::In(dir, theirs), Demo(Header(header::Ground, 1)));
+  const test::ToolRun clean = test::RunTool(dir, {"merge", "B.SCN", "O.SCN", theirs});
+  EXPECT_EQ(clean.err, "O.SCN: note: 1 change merged from T\\x1b[31m.SCN\n");
+  const std::string ours = "O\x1b[31m.SCN";
+  test::WriteFile(test::In(dir, ours), Demo(Header(header::Ground, 2)));
+  const test::ToolRun conflict = test::RunTool(dir, {"merge", "B.SCN", ours, theirs, "-o", "M.SCN"});
+  EXPECT_EQ(conflict.err, "M.SCN: note: 1 conflict; written with the values of O\\x1b[31m.SCN at them\n");
+}
+
 TEST_F(MergeCommand, BadInputWritesNothingAndNamesTheFile) {
   test::Bytes short_file = sample::DemoScenario();
   short_file.resize(100);
