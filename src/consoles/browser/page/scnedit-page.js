@@ -38,6 +38,7 @@ var Module = (function () {
     blinkOn: true,
     blinkTick: 0,
     cw: 8, ch: 16,                  // a cell in device pixels
+    shape: '',                      // the cell, the rows and the pixel ratio laid out last
     masks: null,                    // each glyph scaled to the cell, one byte a pixel
     image: null, pixels: null,
     dirty: null,                    // the rectangle of cells to put on the canvas
@@ -77,14 +78,25 @@ var Module = (function () {
     return masks;
   }
 
-  // The largest whole-pixel cell with which 80 columns and the rows fit the window.
+  // The largest cell of whole device pixels with which 80 columns and the rows fit a box of
+  // width x height device pixels: its height is the nearest to the aspect, or the next below
+  // where that one would overflow.
+  function cellSize(width, height, rows) {
+    const aspect = CELL_ASPECT[rows] || 2;
+    const cw = Math.max(4, Math.floor(Math.min(width / COLUMNS, height / (rows * aspect))));
+    const nearest = Math.round(cw * aspect);
+    return [cw, Math.max(4, nearest * rows <= height ? nearest : Math.floor(cw * aspect))];
+  }
+
   function layout() {
-    const box = $('screen-box');
     const ratio = window.devicePixelRatio || 1;
-    const aspect = CELL_ASPECT[screen.rows] || 2;
-    const width = Math.max(1, box.clientWidth) * ratio, height = Math.max(1, box.clientHeight) * ratio;
-    const cw = Math.max(4, Math.floor(Math.min(width / COLUMNS, height / (screen.rows * aspect))));
-    const ch = Math.max(4, Math.round(cw * aspect));
+    // The box's own size, not clientWidth and clientHeight, which are rounded, up as well as down.
+    const box = $('screen-box').getBoundingClientRect();
+    const [cw, ch] = cellSize(Math.floor(Math.max(1, box.width) * ratio), Math.floor(Math.max(1, box.height) * ratio),
+                              screen.rows);
+    const shape = [cw, ch, screen.rows, ratio].join();
+    if (shape === screen.shape) return;  // the same cells: the box only moves them
+    screen.shape = shape;
     if (cw !== screen.cw || ch !== screen.ch || !screen.masks) screen.masks = scaleGlyphs(cw, ch);
     screen.cw = cw;
     screen.ch = ch;
