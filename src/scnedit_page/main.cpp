@@ -10,10 +10,12 @@
 #include "scnedit_page/document_watch.h"
 #include "scnedit_page/kept_copies.h"
 #include "screen/forms/form_engine.h"
+#include "screen/picker/file_picker.h"
 
 EM_JS(void, page_saved, (const char* path), { Module.page.saved(UTF8ToString(path)); });
 
 int main() {
+  scn::KeepPickerInStartFolder(true);  // above the working folder are the page's own folders
   scn::RestoreKeptCopies();
   scn::ObserveScenarioSaves([](const std::string& path) { page_saved(path.c_str()); });
   scn::BrowserConsole console;

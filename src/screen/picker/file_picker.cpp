@@ -16,6 +16,12 @@ namespace {
 constexpr char kCutMarker = '\xAF';  // the last cell of a name too long for its column
 constexpr std::string_view kHint = "Enter:Choose  F2:Name  ESC:Exit";
 
+bool g_keep_in_start_folder = false;
+
+bool IsWithin(const std::string& path, const std::string& folder) {
+  return folder == "/" || path == folder || path.starts_with(folder + "/");
+}
+
 // A typed character a name can hold: printable ASCII or a code page 437 letter or sign.
 bool IsNameCharacter(KeyCode key) { return IsTypedChar(key) && TypedCharByte(key) >= ' '; }
 
@@ -25,6 +31,7 @@ class Picker {
       : ui_(ui), layout_(layout), mask_(mask) {}
 
   PickResult Run(const std::string& start_dir) {
+    top_ = g_keep_in_start_folder ? NormalPath(start_dir) : "/";
     DirectoryListing listing = ListDirectory(start_dir, mask_);
     if (!listing.error.empty()) return PickResult::Unreadable(start_dir, listing.error);
     Show(start_dir, std::move(listing), {});
@@ -40,6 +47,7 @@ class Picker {
   int Inner() const { return layout_.Right() - layout_.left - 1; }
   int PageSize() const { return layout_.list_rows * layout_.list_columns; }
   int LastIndex() const { return static_cast<int>(entries_.size()) - 1; }
+  bool IsTop(const std::string& dir) const { return NormalPath(dir) == top_; }
 
   // Reads `dir` and shows it; false, with the reason shown, when it cannot be read.
   bool Enter(const std::string& dir, std::string_view highlight) {
@@ -151,7 +159,7 @@ class Picker {
   }
 
   void GoUp() {
-    if (dir_ == "/") return;
+    if (IsTop(dir_)) return;
     const std::string child = dir_.substr(dir_.rfind('/') + 1);
     Enter(ParentPath(dir_), child);
   }
@@ -196,6 +204,11 @@ class Picker {
   std::optional<PickResult> TypedChoice(const std::string& typed) {
     if (typed.empty()) return std::nullopt;
     const std::string path = NormalPath(typed.front() == '/' ? typed : JoinPath(dir_, typed));
+    if (!IsWithin(path, top_)) {
+      ui_.Beep();
+      notice_ = "Outside the working folder";
+      return std::nullopt;
+    }
     if (!IsDirectory(path)) return PickResult{kPickerChosen, path};
     Enter(path, {});
     return std::nullopt;
@@ -204,6 +217,7 @@ class Picker {
   UiContext& ui_;
   const PickerLayout& layout_;
   std::string mask_;
+  std::string top_;  // the folder the picker goes no higher than
   std::string dir_;
   std::vector<DirectoryEntry> entries_;
   bool has_files_ = false;
@@ -228,5 +242,7 @@ PickResult PickFile(UiContext& ui, const PickerLayout& layout, std::string_view 
   ui.screen.RestoreScreen(kPickerSlot);
   return result;
 }
+
+void KeepPickerInStartFolder(bool keep) { g_keep_in_start_folder = keep; }
 
 }  // namespace scn

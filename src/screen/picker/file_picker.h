@@ -61,4 +61,9 @@ inline constexpr int kPickerSlot = 7;
 PickResult PickFile(UiContext& ui, const PickerLayout& layout, std::string_view mask,
                     const std::string& start_dir = {});
 
+// Whether the picker stays within the folder it opens in: there Backspace and ".." stay (the
+// list looks as in any folder), and a typed name that leads out of it is refused. Off unless a program turns it on:
+// the web page does, as its file system above the working folder holds only the page's own.
+void KeepPickerInStartFolder(bool keep);
+
 }  // namespace scn

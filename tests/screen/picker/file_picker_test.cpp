@@ -310,5 +310,48 @@ TEST(FilePicker, ADirectoryThatCannotBeOpenedIsSaidAndTheListStays) {
   EXPECT_NE(result.find(Cell("a.scn") + "|1"), std::string::npos) << result;
 }
 
+// Kept in its start folder (the page's working folder), the picker stays there at Backspace
+// and "..", and a typed name that leads out is refused, said and beeped; below the start
+// folder Backspace leads back up to it.
+TEST(FilePicker, KeptInItsStartFolderItGoesNoHigher) {
+  struct KeepInStartFolder {
+    KeepInStartFolder() { KeepPickerInStartFolder(true); }
+    ~KeepInStartFolder() { KeepPickerInStartFolder(false); }
+  } keep;
+  struct Case {
+    std::vector<KeyCode> keys;
+    const char* typed;   // then Enter, and Esc where it is refused
+    const char* chosen;  // in the test's folder; "" when nothing is
+  };
+  const Case cases[] = {
+      {{key::Backspace, key::Enter}, "", "top.scn"},
+      {{key::Home, key::Enter, key::End, key::Enter}, "", "top.scn"},
+      // Into sub, back up, Backspace again stays; down from sub/ to top.scn.
+      {{key::Up, key::Enter, key::Backspace, key::Backspace, key::Down, key::Enter}, "", "top.scn"},
+      {{key::F2}, "../x.scn", ""},
+      {{key::F2}, "/elsewhere/y.scn", ""},
+      {{key::Up, key::Enter, key::F2}, "../../x.scn", ""},
+      {{key::F2}, "sub/../new.scn", "new.scn"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    PickerDir d({"top.scn", "sub/in.scn"}, {"sub"});
+    Journey j(c.keys);
+    if (*c.typed) {
+      j.console.AddText(c.typed);
+      j.console.Add({key::Enter, key::Esc});
+    }
+    const PickResult r = j.Pick(d.Path());
+    if (*c.chosen) {
+      EXPECT_EQ(r.path, d.Path(c.chosen));
+      continue;
+    }
+    EXPECT_EQ(r.status, kPickerEscaped);
+    const TextScreen& refused = j.At(j.console.KeysUsed() - 1);
+    EXPECT_NE(TextAt(refused, 34, 20, 42).find("Outside the working folder"), std::string::npos);
+    EXPECT_EQ(j.console.Beeps(), 1);
+  }
+}
+
 }  // namespace
 }  // namespace scn
