@@ -7,6 +7,7 @@ journey_screen (tools/journey_screen.cpp). Paths come from the environment where
 them: SCNEDIT_WEB_DIR (build/web), SCNEDIT_TOOL_DIR (the native build), SCNEDIT_CHROMIUM and
 SCNEDIT_CHROMEDRIVER (else found on PATH).
 """
+import atexit
 import functools
 import gzip
 import http.server
@@ -80,10 +81,19 @@ def journey_names():
 
 
 @functools.lru_cache(maxsize=None)
+def _journey_folder():
+    """A working folder for the terminal's journeys of this process alone: the journeys' usual
+    one is shared by every test that runs at the same time. The page then works in it too."""
+    top = tempfile.mkdtemp(prefix="scnedit-journeys-")
+    atexit.register(shutil.rmtree, top, ignore_errors=True)
+    return os.path.join(top, "work")
+
+
+@functools.lru_cache(maxsize=None)
 def terminal_journey(name):
     """journey_screen --json: the fixture, the keys as the page presses them, the screen, the files written."""
-    run = subprocess.run([os.path.join(tool_dir(), "journey_screen"), "--json", os.path.join(JOURNEYS_DIR, name)],
-                         capture_output=True, check=False)
+    run = subprocess.run([os.path.join(tool_dir(), "journey_screen"), "--json", "--dir", _journey_folder(),
+                          os.path.join(JOURNEYS_DIR, name)], capture_output=True, check=False)
     if run.returncode != 0:
         raise AssertionError("journey_screen %s failed: %s" % (name, run.stderr.decode(errors="replace")))
     return json.loads(run.stdout)
