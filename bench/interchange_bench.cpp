@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <unistd.h>
@@ -16,9 +17,10 @@
 namespace {
 
 const scn::ScenarioParts& FullParts() {
+  static const std::vector<std::uint8_t> file = scn::sample::RandomScenario(400, 400, 400);
   static const scn::ScenarioParts parts = [] {
     std::string error;
-    return *scn::SplitScenario(scn::sample::RandomScenario(400, 400, 400), error);
+    return *scn::SplitScenario(file, error);
   }();
   return parts;
 }
@@ -44,15 +46,21 @@ struct NoEvents {
 };
 void BM_JsonParserAlone400Units(benchmark::State& state) {
   const std::string json = scn::DumpJson(FullParts());
+  scn::LargeBuffer text;
+  text.resize(json.size());
+  std::memcpy(text.data(), json.data(), json.size());
   NoEvents events;
-  for (auto _ : state) benchmark::DoNotOptimize(scn::JsonReader<NoEvents>(json, events, 32).Read());
+  for (auto _ : state) benchmark::DoNotOptimize(scn::JsonReader<NoEvents>(text, events, 32).Read());
 }
 BENCHMARK(BM_JsonParserAlone400Units)->Unit(benchmark::kMillisecond);
 
 void BM_Diff400Units(benchmark::State& state) {
   scn::ScenarioParts other = FullParts();
   other.image.units[200].bytes[26] ^= 1;
-  for (auto _ : state) benchmark::DoNotOptimize(scn::DiffScenarios(FullParts(), other));
+  for (auto _ : state) {
+    scn::TextPieces lines([](std::string_view piece) { benchmark::DoNotOptimize(piece.data()); });
+    benchmark::DoNotOptimize(scn::DiffScenarios(FullParts(), other, lines));
+  }
 }
 BENCHMARK(BM_Diff400Units)->Unit(benchmark::kMillisecond);
 

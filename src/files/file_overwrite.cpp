@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <unistd.h>
+#include <vector>
 
 #include "files/file_replacement.h"
 
@@ -15,7 +16,23 @@ bool RenameImpossible(const WriteFailure& r) {
   return r.step == WriteStep::kCreate && (r.error == EACCES || r.error == EPERM || r.error == EROFS);
 }
 
+WriteFailure WriteInPlace(const LockedFile& file, const NewContent& content);
+
+// Content that is made is made whole first, so that a failure to make it leaves the file as it was.
+WriteFailure WriteMadeInPlace(const LockedFile& file, const NewContent& content) {
+  std::vector<std::uint8_t> whole;
+  const int e = content.make([&](std::span<const std::uint8_t> piece) {
+    whole.insert(whole.end(), piece.begin(), piece.end());
+    return 0;
+  });
+  if (e != 0) return {WriteStep::kWriteInPlace, e};
+  NewContent made(whole);
+  made.written = content.written;
+  return WriteInPlace(file, made);
+}
+
 WriteFailure WriteInPlace(const LockedFile& file, const NewContent& content) {
+  if (content.make) return WriteMadeInPlace(file, content);
   posix::FileSizeSignalIgnored keep_running;
   const int fd = file.Fd();
   if (const int e = posix::WriteAllAt(fd, content.bytes.data(), content.bytes.size(), 0))
@@ -29,12 +46,17 @@ WriteFailure WriteInPlace(const LockedFile& file, const NewContent& content) {
 
 }  // namespace
 
+int WriteContent(const NewContent& content, int fd) {
+  if (!content.make) return posix::WriteAll(fd, content.bytes.data(), content.bytes.size());
+  return content.make([fd](std::span<const std::uint8_t> piece) { return posix::WriteAll(fd, piece.data(), piece.size()); });
+}
+
 WriteFailure WriteOver(const LockedFile& file, const NewContent& content) {
   if (RenameWouldSplitLinks(file.Status())) return WriteInPlace(file, content);
   NewFile replacement;
   replacement.path = file.Name();
   replacement.replaced = &file.Status();
-  replacement.fill = [&](int fd) { return posix::WriteAll(fd, content.bytes.data(), content.bytes.size()); };
+  replacement.fill = [&](int fd) { return WriteContent(content, fd); };
   replacement.made = content.written;
   const WriteFailure result = PutNewFile(replacement);
   if (RenameImpossible(result)) return WriteInPlace(file, content);

@@ -4,14 +4,17 @@
 #include <span>
 
 #include "files/locked_file.h"
+#include "files/safe_write.h"
 #include "files/write_failure.h"
 
 namespace scn {
 
-// The new content of an existing file.
+// The new content of an existing file: its bytes, or what makes them as they are written.
 struct NewContent {
   explicit NewContent(std::span<const std::uint8_t> b) : bytes(b) {}
+  explicit NewContent(ContentMaker m) : make(std::move(m)) {}
   std::span<const std::uint8_t> bytes;
+  ContentMaker make;  // if set, the content instead of `bytes`
   std::function<void(int fd)> written;  // if set, called with the file as written, before the lock goes
 };
 
@@ -21,6 +24,10 @@ struct NewContent {
 // its first byte and cut to its new length: a file with other names
 // (they would keep the old content), one in a folder that takes no new file, one whose owner or
 // group a new file cannot be given.
+// Made content is written into the file itself only once it is whole (it is then held in memory).
 WriteFailure WriteOver(const LockedFile& file, const NewContent& content);
+
+// The content into `fd` from where it stands; 0 or the errno of the failure.
+int WriteContent(const NewContent& content, int fd);
 
 }  // namespace scn

@@ -11,30 +11,38 @@ namespace {
 // Another writer may make the file between the look and the making: it is then written over.
 constexpr int kMostTries = 10;
 
-WriteFailure MakeNew(const std::string& path, std::span<const std::uint8_t> bytes) {
+WriteFailure MakeNew(const std::string& path, const NewContent& content) {
   NewFile file;
   file.path = path;
   file.mode = WriteMode::kCreateOnly;
-  file.fill = [&](int fd) { return posix::WriteAll(fd, bytes.data(), bytes.size()); };
+  file.fill = [&](int fd) { return WriteContent(content, fd); };
   return PutNewFile(file);
 }
 
-WriteFailure CreateOrReplace(const std::string& path, std::span<const std::uint8_t> bytes) {
+WriteFailure CreateOrReplace(const std::string& path, const NewContent& content) {
   WriteFailure made;
   for (int tries = 0; tries < kMostTries; ++tries) {
     const LockedOpen open = OpenLocked(path);
-    if (open.file) return WriteOver(*open.file, NewContent{bytes});
+    if (open.file) return WriteOver(*open.file, content);
     if (open.failure.step != WriteStep::kGone) return open.failure;
-    made = MakeNew(open.name, bytes);
+    made = MakeNew(open.name, content);
     if (made.step != WriteStep::kExists) return made;
   }
   return made;
 }
 
+std::string WriteSafely(const std::string& path, const NewContent& content, WriteMode mode) {
+  return WriteFailureText(mode == WriteMode::kCreateOnly ? MakeNew(path, content) : CreateOrReplace(path, content));
+}
+
 }  // namespace
 
 std::string WriteFileSafely(const std::string& path, std::span<const std::uint8_t> bytes, WriteMode mode) {
-  return WriteFailureText(mode == WriteMode::kCreateOnly ? MakeNew(path, bytes) : CreateOrReplace(path, bytes));
+  return WriteSafely(path, NewContent(bytes), mode);
+}
+
+std::string WriteFileSafely(const std::string& path, const ContentMaker& make, WriteMode mode) {
+  return WriteSafely(path, NewContent(make), mode);
 }
 
 }  // namespace scn

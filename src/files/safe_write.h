@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -15,6 +16,16 @@ enum class WriteMode { kCreateOrReplace, kCreateOnly };  // kCreateOnly fails wh
 // path through symbolic links writes the file they end at, which is made if it does not exist
 // yet. kCreateOnly never follows a link. Returns "" on success, else WriteFailureText.
 std::string WriteFileSafely(const std::string& path, std::span<const std::uint8_t> bytes, WriteMode mode);
+
+// Writes a piece of new content; 0 or the errno of its failure.
+using PieceWriter = std::function<int(std::span<const std::uint8_t> piece)>;
+// Makes a file's whole content, handing it to `write` a piece at a time as it is made; 0, or the
+// first failure `write` returned. It may be called a second time and must then make the same bytes.
+using ContentMaker = std::function<int(const PieceWriter& write)>;
+// The same for content made as it is written, so that it is never held whole: the pieces go
+// into the new file that then takes the name (into the file itself, where WriteOver must write
+// there, only once the whole content is made).
+std::string WriteFileSafely(const std::string& path, const ContentMaker& make, WriteMode mode);
 
 // For the fatal-signal handlers: removes the named temporary file of a save under way, if there
 // is one. Safe in a signal handler (one unlinkat, nothing else).

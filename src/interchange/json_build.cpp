@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -402,10 +403,17 @@ class Builder {
 
 }  // namespace
 
-BuildResult BuildFromJson(std::string_view json_text, bool strict) {
+BuildResult BuildFromJson(LargeBuffer& json_text, bool strict) {
   Builder builder(strict);
   JsonReader<Builder> reader(json_text, builder, kDeepestNesting);
   return builder.Finish(reader.Read());
+}
+
+BuildResult BuildFromJson(std::string_view json_text, bool strict) {
+  LargeBuffer text;
+  text.resize(json_text.size());
+  if (!json_text.empty()) std::memcpy(text.data(), json_text.data(), json_text.size());
+  return BuildFromJson(text, strict);
 }
 
 }  // namespace scn

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <vector>
@@ -15,13 +16,15 @@ namespace {
 constexpr std::size_t kLongestNumber = 5;  // 65535
 
 // The dump's text, written through a pointer into room made beforehand: room is made a record's
-// line at a time, so each value costs a copy and no check.
+// line at a time, so each value costs a copy and no check. Each piece made is handed on once it
+// is large, so that only about a piece is ever held.
 class Writer {
  public:
-  // Reserved whole but made room for a line at a time: no page is touched before it is written.
-  explicit Writer(std::size_t expected) { text_.reserve(expected); }
+  explicit Writer(TextPieces& pieces) : pieces_(pieces), text_(pieces.Text()) {}
+  ~Writer() { Finish(); }
 
   void MakeRoom(std::size_t most) {
+    if (used_ >= TextPieces::kPiece) Finish();
     if (text_.size() - used_ < most) text_.resize(used_ + most);
   }
   void Put(std::string_view part) {
@@ -38,19 +41,27 @@ class Writer {
     MakeRoom(part.size());
     Put(part);
   }
-  // The bytes' hex digits, written straight into the text (the trailing bytes may be most of a file).
+  // The bytes' hex digits, written straight into the text a piece at a time (the trailing bytes
+  // may be most of a file).
   void PutHex(std::span<const std::uint8_t> bytes) {
-    MakeRoom(2 * bytes.size());
-    WriteHexDigits(bytes, text_.data() + used_);
-    used_ += 2 * bytes.size();
+    constexpr std::size_t kBytesAPiece = TextPieces::kPiece / 2;
+    for (std::size_t at = 0; at < bytes.size(); at += kBytesAPiece) {
+      const std::span<const std::uint8_t> part = bytes.subspan(at, std::min(kBytesAPiece, bytes.size() - at));
+      MakeRoom(2 * part.size());
+      WriteHexDigits(part, text_.data() + used_);
+      used_ += 2 * part.size();
+    }
   }
-  std::string Take() {
+  // Hands on what is made.
+  void Finish() {
     text_.resize(used_);
-    return std::move(text_);
+    pieces_.HandOn();
+    used_ = 0;
   }
 
  private:
-  std::string text_;
+  TextPieces& pieces_;
+  std::string& text_;
   std::size_t used_ = 0;
 };
 
@@ -152,23 +163,19 @@ void PutBlock(const FileBlock& block, const ScenarioImage& image, Writer& out) {
   out.PutChecked(count == 0 ? "],\n" : "\n  ],\n");
 }
 
-std::size_t ExpectedLength(const ScenarioParts& parts) {
-  std::size_t length = 1'000 + 2 * parts.trailing.size();
-  for (const FileBlock& block : kFileBlocks)
-    length += TextsOf(*block.record).longest * RecordsWritten(block, parts.image);
-  return length;
-}
-
 }  // namespace
 
-std::string DumpJson(const ScenarioParts& parts) {
-  Writer out(ExpectedLength(parts));
+void DumpJson(const ScenarioParts& parts, TextPieces& pieces) {
+  Writer out(pieces);
   out.PutChecked("{\n  " + KeyText("format") + "\"" + std::string(kJsonFormat) + "\",\n");
   for (const FileBlock& block : kFileBlocks) PutBlock(block, parts.image, out);
   out.PutChecked("  " + KeyText("trailing") + "\"");
   out.PutHex(parts.trailing);
   out.PutChecked("\"\n}\n");
-  return out.Take();
+}
+
+std::string DumpJson(const ScenarioParts& parts) {
+  return WholeText([&](TextPieces& pieces) { DumpJson(parts, pieces); });
 }
 
 }  // namespace scn

@@ -1,11 +1,12 @@
 #pragma once
-// A JSON text read once from its start to its end by RapidJSON's reader (in place, over a copy
-// of the text), each value handed on at once with the text it was written as, so that a message
-// can quote it. Only the JSON builder includes this; it is a template so that each value costs
+// A JSON text read once from its start to its end by RapidJSON's reader, in place: no copy of
+// the text is made, however large. Each value is handed on at once with the text it was written
+// as, so that a message can quote it. Only the JSON builder includes this; it is a template so that each value costs
 // no call through a pointer.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,22 +65,29 @@ std::string_view TokenAt(std::string_view text, std::size_t offset);
 template <typename Events>
 class JsonReader {
  public:
-  JsonReader(std::string_view text, Events& events, int deepest)
-      : text_(text), events_(events), deepest_(deepest) {
+  // `text` is read in place. Reading a string writes its value over it; each string is put back
+  // as it was once read, so that the text is whole again whenever a value is handed on (and
+  // after the read). The byte past its end is made 0 for the read (RapidJSON's end).
+  JsonReader(LargeBuffer& text, Events& events, int deepest)
+      : buffer_(text), size_(text.size()), events_(events), deepest_(deepest) {
     opened_.reserve(static_cast<std::size_t>(deepest) + 1);
-    // On huge pages: made one by one as the copy reaches them, small pages cost more than the
-    // copy itself.
-    copy_.resize(text.size() + kPadding);
-    if (!text.empty()) std::memcpy(copy_.data(), text.data(), text.size());
+    buffer_.resize(size_ + 1);
+    data_ = reinterpret_cast<char*>(buffer_.data());
+    text_ = std::string_view(data_, size_);
+    KeepEscapedStrings();
   }
+  ~JsonReader() { buffer_.resize(size_); }
+  JsonReader(const JsonReader&) = delete;
+  JsonReader& operator=(const JsonReader&) = delete;
 
   // The strings handed on point into the reader's copy: they live as long as the reader.
   JsonEnd Read() {
-    rapidjson::InsituStringStream stream(reinterpret_cast<char*>(copy_.data()));
+    rapidjson::InsituStringStream stream(data_);
     stream_ = &stream;
     rapidjson::Reader reader;
     reader.Parse<rapidjson::kParseInsituFlag>(stream, *this);
     stream_ = nullptr;
+    for (const Kept& k : kept_) std::memcpy(data_ + k.at, k.bytes.data(), k.bytes.size());  // a string cut short
     JsonEnd end;
     if (too_deep_) {
       end.how = JsonEnd::How::kTooDeep;
@@ -117,10 +125,11 @@ class JsonReader {
   bool Double(double) { return TextNumber(); }
   bool RawNumber(const char*, std::size_t, bool) { return TextNumber(); }
   bool String(const char* text, std::size_t length, bool) {
-    return Scalar(JsonKind::kString, std::string_view(text, length), {}, stream_->Tell());
+    const std::size_t start = stream_->Tell();
+    return Scalar(JsonKind::kString, PutBack(start, text, length), {}, start);
   }
   bool Key(const char* text, std::size_t length, bool) {
-    events_.Key(std::string_view(text, length));
+    events_.Key(PutBack(stream_->Tell(), text, length));
     return true;
   }
   bool StartObject() { return Open(JsonKind::kObject); }
@@ -129,8 +138,40 @@ class JsonReader {
   bool EndArray(std::size_t) { return Close(JsonKind::kArray); }
 
  private:
-  // Bytes 0 after the copy: its end for RapidJSON, and room for its 16-byte reads.
-  static constexpr std::size_t kPadding = 32;
+  // The text of a string that holds an escape from its first backslash to its closing quote,
+  // which its reading changes: kept as it was to be put back. A string without one changes
+  // only where its closing quote stood (a 0 is written there).
+  struct Kept {
+    std::size_t at;
+    std::string bytes;
+  };
+  void KeepEscapedStrings() {
+    for (std::size_t at = 0; at < size_;) {
+      const void* found = std::memchr(data_ + at, '\\', size_ - at);
+      if (found == nullptr) return;
+      const auto from = static_cast<std::size_t>(static_cast<const char*>(found) - data_);
+      std::size_t end = from;
+      while (end < size_ && data_[end] != '"') end += data_[end] == '\\' ? 2 : 1;
+      end = std::min(end + 1, size_);
+      kept_.push_back({from, std::string(data_ + from, end - from)});
+      at = end;
+    }
+  }
+
+  // The value of the string just read whose opening quote is at `start`, the text put back as
+  // it was. A value with an escape moves out of the text; any other stays where it stands.
+  std::string_view PutBack(std::size_t start, const char* value, std::size_t length) {
+    const std::size_t end = start + 1 + length;  // where the value ends and its 0 was written
+    while (next_kept_ < kept_.size() && kept_[next_kept_].at <= start) ++next_kept_;
+    if (next_kept_ < kept_.size() && kept_[next_kept_].at <= end) {  // its first escape
+      const std::string_view moved = values_.emplace_back(value, length);
+      const Kept& k = kept_[next_kept_++];
+      std::memcpy(data_ + k.at, k.bytes.data(), k.bytes.size());
+      return moved;
+    }
+    data_[end] = '"';
+    return {value, length};
+  }
 
   bool Scalar(JsonKind kind, std::string_view text, JsonNumber number, std::size_t start) {
     events_.Scalar(JsonScalar{kind, text, number, text_, start});
@@ -156,10 +197,15 @@ class JsonReader {
     return true;
   }
 
+  LargeBuffer& buffer_;
+  std::size_t size_;
+  char* data_ = nullptr;
   std::string_view text_;
   Events& events_;
   int deepest_;
-  LargeBuffer copy_;
+  std::vector<Kept> kept_;
+  std::size_t next_kept_ = 0;
+  std::deque<std::string> values_;  // the values that moved out of the text
   rapidjson::InsituStringStream* stream_ = nullptr;
   std::vector<std::size_t> opened_;  // where each open object or list began
   bool too_deep_ = false;

@@ -20,8 +20,7 @@ ScenarioParts PartsOf(const ParsedScenario& parsed, std::span<const std::uint8_t
   ScenarioParts parts{parsed.image, {}};
   const std::size_t held = parsed.units.held;
   parts.image.units = UnitRecordsOf(file, held);
-  parts.trailing.assign(file.begin() + static_cast<std::ptrdiff_t>(Block(BlockId::kUnits).RecordOffset(held)),
-                        file.end());
+  parts.trailing = file.subspan(Block(BlockId::kUnits).RecordOffset(held));
   return parts;
 }
 

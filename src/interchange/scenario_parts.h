@@ -15,10 +15,13 @@ namespace scn {
 // the 400th, trailing data). Joining the parts gives the file back byte for byte.
 struct ScenarioParts {
   ScenarioImage image;  // image.units: the records held, not only the ones the load reads
-  std::vector<std::uint8_t> trailing;
+  // The bytes after the records, most of a large file: seen where they lie in the file the
+  // parts were cut from, which must outlive them.
+  std::span<const std::uint8_t> trailing;
 };
 
-// Nothing when the file is shorter than the fixed blocks; `error` then says so.
+// Nothing when the file is shorter than the fixed blocks; `error` then says so. The parts
+// point into `file`.
 std::optional<ScenarioParts> SplitScenario(std::span<const std::uint8_t> file, std::string& error);
 // The parts of `file`, which ParseScenario read as `parsed`.
 ScenarioParts PartsOf(const ParsedScenario& parsed, std::span<const std::uint8_t> file);

@@ -28,7 +28,8 @@ bool FieldIsZero(const FieldSpec& f, const std::uint8_t* record) {
 }
 
 // "path: name=value name=value", the fields that are zero left out.
-void PutRecordLine(const FileBlock& block, std::size_t index, const std::uint8_t* record, std::string& out) {
+void PutRecordLine(const FileBlock& block, std::size_t index, const std::uint8_t* record, TextPieces& pieces) {
+  std::string& out = pieces.Text();
   out += RecordPath(block, index);
   out += ':';
   for (const FieldSpec& f : block.record->fields) {
@@ -37,12 +38,14 @@ void PutRecordLine(const FileBlock& block, std::size_t index, const std::uint8_t
     AppendFieldValue(f, record, out);
   }
   out += '\n';
+  pieces.Written();
 }
 
 // Lines of "LABEL OFFSET: hex", the offset that of the line's first byte in the file.
 void PutHexLines(std::string_view label, std::span<const std::uint8_t> bytes, std::size_t first_offset,
-                 std::string& out) {
+                 TextPieces& pieces) {
   constexpr char kHex[] = "0123456789abcdef";
+  std::string& out = pieces.Text();
   for (std::size_t at = 0; at < bytes.size(); at += kBytesPerHexLine) {
     out.append(label).append(" ");
     PutNumber(out, first_offset + at);
@@ -53,15 +56,15 @@ void PutHexLines(std::string_view label, std::span<const std::uint8_t> bytes, st
       out += kHex[b & 15];
     }
     out += '\n';
+    pieces.Written();
   }
 }
 
 }  // namespace
 
-std::string TextconvView(const ScenarioParts& parts) {
+void TextconvView(const ScenarioParts& parts, TextPieces& pieces) {
   const ScenarioImage& image = parts.image;
-  std::string out;
-  out.reserve(64 * 1024);
+  std::string& out = pieces.Text();
   out += "scenario: ";
   PutNumber(out, image.units.size());
   out += " unit records, ";
@@ -70,16 +73,24 @@ std::string TextconvView(const ScenarioParts& parts) {
   ForEachRecord(image, image.units.size(),
                 [&](const FileBlock& block, std::size_t i, std::span<const std::uint8_t> record) {
                   if (block.id == BlockId::kMap && AllZero(record)) return;
-                  PutRecordLine(block, i, record.data(), out);
+                  PutRecordLine(block, i, record.data(), pieces);
                 });
-  PutHexLines("trailing", parts.trailing, scnfile::kFixedSize + image.units.size() * scnfile::kUnitSize, out);
-  return out;
+  PutHexLines("trailing", parts.trailing, scnfile::kFixedSize + image.units.size() * scnfile::kUnitSize, pieces);
+  pieces.HandOn();
+}
+
+void RawBytesView(std::span<const std::uint8_t> file, const std::string& why, TextPieces& pieces) {
+  pieces.Put("not a scenario, shown as its " + std::to_string(file.size()) + " bytes in hex: " + why + "\n");
+  PutHexLines("bytes", file, 0, pieces);
+  pieces.HandOn();
+}
+
+std::string TextconvView(const ScenarioParts& parts) {
+  return WholeText([&](TextPieces& pieces) { TextconvView(parts, pieces); });
 }
 
 std::string RawBytesView(std::span<const std::uint8_t> file, const std::string& why) {
-  std::string out = "not a scenario, shown as its " + std::to_string(file.size()) + " bytes in hex: " + why + "\n";
-  PutHexLines("bytes", file, 0, out);
-  return out;
+  return WholeText([&](TextPieces& pieces) { RawBytesView(file, why, pieces); });
 }
 
 }  // namespace scn

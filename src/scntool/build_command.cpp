@@ -23,9 +23,10 @@ Action AttachBuild(CLI::App& command) {
       "was, as the editor saves.");
   return [options]() {
     if (IsTheInput(options->output, options->input)) return kExitTrouble;
-    const auto json = ReadLargeInput(options->input);
+    auto json = ReadLargeInput(options->input);
     if (!json) return kExitTrouble;
-    const BuildResult result = BuildFromJson(json->Text(), options->strict);
+    const BuildResult result = BuildFromJson(*json, options->strict);
+    json.reset();  // not needed to write the file
     WriteReports(CappedReports(result.warnings, options->input, "warning") +
                  CappedReports(result.errors, options->input, "error"));
     if (!result.bytes) return kExitTrouble;

@@ -66,13 +66,18 @@ std::optional<LargeBuffer> ReadLargeInput(const std::string& path) {
   return bytes;
 }
 
-std::optional<ScenarioParts> LoadParts(const std::string& path) {
-  const auto bytes = ReadInput(path);
+std::optional<LoadedScenario> LoadParts(const std::string& path) {
+  auto bytes = ReadInput(path);
   if (!bytes) return std::nullopt;
+  std::optional<LoadedScenario> loaded(LoadedScenario{std::move(*bytes), {}});
   std::string why;
-  auto parts = SplitScenario(*bytes, why);
-  if (!parts) ReportNoScenario(path, why);
-  return parts;
+  auto parts = SplitScenario(loaded->file, why);
+  if (!parts) {
+    ReportNoScenario(path, why);
+    return std::nullopt;
+  }
+  loaded->parts = std::move(*parts);
+  return loaded;
 }
 
 void ReportNoScenario(const std::string& path, const std::string& why) {
@@ -144,6 +149,36 @@ bool WriteOutput(const std::string& path, std::span<const std::uint8_t> bytes) {
 
 bool WriteOutput(const std::string& path, std::string_view text) {
   return WriteOutput(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+namespace {
+
+// The text `make` makes, each piece handed to `write`; the first failure, after which the rest
+// is made but not written.
+int MakeText(const TextMaker& make, const PieceWriter& write) {
+  int error = 0;
+  TextPieces pieces([&](std::string_view piece) {
+    if (error == 0) error = write(std::span(reinterpret_cast<const std::uint8_t*>(piece.data()), piece.size()));
+  });
+  make(pieces);
+  pieces.HandOn();
+  return error;
+}
+
+}  // namespace
+
+bool WriteOutputAsMade(const std::string& path, const TextMaker& make) {
+  if (path.empty() || path == "-") {
+    const int e = MakeText(make, [](std::span<const std::uint8_t> piece) {
+      return posix::WriteAll(STDOUT_FILENO, piece.data(), piece.size());
+    });
+    if (e != 0) ReportStandardOutputFailure(e);
+    return e == 0;
+  }
+  const std::string failed = WriteFileSafely(
+      path, [&](const PieceWriter& write) { return MakeText(make, write); }, WriteMode::kCreateOrReplace);
+  if (!failed.empty()) Report(path, "error", "not written: " + failed);
+  return failed.empty();
 }
 
 }  // namespace scn::cli

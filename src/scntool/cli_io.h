@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "interchange/scenario_parts.h"
+#include "interchange/text_pieces.h"
 #include "files/large_buffer.h"
 #include "files/locked_file.h"
 
@@ -38,8 +40,13 @@ std::string CappedReports(const std::vector<std::string>& texts, std::string_vie
 
 // The report of a file that is no scenario, `why` as the load says it.
 void ReportNoScenario(const std::string& path, const std::string& why);
+// A scenario file read whole and cut into its parts, which point into its bytes.
+struct LoadedScenario {
+  std::vector<std::uint8_t> file;
+  ScenarioParts parts;
+};
 // The scenario in `path` cut into its parts, or nothing after a report of why not.
-std::optional<ScenarioParts> LoadParts(const std::string& path);
+std::optional<LoadedScenario> LoadParts(const std::string& path);
 
 // True when both paths name one existing file, by whatever names.
 bool NameOneFile(const std::string& a, const std::string& b);
@@ -72,6 +79,10 @@ bool WriteChanged(const FileToChange& file, const std::string& target, std::span
 // writer; false after a report when it failed.
 bool WriteOutput(const std::string& path, std::span<const std::uint8_t> bytes);
 bool WriteOutput(const std::string& path, std::string_view text);
+// Text made a piece at a time, written where WriteOutput writes as it is made: to standard output
+// straight, or into the new file that takes `path`'s name once whole; false after a report.
+using TextMaker = std::function<void(TextPieces& out)>;
+bool WriteOutputAsMade(const std::string& path, const TextMaker& make);
 // The report of a failed write of standard output, `error` an errno.
 void ReportStandardOutputFailure(int error);
 

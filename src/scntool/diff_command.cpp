@@ -22,11 +22,10 @@ Action AttachDiff(CLI::App& command) {
     const auto a = LoadParts(options->a);
     const auto b = LoadParts(options->b);
     if (!a || !b) return kExitTrouble;
-    const std::vector<std::string> lines = DiffScenarios(*a, *b);
-    std::string text;
-    for (const std::string& line : lines) text += line + "\n";
-    if (!WriteOutput("", text)) return kExitTrouble;
-    return lines.empty() ? kExitClean : kExitFindings;
+    std::size_t lines = 0;
+    if (!WriteOutputAsMade("", [&](TextPieces& out) { lines = DiffScenarios(a->parts, b->parts, out); }))
+      return kExitTrouble;
+    return lines == 0 ? kExitClean : kExitFindings;
   };
 }
 

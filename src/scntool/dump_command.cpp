@@ -22,8 +22,11 @@ int WriteTextconvView(const DumpOptions& o) {
   if (!bytes) return kExitTrouble;
   std::string why;
   const auto parts = SplitScenario(*bytes, why);
-  return WriteOutput(o.output, parts ? TextconvView(*parts) : RawBytesView(*bytes, why)) ? kExitClean
-                                                                                           : kExitTrouble;
+  const bool written = WriteOutputAsMade(o.output, [&](TextPieces& out) {
+    if (parts) TextconvView(*parts, out);
+    else RawBytesView(*bytes, why, out);
+  });
+  return written ? kExitClean : kExitTrouble;
 }
 
 }  // namespace
@@ -44,9 +47,11 @@ Action AttachDump(CLI::App& command) {
   return [options]() {
     if (IsTheInput(options->output, options->input)) return kExitTrouble;
     if (options->textconv) return WriteTextconvView(*options);
-    const auto parts = LoadParts(options->input);
-    if (!parts) return kExitTrouble;
-    return WriteOutput(options->output, DumpJson(*parts)) ? kExitClean : kExitTrouble;
+    const auto loaded = LoadParts(options->input);
+    if (!loaded) return kExitTrouble;
+    const bool written =
+        WriteOutputAsMade(options->output, [&](TextPieces& out) { DumpJson(loaded->parts, out); });
+    return written ? kExitClean : kExitTrouble;
   };
 }
 

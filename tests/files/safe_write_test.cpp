@@ -107,6 +107,40 @@ TEST_P(SafeWrite, AFailureSaysWhyAndChangesNothing) {
   }
 }
 
+// Content made a piece at a time goes whole into the file, also where it must be written into
+// the file itself (a second name); a maker that fails midway leaves the file as it was.
+TEST_P(SafeWrite, MadeContentIsWrittenWholeOrNotAtAll) {
+  const auto maker = [](int fail_after) {
+    return [fail_after](const PieceWriter& write) {
+      for (int piece = 0; piece < 3; ++piece) {
+        if (piece == fail_after) return EIO;
+        if (const int e = write(Filled(1000, static_cast<std::uint8_t>(piece)))) return e;
+      }
+      return 0;
+    };
+  };
+  Bytes whole;
+  for (int piece = 0; piece < 3; ++piece) whole.resize(whole.size() + 1000, static_cast<std::uint8_t>(piece));
+  for (const bool second_name : {false, true}) {
+    SCOPED_TRACE(second_name ? "a file with a second name" : "a file of one name");
+    test::WriteFile(Path("old"), Filled(100, 7));
+    if (second_name) {
+      ASSERT_EQ(::link(Path("old").c_str(), Path("other").c_str()), 0);
+    }
+    EXPECT_NE(WriteFileSafely(Path("old"), maker(2), WriteMode::kCreateOrReplace), "");
+    EXPECT_EQ(test::ReadBytes(Path("old")), Filled(100, 7));
+    EXPECT_EQ(WriteFileSafely(Path("old"), maker(-1), WriteMode::kCreateOrReplace), "");
+    EXPECT_EQ(test::ReadBytes(Path("old")), whole);
+    if (second_name) {
+      EXPECT_EQ(test::ReadBytes(Path("other")), whole) << "written into the file itself";
+    }
+    std::filesystem::remove(Path("other"));
+  }
+  EXPECT_EQ(WriteFileSafely(Path("new"), maker(-1), WriteMode::kCreateOnly), "");
+  EXPECT_EQ(test::ReadBytes(Path("new")), whole);
+  EXPECT_EQ(test::NamesIn(dir), (std::set<std::string>{"new", "old"}));
+}
+
 // A child that saves over and over, with the program's own signal handlers armed, until the
 // test stops it; it says when the first save is done. `save` returns false on a failure.
 pid_t StartSavingChild(const std::function<bool(std::uint64_t round)>& save) {

@@ -59,7 +59,8 @@ test::Bytes Demo(const Patch& patch) {
 
 std::size_t DiffLines(const test::Bytes& a, const test::Bytes& b) {
   std::string error;
-  return DiffScenarios(*SplitScenario(a, error), *SplitScenario(b, error)).size();
+  TextPieces lines([](std::string_view) {});
+  return DiffScenarios(*SplitScenario(a, error), *SplitScenario(b, error), lines);
 }
 
 class MergeCommand : public ::testing::Test {
