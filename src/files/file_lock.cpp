@@ -27,14 +27,14 @@ int TryLock(int fd) {
 
 }  // namespace
 
-int LockForWriting(int fd) {
-  const auto give_up = std::chrono::steady_clock::now() + g_patience;
+int LockForWriting(int fd, std::chrono::steady_clock::time_point give_up, const LockWait& wait) {
   for (;;) {
     const int e = TryLock(fd);
     if (e == 0) return 0;
     if (e != EWOULDBLOCK) return 0;  // no locks on this file system: nothing to wait for
     if (std::chrono::steady_clock::now() >= give_up) return EWOULDBLOCK;
-    std::this_thread::sleep_for(kRetryEvery);
+    if (wait) wait(kRetryEvery);
+    else std::this_thread::sleep_for(kRetryEvery);
   }
 }
 

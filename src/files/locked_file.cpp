@@ -5,7 +5,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "files/file_lock.h"
 
 namespace scn {
 
@@ -39,7 +38,8 @@ int FinalName(const std::string& path, std::string& name) {
   return ELOOP;
 }
 
-LockedOpen OpenLocked(const std::string& path) {
+LockedOpen OpenLocked(const std::string& path, const LockWait& wait) {
+  const auto give_up = std::chrono::steady_clock::now() + LockPatience();
   LockedOpen open;
   if (const int e = FinalName(path, open.name)) {
     open.failure = {WriteStep::kFind, e};
@@ -56,7 +56,7 @@ LockedOpen OpenLocked(const std::string& path) {
       open.failure = {WriteStep::kNotRegular, 0};
       return open;
     }
-    if (LockForWriting(fd.Get()) != 0) {
+    if (LockForWriting(fd.Get(), give_up, wait) != 0) {
       open.failure = {WriteStep::kLocked, EWOULDBLOCK};
       return open;
     }

@@ -3,6 +3,7 @@
 #include <string>
 #include <sys/stat.h>
 
+#include "files/file_lock.h"
 #include "files/posix_file.h"
 #include "files/write_failure.h"
 
@@ -34,8 +35,9 @@ struct LockedOpen {
   std::string name;  // the name the path stands for, links followed, also where it names no file
 };
 
-// Opens and locks the file `path` names. A file that another writer replaced while this one
-// waited for its lock is opened again, so the lock held is always that of the file now named.
-LockedOpen OpenLocked(const std::string& path);
+// Opens and locks the file `path` names, waiting for other writers at most the patience in all
+// (`wait` passes the time). A file that another writer replaced while this one waited for its
+// lock is opened again, so the lock held is always that of the file now named.
+LockedOpen OpenLocked(const std::string& path, const LockWait& wait = {});
 
 }  // namespace scn

@@ -74,9 +74,9 @@ ParseResult ReadScenarioFile(const std::string& path, FileStamp* stamp, std::vec
 }
 
 SaveResult WriteScenarioFile(std::span<const std::uint8_t> bytes, const std::string& path,
-                             const FileStamp* expected) {
+                             const FileStamp* expected, const LockWait& wait) {
   SaveResult saved;
-  const LockedOpen open = OpenLocked(path);
+  const LockedOpen open = OpenLocked(path, wait);
   if (!open.file) {
     saved.error = Sentence(open.failure);
     return saved;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "files/file_lock.h"
 #include "files/file_stamp.h"
 #include "format/scenario_file.h"
 
@@ -30,10 +31,11 @@ struct SaveResult {
 // Writes `content`, the whole scenario file as the document has it (SavedFileContent), into the
 // existing file `path` as every write over a file is made (WriteOver in file_overwrite.h). Its
 // lock is held from the check to the write; with `expected`, a file that is no longer the one
-// stamped (another program wrote it) is left alone and `changed` says so. A path through a
-// symbolic link saves into the link's target. Never creates a file.
+// stamped (another program wrote it) is left alone and `changed` says so; `wait` passes the
+// time while another program holds the lock. A path through a symbolic link saves into the
+// link's target. Never creates a file.
 SaveResult WriteScenarioFile(std::span<const std::uint8_t> content, const std::string& path,
-                             const FileStamp* expected = nullptr);
+                             const FileStamp* expected = nullptr, const LockWait& wait = {});
 
 // Told the path of the file each save wrote (the page offers it as a download); none by default.
 void ObserveScenarioSaves(std::function<void(const std::string& path)> observer);

@@ -6,6 +6,7 @@
 #include "files/scenario_io.h"
 #include "format/pc_colors.h"
 #include "main_menu/load_boxes.h"
+#include "main_menu/lock_wait_line.h"
 #include "main_menu/save_boxes.h"
 #include "format/text/file_name_text.h"
 #include "screen/picker/file_picker.h"
@@ -66,6 +67,12 @@ bool LoadScenarioFile(App& app, const std::string& path) {
   return true;
 }
 
+// The save, row 24 saying so while it waits for another program's lock.
+SaveResult SaveShowingTheWait(App& app, std::span<const std::uint8_t> content, const FileStamp* expected) {
+  LockWaitLine waiting(app);
+  return WriteScenarioFile(content, app.doc.file_name, expected, waiting.Wait());
+}
+
 }  // namespace
 
 void LoadDialog(App& app) {
@@ -86,10 +93,10 @@ void SaveScenarioFile(App& app) {
     return;
   }
   const std::vector<std::uint8_t> content = SavedFileContent(app.doc);
-  SaveResult saved = WriteScenarioFile(content, app.doc.file_name, &app.doc.disk);
+  SaveResult saved = SaveShowingTheWait(app, content, &app.doc.disk);
   if (saved.changed) {
     if (!MaySaveOverChangedFile(app)) return;  // the edits stay, unsaved
-    saved = WriteScenarioFile(content, app.doc.file_name);
+    saved = SaveShowingTheWait(app, content, nullptr);
   }
   if (!saved.error.empty()) {
     ShowFileErrorBox(app, "Cannot save the scenario file", app.doc.file_name, saved.error,

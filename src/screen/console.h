@@ -17,6 +17,10 @@ class Console {
   // Present, then sleep for `time`; a key pressed meanwhile ends the pause at once and is used
   // up: true then.
   virtual bool Pause(const TextScreen& screen, std::chrono::microseconds time) = 0;
+  // Present, then let `time` pass while the program waits for another (a file's lock); keys
+  // pressed meanwhile are kept for the next key read. A stop signal ends the wait at once, as it
+  // ends a key wait.
+  virtual void Wait(const TextScreen& screen, std::chrono::microseconds time) = 0;
   virtual void Beep() = 0;
 };
 
@@ -28,6 +32,7 @@ struct UiContext {
 
   KeyCode GetKey() { return console.GetKey(screen); }
   bool Pause(std::chrono::microseconds time) { return console.Pause(screen, time); }
+  void Wait(std::chrono::microseconds time) { console.Wait(screen, time); }
   void Beep() { console.Beep(); }
   void Present() { console.Present(screen); }
 

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "support/box_text.h"
+#include "support/screen_text.h"
 #include "support/loaded_document.h"
 #include "support/tool_run.h"
 #include "editors/app.h"
@@ -269,6 +270,63 @@ TEST(TwoWriters, F9ReportsALockHeldPastItsPatienceAndWritesNothing) {
                                "No file on disk was changed.");
   EXPECT_TRUE(test::ReadBytes(editor.path) == sample::DemoScenario());
   EXPECT_TRUE(editor.app.doc.HasUnsavedChanges());
+}
+
+// Writers that follow each other, each putting a new file under the name and holding its lock
+// before the one before lets go: the wait gives up once, the patience after it began.
+TEST(TwoWriters, AWaitThroughWritersInTurnHasOneDeadline) {
+  SetLockPatience(200ms);
+  test::TempDir dir;
+  const std::string path = In(dir, "DEMO.SCN");
+  test::WriteFile(path, sample::DemoScenario());
+  LockedOpen holder = OpenLocked(path);
+  ASSERT_TRUE(holder.file);
+  int writers = 1;
+  auto changed = std::chrono::steady_clock::now();
+  const auto began = changed;
+  const LockedOpen waited = OpenLocked(path, [&](std::chrono::milliseconds time) {
+    std::this_thread::sleep_for(time);
+    if (std::chrono::steady_clock::now() - changed < 40ms) return;
+    test::WriteFile(path + ".new", sample::DemoScenario());
+    LockedOpen next = OpenLocked(path + ".new");
+    std::filesystem::rename(path + ".new", path);
+    holder = std::move(next);  // the one before lets go
+    changed = std::chrono::steady_clock::now();
+    ++writers;
+  });
+  const auto waited_for = std::chrono::steady_clock::now() - began;
+  SetLockPatience(kLockPatience);
+  EXPECT_FALSE(waited.file);
+  EXPECT_EQ(waited.failure.step, WriteStep::kLocked);
+  EXPECT_GE(writers, 3);
+  EXPECT_LT(waited_for, 400ms);
+}
+
+// While F9 waits for another program's lock, row 24 says what for (the name through the glyph
+// table) and is shown; once the lock is had the save goes on and the row is as it was.
+TEST(TwoWriters, F9ShowsWhatItWaitsForOnRow24) {
+  test::TempDir dir;
+  const std::string path = In(dir, "W\u00a3.SCN");  // UTF-8: two bytes, one glyph
+  test::WriteFile(path, sample::DemoScenario());
+  ScriptedConsole console({key::Esc});
+  App app(console);
+  test::LoadDocument(app.doc, path);
+  app.doc.Unit(1).Set(unit::TotalStrength, 5);
+  app.screen.WriteAt(1, 24, 15, 1, "Row 24 before the save");
+  const std::string before = test::RowText(app.screen, 24);
+  std::set<std::string> shown;
+  console.OnWait([&](const TextScreen& screen) { shown.insert(test::RowText(screen, 24)); });
+  OtherWriter other(path, 300ms, std::nullopt);
+  ASSERT_TRUE(other.Locked());
+  SaveScenarioFile(app);
+  EXPECT_TRUE(other.Finish());
+  ASSERT_EQ(shown.size(), 1u);
+  const std::string row = *shown.begin();
+  EXPECT_NE(row.find(" Waiting for another program to let go of "), std::string::npos) << row;
+  EXPECT_NE(row.find("W\x9c.SCN ... "), std::string::npos) << "the name through the glyph table: " << row;
+  EXPECT_EQ(test::FramedBoxText(console.ScreenAtKey(0), 8), kSavedBox);
+  EXPECT_EQ(test::RowText(console.ScreenAtKey(0), 24), before);
+  EXPECT_TRUE(test::ReadBytes(path) == WithStrength(sample::DemoScenario(), 1, 5));
 }
 
 // Any one of identity, size, time and bytes tells F9 that the file is no longer the one it

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "editors/app.h"
@@ -181,6 +182,10 @@ class CheckedConsole : public Console {
   bool Pause(const TextScreen& screen, std::chrono::microseconds) override {
     CheckScreen(screen);
     return false;
+  }
+  void Wait(const TextScreen& screen, std::chrono::microseconds time) override {
+    CheckScreen(screen);
+    std::this_thread::sleep_for(time);
   }
   void Beep() override {}
   KeyCode GetKey(const TextScreen& screen) override {

@@ -1,5 +1,7 @@
 #include "consoles/scripted/scripted_console.h"
 
+#include <thread>
+
 namespace scn {
 
 void ScriptedConsole::AddText(const std::string& text) {
@@ -21,6 +23,12 @@ bool ScriptedConsole::Pause(const TextScreen& screen, std::chrono::microseconds 
   Present(screen);
   total_pause_ += time;
   return pauses_++ == key_at_pause_;
+}
+
+void ScriptedConsole::Wait(const TextScreen& screen, std::chrono::microseconds time) {
+  Present(screen);
+  if (on_wait_) on_wait_(screen);
+  std::this_thread::sleep_for(time);
 }
 
 }  // namespace scn

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
@@ -21,7 +22,8 @@ constexpr KeyCode KeyOfScriptByte(char c) {
 }
 
 // A console for tests: keys come from a list; pauses do not sleep; beeps are counted; the screen
-// is recorded each time a key is asked for, so a test can look at any moment of a journey.
+// is recorded each time a key is asked for, so a test can look at any moment of a journey. A
+// wait for another program takes its time for real, the test told of each (OnWait).
 class ScriptedConsole : public Console {
  public:
   ScriptedConsole() = default;
@@ -34,7 +36,10 @@ class ScriptedConsole : public Console {
   void Present(const TextScreen& screen) override;
   KeyCode GetKey(const TextScreen& screen) override;
   bool Pause(const TextScreen& screen, std::chrono::microseconds time) override;
+  void Wait(const TextScreen& screen, std::chrono::microseconds time) override;
   void Beep() override { ++beeps_; }
+  // Called with the screen shown at each wait, before its time passes.
+  void OnWait(std::function<void(const TextScreen&)> told) { on_wait_ = std::move(told); }
 
   int Beeps() const { return beeps_; }
   int TotalPauseMs() const { return static_cast<int>(total_pause_.count() / 1000); }
@@ -56,6 +61,7 @@ class ScriptedConsole : public Console {
   std::chrono::microseconds total_pause_{0};
   std::size_t pauses_ = 0;
   std::size_t key_at_pause_ = static_cast<std::size_t>(-1);
+  std::function<void(const TextScreen&)> on_wait_;
 };
 
 }  // namespace scn

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "consoles/terminal/ncurses_key_reader.h"
+#include "consoles/terminal/ncurses_key_wait.h"
 #include "consoles/terminal/ncurses_restore.h"
 #include "consoles/terminal/ncurses_terminfo.h"
 #include "consoles/terminal/ncurses_view.h"
@@ -105,6 +106,11 @@ KeyCode NcursesConsole::GetKey(const TextScreen& screen) {
 bool NcursesConsole::Pause(const TextScreen& screen, std::chrono::microseconds time) {
   impl_->view.Show(screen);
   return impl_->keys.KeyWithin(impl_->view, time);
+}
+
+void NcursesConsole::Wait(const TextScreen& screen, std::chrono::microseconds time) {
+  impl_->view.Show(screen);
+  WaitForStopUntil(std::chrono::steady_clock::now() + time);
 }
 
 void NcursesConsole::Beep() { beep(); }

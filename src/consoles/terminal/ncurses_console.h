@@ -25,6 +25,7 @@ class NcursesConsole : public Console {
   void Present(const TextScreen& screen) override;
   KeyCode GetKey(const TextScreen& screen) override;
   bool Pause(const TextScreen& screen, std::chrono::microseconds time) override;
+  void Wait(const TextScreen& screen, std::chrono::microseconds time) override;
   void Beep() override;
 
  private:

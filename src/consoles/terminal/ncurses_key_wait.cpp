@@ -24,6 +24,11 @@ bool CursesHasKey() {
   return true;
 }
 
+timespec Timeout(std::chrono::steady_clock::duration left) {
+  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(left);
+  return {static_cast<time_t>(seconds.count()), static_cast<long>(std::chrono::nanoseconds(left - seconds).count())};
+}
+
 }  // namespace
 
 void WaitForKeyOrStop() {
@@ -44,13 +49,22 @@ bool WaitForInputUntil(std::chrono::steady_clock::time_point deadline) {
     if (stop_request::Pending() != 0 || CursesHasKey()) return true;
     const auto left = deadline - std::chrono::steady_clock::now();
     if (left <= std::chrono::steady_clock::duration::zero()) return false;
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(left);
-    const timespec timeout{static_cast<time_t>(seconds.count()),
-                           static_cast<long>(std::chrono::nanoseconds(left - seconds).count())};
+    const timespec timeout = Timeout(left);
     pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {stop_request::WakeFd(), POLLIN, 0}};
     const nfds_t count = fds[1].fd >= 0 ? 2 : 1;
     if (::ppoll(fds, count, &timeout, nullptr) > 0 && (fds[0].revents & POLLIN) != 0) return true;
     if ((fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) return true;
+  }
+}
+
+void WaitForStopUntil(std::chrono::steady_clock::time_point deadline) {
+  for (;;) {
+    stop_request::ThrowIfPending();
+    const auto left = deadline - std::chrono::steady_clock::now();
+    if (left <= std::chrono::steady_clock::duration::zero()) return;
+    const timespec timeout = Timeout(left);
+    pollfd wake{stop_request::WakeFd(), POLLIN, 0};
+    ::ppoll(&wake, wake.fd >= 0 ? 1 : 0, &timeout, nullptr);
   }
 }
 

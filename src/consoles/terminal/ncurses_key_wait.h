@@ -11,4 +11,8 @@ void WaitForKeyOrStop();
 // until `deadline` (false). It never throws: what woke it is the caller's to read.
 bool WaitForInputUntil(std::chrono::steady_clock::time_point deadline);
 
+// Sleeps until `deadline`, the terminal's input left for later, and throws StopRequested as soon
+// as SIGHUP or SIGTERM has been recorded.
+void WaitForStopUntil(std::chrono::steady_clock::time_point deadline);
+
 }  // namespace scn

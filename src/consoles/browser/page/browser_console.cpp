@@ -55,6 +55,12 @@ bool BrowserConsole::Pause(const TextScreen& screen, std::chrono::microseconds t
   return page_sleep(static_cast<int>((time.count() + 999) / 1000)) != 0;
 }
 
+// The page's own files have no other writer; should a wait come, keys pressed meanwhile stay queued.
+void BrowserConsole::Wait(const TextScreen& screen, std::chrono::microseconds time) {
+  Present(screen);
+  emscripten_sleep(static_cast<unsigned>((time.count() + 999) / 1000));
+}
+
 void BrowserConsole::Beep() { page_beep(); }
 
 }  // namespace scn

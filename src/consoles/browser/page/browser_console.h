@@ -16,6 +16,7 @@ class BrowserConsole : public Console {
   void Present(const TextScreen& screen) override;
   KeyCode GetKey(const TextScreen& screen) override;
   bool Pause(const TextScreen& screen, std::chrono::microseconds time) override;
+  void Wait(const TextScreen& screen, std::chrono::microseconds time) override;
   void Beep() override;
 
   // Runs each time the editor is about to wait for a key, after the screen is painted.
