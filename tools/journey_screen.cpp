@@ -1,9 +1,13 @@
 // Runs one journey (a folder of tests/journeys) in the scripted console and prints what it
-// ends on: the screen as text and its colour map. With --json: the working folder and the
-// fixture it starts from, the keys as the page's keyboard presses them, the screen as the
-// page's test interface gives it, every file the run wrote, and the PC palette its colours are. With --write: the screen into the folder's screen.txt and
-// colours.txt and what it wrote into written.txt, to be read and checked before they are
-// committed. --dir runs it in another working folder than the journeys' own.
+// ends on: the screen as text and its colour map. With --write: the screen into the folder's
+// screen.txt and colours.txt and what it wrote into written.txt, to be read and checked before
+// they are committed. --dir runs it in another working folder than the journey's own.
+// With --json it runs nothing and gives the page's tests the journey as its files hold it: the
+// working folder and the fixture it starts from, the keys as the page's keyboard presses them,
+// the screen of screen.txt and colours.txt as the page's test interface gives a screen, and the
+// files of written.txt, the glyph table, by which the page's cells compare with them (code 0
+// and the space show the same blank, which screen.txt cannot tell apart), and the PC palette
+// its colours are.
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -11,7 +15,7 @@
 #include <string>
 
 #include "format/pc_colors.h"
-#include "support/journey.h"
+#include "support/journey_expected.h"
 
 namespace {
 
@@ -25,15 +29,19 @@ std::string PaletteJson() {
   return json + "]";
 }
 
-std::string Json(const Journey& journey, const std::string& folder, const JourneyResult& result) {
+std::string Json(const Journey& journey, const std::string& folder) {
+  const Fixture fixture = MakeFixture(journey.fixture);
   std::string keys = "[";
   for (std::size_t i = 0; i < journey.keys.size(); ++i)
-    keys += std::string(i ? ", " : "") + JsonName(BrowserKey(journey.keys[i]));
+    keys += std::string(i ? ", " : "") + JsonName(DoorKey(journey.keys[i], &KeyName::browser));
+  std::string glyphs = "[";
+  for (int byte = 0; byte < 256; ++byte)
+    glyphs += (byte ? "," : "") + std::to_string(scn::Cp437ToUnicode(static_cast<std::uint8_t>(byte)));
   return "{\"journey\": " + JsonName(journey.name) + ",\n\"folder\": " + JsonName(folder) +
-         ",\n\"fixture\": " + JsonFiles(MakeFixture(journey.fixture)) +
-         ",\n\"keys\": " + keys + "],\n\"ended\": " + (result.ended ? "true" : "false") +
-         ",\n\"fault\": " + JsonName(result.fault) + ",\n\"screen\": " + ScreenJson(result.screen) +
-         ",\n\"written\": " + JsonFiles(result.written) + ",\n\"palette\": " + PaletteJson() + "}\n";
+         ",\n\"fixture\": " + JsonFiles(fixture) + ",\n\"keys\": " + keys +
+         "],\n\"screen\": " + ScreenJson(ReadJourneyScreen(journey.dir)) +
+         ",\n\"written\": " + JsonFiles(ReadJourneyWritten(journey.dir, fixture)) +
+         ",\n\"glyphs\": " + glyphs + "],\n\"palette\": " + PaletteJson() + "}\n";
 }
 
 void WriteText(const std::filesystem::path& path, const std::string& text) {
@@ -45,7 +53,7 @@ void WriteText(const std::filesystem::path& path, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string mode = "text", folder = kJourneyFolder, journey_dir;
+  std::string mode = "text", folder, journey_dir;
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--json") || !std::strcmp(argv[i], "--write")) mode = argv[i] + 2;
     else if (!std::strcmp(argv[i], "--dir") && i + 1 < argc) folder = argv[++i];
@@ -58,10 +66,13 @@ int main(int argc, char** argv) {
   }
   try {
     const Journey journey = ReadJourney(journey_dir);
-    const JourneyResult result = RunJourney(journey, folder);
+    if (folder.empty()) folder = JourneyFolderOf(journey.name).string();
     if (mode == "json") {
-      std::fputs(Json(journey, folder, result).c_str(), stdout);
-    } else if (mode == "write") {
+      std::fputs(Json(journey, folder).c_str(), stdout);
+      return 0;
+    }
+    const JourneyResult result = RunJourney(journey, folder);
+    if (mode == "write") {
       WriteText(journey.dir / "screen.txt", ScreenText(result.screen));
       WriteText(journey.dir / "colours.txt", ColourMap(result.screen));
       const std::string written = WrittenText(result.written, MakeFixture(journey.fixture));

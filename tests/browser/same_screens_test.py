@@ -1,7 +1,7 @@
 """Same screens: every journey of tests/journeys, pressed in the page with real keyboard events,
-ends on the screen the terminal build's scripted console ends on, cell for cell (character,
-both colours, blink) and the cursor, and its canvas shows each cell in the PC palette's colours
-of that cell; over http and from a file:// address."""
+ends on the screen of its own screen.txt and colours.txt, cell for cell (character, both
+colours, blink) and the cursor, its canvas shows each cell in the PC palette's colours of that
+cell, and it has written the files of its written.txt; over http and from a file:// address."""
 import scnedit_page as sp
 
 
@@ -18,15 +18,17 @@ class SameScreens(sp.ServedPageTest):
 
     def check_journey(self, name, url):
         journey = sp.terminal_journey(name)
-        self.assertEqual(journey["fault"], "")
         self.browser.open(url, empty=True)
         self.browser.use_journey_folder(journey)
         self.browser.run_journey(journey)
         page = self.browser.screen()
-        difference = sp.screen_difference(journey["screen"], page)
+        difference = sp.screen_difference(journey["screen"], page, journey["glyphs"])
         self.assertEqual(difference, "", "the page's screen:\n" + sp.screen_text(page))
         painted = sp.paint_difference(journey["screen"], self.browser.painted_colours(), journey["palette"])
         self.assertEqual(painted, "", "the page's canvas")
+        for f in journey["written"]:
+            self.assertEqual(self.browser.read_file(journey["folder"] + "/" + f["path"]), bytes(f["bytes"]),
+                             "the page's " + f["path"])
 
     def test_every_journey_over_http(self):
         for name in sp.journey_names():

@@ -2,12 +2,12 @@
 
 What a test needs: the page served over http://127.0.0.1 (or opened from a file:// address), a
 browser of its own with a fresh profile, real keyboard events by the names of the key table,
-the page's window.scnedit interface, and the terminal build's screen of the same journey from
-journey_screen (tools/journey_screen.cpp). Paths come from the environment where ctest sets
-them: SCNEDIT_WEB_DIR (build/web), SCNEDIT_TOOL_DIR (the native build), SCNEDIT_CHROMIUM and
+the page's window.scnedit interface, and a journey's folder, fixture, keys, screen and files
+written as its files in tests/journeys hold them, read by journey_screen
+(tools/journey_screen.cpp). Paths come from the environment where ctest sets them:
+SCNEDIT_WEB_DIR (build/web), SCNEDIT_TOOL_DIR (the native build), SCNEDIT_CHROMIUM and
 SCNEDIT_CHROMEDRIVER (else found on PATH).
 """
-import atexit
 import functools
 import gzip
 import http.server
@@ -81,19 +81,11 @@ def journey_names():
 
 
 @functools.lru_cache(maxsize=None)
-def _journey_folder():
-    """A working folder for the terminal's journeys of this process alone: the journeys' usual
-    one is shared by every test that runs at the same time. The page then works in it too."""
-    top = tempfile.mkdtemp(prefix="scnedit-journeys-")
-    atexit.register(shutil.rmtree, top, ignore_errors=True)
-    return os.path.join(top, "work")
-
-
-@functools.lru_cache(maxsize=None)
 def terminal_journey(name):
-    """journey_screen --json: the fixture, the keys as the page presses them, the screen, the files written."""
-    run = subprocess.run([os.path.join(tool_dir(), "journey_screen"), "--json", "--dir", _journey_folder(),
-                          os.path.join(JOURNEYS_DIR, name)], capture_output=True, check=False)
+    """journey_screen --json: the folder, the fixture, the keys as the page presses them, and the
+    screen and the files written that the journey's own files give."""
+    run = subprocess.run([os.path.join(tool_dir(), "journey_screen"), "--json", os.path.join(JOURNEYS_DIR, name)],
+                         capture_output=True, check=False)
     if run.returncode != 0:
         raise AssertionError("journey_screen %s failed: %s" % (name, run.stderr.decode(errors="replace")))
     return json.loads(run.stdout)
@@ -374,18 +366,21 @@ def _glyph(code):
     return bytes([code]).decode("cp437")
 
 
-def screen_difference(expected, actual, most=12):
-    """The cells (character, both colours, blink) and the cursor where the screens differ, as
-    text; "" when they agree."""
+def screen_difference(expected, actual, glyphs, most=12):
+    """The cells (the glyph shown through `glyphs`, the program's glyph table, both colours,
+    blink) and the cursor where the screens differ, as text; "" when they agree."""
+    def shown(cell):
+        return chr(glyphs[cell["ch"]]), cell["fg"], cell["bg"], cell["blink"]
+
     out = []
     if expected["rows"] != actual["rows"]:
         return "rows: expected %d, the page has %d" % (expected["rows"], actual["rows"])
     for r, (erow, arow) in enumerate(zip(expected["cells"], actual["cells"]), 1):
         for c, (e, a) in enumerate(zip(erow, arow), 1):
-            if e != a:
+            if shown(e) != shown(a):
                 out.append("row %d column %d: expected %r %d/%d%s, the page has %r %d/%d%s" % (
-                    r, c, _glyph(e["ch"]), e["fg"], e["bg"], " blinking" if e["blink"] else "",
-                    _glyph(a["ch"]), a["fg"], a["bg"], " blinking" if a["blink"] else ""))
+                    (r, c) + shown(e)[:3] + (" blinking" if e["blink"] else "",) +
+                    shown(a)[:3] + (" blinking" if a["blink"] else "",)))
     if expected["cursor"]["visible"] != actual["cursor"]["visible"] or (
             expected["cursor"]["visible"] and expected["cursor"] != actual["cursor"]):
         out.append("cursor: expected %s, the page has %s" % (expected["cursor"], actual["cursor"]))

@@ -2,16 +2,10 @@
 // screen.txt and colours.txt, and writes what its written.txt lists (nothing when it has none).
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "support/journey.h"
+#include "support/journey_expected.h"
 
 namespace scn::test {
 namespace {
-
-std::string TextIn(const std::filesystem::path& path) {
-  return std::filesystem::exists(path) ? ReadTextFile(path) : std::string();
-}
 
 class Journeys : public ::testing::TestWithParam<std::string> {};
 
@@ -19,13 +13,15 @@ TEST_P(Journeys, EndOnTheirScreenHavingWrittenWhatTheyList) {
   const Journey journey = ReadJourney(kJourneysDir / GetParam());
   const JourneyResult result = RunJourney(journey);
   ASSERT_EQ(result.fault, "");
-  EXPECT_EQ(LineDifference(TextIn(journey.dir / "screen.txt"), ScreenText(result.screen)), "")
-      << "the characters of the screen differ";
-  EXPECT_EQ(LineDifference(TextIn(journey.dir / "colours.txt"), ColourMap(result.screen)), "")
-      << "the colours or the cursor differ";
-  EXPECT_EQ(LineDifference(TextIn(journey.dir / "written.txt"),
-                           WrittenText(result.written, MakeFixture(journey.fixture))), "")
-      << "the files written differ";
+  EXPECT_EQ(JourneyDifference(journey, result.screen, result.written), "");
+}
+
+// The page's tests read the journeys' files through these readers: read back, the files give
+// the screen and the bytes they were written from.
+TEST_P(Journeys, FilesReadBackAsTheScreenAndBytesTheyDescribe) {
+  const Journey journey = ReadJourney(kJourneysDir / GetParam());
+  const std::vector<FixtureFile> written = ReadJourneyWritten(journey.dir, MakeFixture(journey.fixture));
+  EXPECT_EQ(JourneyDifference(journey, ReadJourneyScreen(journey.dir), written), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, Journeys, ::testing::ValuesIn(JourneyNames()),

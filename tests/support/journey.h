@@ -6,8 +6,9 @@
 // blanks at the end of a row left off) and `colours.txt` (the cursor, a legend of letters for
 // the attributes, and a row of 80 letters for each row of cells).
 //
-// The program runs whole, from its first screen, in one working folder at a fixed path, so
-// that the paths it shows are the same on every machine; runs of it take turns by a lock.
+// The program runs whole, from its first screen, in a working folder of the journey's own at a
+// fixed path (/tmp/scnedit-journey/NAME), so that the paths it shows are the same on every
+// machine and on every door; runs of one journey take turns by a lock, other journeys run beside.
 #include <sys/file.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -38,8 +39,12 @@
 
 namespace scn::test {
 
-inline constexpr const char* kJourneyFolder = "/tmp/scnedit-journey";
 inline const std::filesystem::path kJourneysDir = SCNEDIT_SOURCE_DIR "/tests/journeys";
+
+// Where a journey's program runs: the same path whichever door runs it.
+inline std::filesystem::path JourneyFolderOf(const std::string& journey_name) {
+  return std::filesystem::path("/tmp/scnedit-journey") / journey_name;
+}
 
 struct FixtureFile {
   std::string path;  // inside the working folder
@@ -94,7 +99,8 @@ inline std::vector<KeyCode> JourneyKeys(std::string_view text) {
   return keys;
 }
 
-inline Journey ReadJourney(const std::filesystem::path& dir) {
+inline Journey ReadJourney(std::filesystem::path dir) {
+  if (!dir.has_filename()) dir = dir.parent_path();  // a folder named with its slash
   Journey j;
   j.name = dir.filename().string();
   j.dir = dir;
@@ -120,6 +126,7 @@ inline std::vector<std::string> JourneyNames() {
 class JourneyFolder {
  public:
   explicit JourneyFolder(std::filesystem::path path) : path_(std::move(path)) {
+    std::filesystem::create_directories(path_.parent_path());
     const std::string lock = path_.string() + ".lock";
     lock_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (lock_ < 0 || ::flock(lock_, LOCK_EX) != 0) throw std::runtime_error("cannot lock " + lock);
@@ -162,11 +169,15 @@ inline std::vector<FixtureFile> FilesWritten(const std::filesystem::path& folder
   return written;
 }
 
+inline void WriteFixture(const Fixture& fixture, const std::filesystem::path& folder) {
+  for (const FixtureFile& f : fixture) WriteFile(folder / f.path, f.bytes);
+}
+
 // Runs the whole program on the journey's keys in `folder`, its fixture written there first.
-inline JourneyResult RunJourney(const Journey& journey, const std::filesystem::path& folder = kJourneyFolder) {
+inline JourneyResult RunJourney(const Journey& journey, const std::filesystem::path& folder) {
   JourneyFolder work(folder);
   const Fixture fixture = MakeFixture(journey.fixture);
-  for (const FixtureFile& f : fixture) WriteFile(work.path() / f.path, f.bytes);
+  WriteFixture(fixture, work.path());
   ScopedCurrentDir inside(work.path());
   ScriptedConsole console(journey.keys);
   auto app = std::make_unique<App>(console);  // the document is large: keep it off the stack
@@ -186,6 +197,8 @@ inline JourneyResult RunJourney(const Journey& journey, const std::filesystem::p
   result.written = FilesWritten(work.path(), fixture);
   return result;
 }
+
+inline JourneyResult RunJourney(const Journey& journey) { return RunJourney(journey, JourneyFolderOf(journey.name)); }
 
 // ---- The screen as text ----
 
@@ -325,10 +338,10 @@ inline std::string ScreenJson(const TextScreen& s) {
   return out + "]}";
 }
 
-// How the page's keyboard presses each key of a journey: the table's browser name, or the
-// character itself (as UTF-8) for a typed one.
-inline std::string BrowserKey(KeyCode code) {
-  if (const KeyName* named = FindKeyCode(code)) return named->browser;
+// How a door presses each key of a journey: the table's name for that door (KeyName::tmux,
+// KeyName::browser), or the character itself (as UTF-8) for a typed one; "-" for none.
+inline std::string DoorKey(KeyCode code, std::string KeyName::*door) {
+  if (const KeyName* named = FindKeyCode(code)) return named->*door;
   if (IsTypedChar(code)) {
     std::string typed;
     AppendUtf8(Cp437ToUnicode(TypedCharByte(code)), typed);
