@@ -19,6 +19,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -106,6 +108,14 @@ class TmuxServer {
 
 // ---- Waiting until the program stands still
 
+// A file of /proc, "" once the process is gone.
+std::string ProcText(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
 // The program waits for a key: nothing it has not read lies in its terminal's input, and every
 // thread of it sleeps.
 class ProgramWatch {
@@ -124,7 +134,7 @@ class ProgramWatch {
     const std::filesystem::path tasks = "/proc/" + std::to_string(pid_) + "/task";
     std::error_code ec;
     for (const auto& task : std::filesystem::directory_iterator(tasks, ec)) {
-      const std::string stat = TextIn(task.path() / "stat");
+      const std::string stat = ProcText(task.path() / "stat");
       const std::size_t name_end = stat.rfind(')');
       if (name_end == std::string::npos || stat.compare(name_end, 3, ") S") != 0) return false;
     }
@@ -285,7 +295,7 @@ void EndProgram(pid_t pid) {
   ::kill(pid, SIGKILL);
   const auto deadline = Clock::now() + 5s;
   while (Clock::now() < deadline) {
-    const std::string stat = TextIn("/proc/" + std::to_string(pid) + "/stat");
+    const std::string stat = ProcText("/proc/" + std::to_string(pid) + "/stat");
     if (stat.empty() || stat.find(") Z") != std::string::npos) return;
     std::this_thread::sleep_for(5ms);
   }
