@@ -1,8 +1,10 @@
-# Ctrl-C, Ctrl-Z and Ctrl-\ are keys like any other; Esc at the main menu ends the program with
-# exit code 0 and gives the terminal back; a key during the exit animation ends it at once.
+# The program runs on the alternate screen; Ctrl-C, Ctrl-Z and Ctrl-\ are keys like any other;
+# Esc at the main menu ends the program with exit code 0 and gives the terminal back; a key
+# during the exit animation ends it at once.
 . "$(dirname "$0")/lib.sh"
 e2e_init "$1"
 e2e_start
+[ "$(e2e_pane '#{alternate_on}')" = 1 ] || e2e_fail "the program is not on the alternate screen"
 
 e2e_terminal_keys C-c C-z 'C-\'
 e2e_keys F7

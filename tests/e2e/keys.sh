@@ -7,6 +7,20 @@ e2e_start
 # The codes so far, each followed by a space (capture-pane drops the blanks at the end of a row).
 codes() { printf ' %s ' "$(e2e_row 3)"; }
 
+# Pairs of a key and the code it must give, each key sent alone and waited for: by tmux key
+# name, or with --sequences as the bytes of a printf format. $where says under what terminal.
+where=""
+expect_codes() {
+  local sequences="" i
+  [ "$1" = --sequences ] && sequences=1 && shift
+  local pairs=("$@")
+  for ((i = 0; i < ${#pairs[@]}; i += 2)); do
+    if [ -n "$sequences" ]; then e2e_terminal_keys -l "$(printf "${pairs[i]}")"; else e2e_terminal_keys "${pairs[i]}"; fi
+    e2e_poll 5 eval '[[ "$(codes)" == *" ${pairs[i + 1]} " ]]' ||
+      e2e_fail "${where}key ${pairs[i]} did not give ${pairs[i + 1]}"
+  done
+}
+
 # Every key of the key table that tmux can send gives the code the table names for it, so the
 # C++ tests and the end-to-end scripts mean one key by one name.
 e2e_read_key_table
@@ -24,20 +38,12 @@ cases=(
   S-IC 210  S-DC 211
   KPEnter 13  KP0 48  KP5 53  KP9 57  KP+ 43  KP- 45  KP* 42  KP/ 47  KP. 46
 )
-for ((i = 0; i < ${#cases[@]}; i += 2)); do
-  e2e_terminal_keys "${cases[i]}"
-  e2e_poll 5 eval '[[ "$(codes)" == *" ${cases[i + 1]} " ]]' ||
-    e2e_fail "key ${cases[i]} did not give ${cases[i + 1]}"
-done
+expect_codes "${cases[@]}"
 
 # Sequences of other terminals than the one TERM names: cursor keys outside keypad mode, the
 # Linux console's and rxvt's function keys.
 others=('\033[A' 200  '\033[D' 203  '\033[H' 199  '\033[4~' 207  '\033[[A' 187  '\033[11~' 187)
-for ((i = 0; i < ${#others[@]}; i += 2)); do
-  e2e_terminal_keys -l "$(printf "${others[i]}")"
-  e2e_poll 5 eval '[[ "$(codes)" == *" ${others[i + 1]} " ]]' ||
-    e2e_fail "the sequence ${others[i]} did not give ${others[i + 1]}"
-done
+expect_codes --sequences "${others[@]}"
 
 # Sequences no terminal key has are swallowed whole; letters beyond ASCII are typed characters,
 # 256 + their code page byte, never the mouse or extended key of that byte; a letter the code page
@@ -96,17 +102,10 @@ E2E_BINARY="$E2E_TMP/probe_vt100"
 e2e_start
 vt100=(F1 187  F5 191  F6 192  F7 193  F9 195  F10 196  F11 139  F12 140  C-Left 243  C-Right 244
        C-Home 247  C-End 245  C-PPage 138  C-NPage 246  BTab 143  KPEnter 13  KP2 50  KP0 48)
-for ((i = 0; i < ${#vt100[@]}; i += 2)); do
-  e2e_terminal_keys "${vt100[i]}"
-  e2e_poll 5 eval '[[ "$(codes)" == *" ${vt100[i + 1]} " ]]' ||
-    e2e_fail "under TERM=vt100, key ${vt100[i]} did not give ${vt100[i + 1]}"
-done
+where="under TERM=vt100, "
+expect_codes "${vt100[@]}"
 # A vt100's own F5 to F10 are what xterm's keypad sends for 4, 5, 6, +, 7 and 8: the entry's keys
 # come first.
 own=('\033Ot' 191  '\033Ou' 192  '\033Ov' 193  '\033Ol' 194  '\033Ow' 195  '\033Ox' 196)
-for ((i = 0; i < ${#own[@]}; i += 2)); do
-  e2e_keys -l "$(printf "${own[i]}")"
-  e2e_poll 5 eval '[[ "$(codes)" == *" ${own[i + 1]} " ]]' ||
-    e2e_fail "under TERM=vt100, the sequence ${own[i]} did not give ${own[i + 1]}"
-done
+expect_codes --sequences "${own[@]}"
 e2e_pass

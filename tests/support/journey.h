@@ -28,6 +28,7 @@
 #include "consoles/scripted/scripted_console.h"
 #include "editors/app.h"
 #include "file_bytes.h"
+#include "format/records.h"
 #include "format/text/cp437.h"
 #include "format/text/utf8.h"
 #include "key_names.h"
@@ -60,12 +61,19 @@ inline Fixture MakeFixture(std::string_view name) {
                    {sample::kDemoMapName, map},
                    {std::string(sample::kMapDirectory) + "/" + sample::kDemoMapName, map}};
   };
+  const auto unit_off_map = [demo] {
+    Fixture files = demo();
+    sample::SetUnitField(files[0].bytes, 2, unit::HexPositionX, 60);  // unit 3, deployed
+    sample::SetUnitField(files[0].bytes, 2, unit::UnitDeployed, 2);
+    return files;
+  };
   const struct {
     std::string_view name;
     std::function<Fixture()> make;
   } kFixtures[] = {
       {"demo", demo},
       {"empty", [] { return Fixture{}; }},
+      {"unit_off_map", unit_off_map},
   };
   for (const auto& f : kFixtures)
     if (f.name == name) return f.make();
