@@ -27,8 +27,8 @@ class SameScreens(sp.ServedPageTest):
         painted = sp.paint_difference(journey["screen"], self.browser.painted_colours(), journey["palette"])
         self.assertEqual(painted, "", "the page's canvas")
         for f in journey["written"]:
-            self.assertEqual(self.browser.read_file(journey["folder"] + "/" + f["path"]), bytes(f["bytes"]),
-                             "the page's " + f["path"])
+            written = self.browser.read_file(journey["folder"] + "/" + f["path"])
+            self.assertEqual(sp.bytes_difference(bytes(f["bytes"]), written), "", "the page's " + f["path"])
 
     def test_every_journey_over_http(self):
         for name in sp.journey_names():

@@ -411,5 +411,17 @@ def paint_difference(expected, painted, palette, most=12):
     return "\n".join(out)
 
 
+def bytes_difference(expected, actual, most=12):
+    """The offsets where two files' bytes differ, as text; "" when they agree."""
+    if actual is None:
+        return "no such file"
+    out = ["size: expected %d, found %d" % (len(expected), len(actual))] if len(expected) != len(actual) else []
+    out += ["offset %d: expected %d, found %d" % (at, e, a)
+            for at, (e, a) in enumerate(zip(expected, actual)) if e != a]
+    if len(out) > most:
+        out = out[:most] + ["... and %d more" % (len(out) - most)]
+    return "\n".join(out)
+
+
 def screen_text(screen):
     return "\n".join("".join(_glyph(c["ch"]) for c in row).rstrip() for row in screen["cells"])

@@ -7,7 +7,7 @@
 // the attributes, and a row of 80 letters for each row of cells).
 //
 // The program runs whole, from its first screen, in a working folder of the journey's own at a
-// fixed path (/tmp/scnedit-journey/NAME), so that the paths it shows are the same on every
+// fixed path (/tmp/scnedit-journeys/NAME), so that the paths it shows are the same on every
 // machine and on every door; runs of one journey take turns by a lock, other journeys run beside.
 #include <sys/file.h>
 #include <fcntl.h>
@@ -44,7 +44,7 @@ inline const std::filesystem::path kJourneysDir = SCNEDIT_SOURCE_DIR "/tests/jou
 
 // Where a journey's program runs: the same path whichever door runs it.
 inline std::filesystem::path JourneyFolderOf(const std::string& journey_name) {
-  return std::filesystem::path("/tmp/scnedit-journey") / journey_name;
+  return std::filesystem::path("/tmp/scnedit-journeys") / journey_name;
 }
 
 struct FixtureFile {
