@@ -31,12 +31,12 @@ class SameScreens(sp.ServedPageTest):
             self.assertEqual(sp.bytes_difference(bytes(f["bytes"]), written), "", "the page's " + f["path"])
 
     def test_every_journey_over_http(self):
-        for name in sp.journey_names():
+        for name in sp.this_part(sp.journey_names()):
             with self.subTest(journey=name):
                 self.check_journey(name, self.server.url)
 
     def test_journeys_from_a_local_folder(self):
-        for name in ("main_menu", "picker_load", "unit_editor"):
+        for name in sp.this_part(["main_menu", "picker_load", "unit_editor"]):
             with self.subTest(journey=name):
                 self.check_journey(name, sp.file_url())
 

@@ -80,6 +80,13 @@ def journey_names():
     return sorted(n for n in os.listdir(JOURNEYS_DIR) if os.path.exists(os.path.join(JOURNEYS_DIR, n, "keys")))
 
 
+def this_part(names):
+    """This run's share of `names`: SCNEDIT_PART "K/N" (K from 1) keeps every Nth from the Kth,
+    so that ctest runs the N parts side by side; all of them without it."""
+    part, parts = (int(n) for n in os.environ.get("SCNEDIT_PART", "1/1").split("/"))
+    return names[part - 1::parts]
+
+
 @functools.lru_cache(maxsize=None)
 def terminal_journey(name):
     """journey_screen --json: the folder, the fixture, the keys as the page presses them, and the
