@@ -81,9 +81,11 @@ constexpr const PcKey* PcKeyLabelled(std::string_view label) {
   return nullptr;
 }
 // The key code of a form of the key with that label (key::None for a label the table lacks).
+// (A loop of its own, not PcKeyLabelled: GCC's sanitizers refuse a pointer's test in a constant.)
 constexpr KeyCode PcKeyCode(std::string_view label, KeyForm form = KeyForm::kPlain) {
-  const PcKey* k = PcKeyLabelled(label);
-  return k ? k->In(form) : key::None;
+  for (const PcKey& k : kPcKeys)
+    if (k.label == label) return k.In(form);
+  return key::None;
 }
 // The label of the key whose plain form is that code; "" for any other code.
 constexpr std::string_view PcKeyLabel(KeyCode code) {
