@@ -3,6 +3,7 @@
 #include "files/file_overwrite.h"
 #include "files/file_replacement.h"
 #include "files/locked_file.h"
+#include "files/stream_output.h"
 
 namespace scn {
 
@@ -20,6 +21,7 @@ WriteFailure MakeNew(const std::string& path, const NewContent& content) {
 }
 
 WriteFailure CreateOrReplace(const std::string& path, const NewContent& content) {
+  if (const auto streamed = WriteIntoStream(path, [&](int fd) { return WriteContent(content, fd); })) return *streamed;
   WriteFailure made;
   for (int tries = 0; tries < kMostTries; ++tries) {
     const LockedOpen open = OpenLocked(path);
@@ -31,18 +33,26 @@ WriteFailure CreateOrReplace(const std::string& path, const NewContent& content)
   return made;
 }
 
-std::string WriteSafely(const std::string& path, const NewContent& content, WriteMode mode) {
-  return WriteFailureText(mode == WriteMode::kCreateOnly ? MakeNew(path, content) : CreateOrReplace(path, content));
+WriteFailure WriteSafely(const std::string& path, const NewContent& content, WriteMode mode) {
+  return mode == WriteMode::kCreateOnly ? MakeNew(path, content) : CreateOrReplace(path, content);
 }
 
 }  // namespace
 
-std::string WriteFileSafely(const std::string& path, std::span<const std::uint8_t> bytes, WriteMode mode) {
+WriteFailure WriteWhole(const std::string& path, std::span<const std::uint8_t> bytes, WriteMode mode) {
   return WriteSafely(path, NewContent(bytes), mode);
 }
 
-std::string WriteFileSafely(const std::string& path, const ContentMaker& make, WriteMode mode) {
+WriteFailure WriteWhole(const std::string& path, const ContentMaker& make, WriteMode mode) {
   return WriteSafely(path, NewContent(make), mode);
+}
+
+std::string WriteFileSafely(const std::string& path, std::span<const std::uint8_t> bytes, WriteMode mode) {
+  return WriteFailureText(WriteWhole(path, bytes, mode));
+}
+
+std::string WriteFileSafely(const std::string& path, const ContentMaker& make, WriteMode mode) {
+  return WriteFailureText(WriteWhole(path, make, mode));
 }
 
 }  // namespace scn

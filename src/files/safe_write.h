@@ -4,6 +4,8 @@
 #include <span>
 #include <string>
 
+#include "files/write_failure.h"
+
 namespace scn {
 
 enum class WriteMode { kCreateOrReplace, kCreateOnly };  // kCreateOnly fails when `path` exists
@@ -14,7 +16,8 @@ enum class WriteMode { kCreateOrReplace, kCreateOnly };  // kCreateOnly fails wh
 // that exists is written over as the editor saves (WriteOver in file_overwrite.h: its lock
 // held, its bits, owner, group and other names kept; one the user may not write is refused); a
 // path through symbolic links writes the file they end at, which is made if it does not exist
-// yet. kCreateOnly never follows a link. Returns "" on success, else WriteFailureText.
+// yet. kCreateOnly never follows a link. With kCreateOrReplace, a character device or a FIFO
+// is written straight into (stream_output.h). Returns "" on success, else WriteFailureText.
 std::string WriteFileSafely(const std::string& path, std::span<const std::uint8_t> bytes, WriteMode mode);
 
 // Writes a piece of new content; 0 or the errno of its failure.
@@ -26,6 +29,10 @@ using ContentMaker = std::function<int(const PieceWriter& write)>;
 // into the new file that then takes the name (into the file itself, where WriteOver must write
 // there, only once the whole content is made).
 std::string WriteFileSafely(const std::string& path, const ContentMaker& make, WriteMode mode);
+
+// Both of the same, with the failure as it is.
+WriteFailure WriteWhole(const std::string& path, std::span<const std::uint8_t> bytes, WriteMode mode);
+WriteFailure WriteWhole(const std::string& path, const ContentMaker& make, WriteMode mode);
 
 // For the fatal-signal handlers: removes the named temporary file of a save under way, if there
 // is one. Safe in a signal handler (one unlinkat, nothing else).

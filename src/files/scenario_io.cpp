@@ -32,11 +32,17 @@ std::string NotRegular(const struct stat& st, const char* what) {
   return {};
 }
 
-// A write failure as the editor's boxes tell it: a sentence.
-std::string Sentence(const WriteFailure& failure) {
-  std::string text = WriteFailureText(failure);
+// A text as the editor's boxes tell it: a sentence.
+std::string Sentence(std::string text) {
   if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
   return text + ".";
+}
+std::string Sentence(const WriteFailure& failure) { return Sentence(WriteFailureText(failure)); }
+
+// The edits are still in the editor: a file written in part is made whole by the next save.
+std::string FileLeft(const WriteFailure& failure) {
+  if (!failure.FileTouched()) return "No file on disk was changed.";
+  return Sentence(FileLeftText(failure)) + " Save again.";
 }
 
 // The bytes past the `units` records: what of them `head` holds, then the rest of the file.
@@ -79,6 +85,7 @@ SaveResult WriteScenarioFile(std::span<const std::uint8_t> bytes, const std::str
   const LockedOpen open = OpenLocked(path, wait);
   if (!open.file) {
     saved.error = Sentence(open.failure);
+    saved.file_left = FileLeft(open.failure);
     return saved;
   }
   if (expected != nullptr && StampOf(open.file->Fd(), scnfile::kLongestRead) != *expected) {
@@ -89,7 +96,7 @@ SaveResult WriteScenarioFile(std::span<const std::uint8_t> bytes, const std::str
   content.written = [&](int fd) { saved.stamp = StampOf(fd, scnfile::kLongestRead); };
   if (const WriteFailure failure = WriteOver(*open.file, content); failure.Failed()) {
     saved.error = Sentence(failure);
-    saved.file_touched = failure.FileTouched();
+    saved.file_left = FileLeft(failure);
   } else if (g_saved_observer) {
     g_saved_observer(open.file->Name());
   }

@@ -23,7 +23,7 @@ ParseResult ReadScenarioFile(const std::string& path, FileStamp* stamp = nullptr
 
 struct SaveResult {
   std::string error;          // "" when saved, else why not
-  bool file_touched = false;  // the failure came while the file itself was being written
+  std::string file_left;      // after a failure: what the file now holds, as a sentence
   bool changed = false;       // the file is no longer the one expected: nothing was written
   FileStamp stamp;            // the file as saved
 };

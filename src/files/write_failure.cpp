@@ -11,6 +11,7 @@ struct StepText {
   WriteStep step;
   const char* what;  // followed by ": " and the reason, unless it says all
   bool with_reason;
+  const char* left = "";  // what the file holds after it, where the file itself was at stake
 };
 
 constexpr StepText kStepTexts[] = {
@@ -26,9 +27,19 @@ constexpr StepText kStepTexts[] = {
     {WriteStep::kWrite, "the new file cannot be written", true},
     {WriteStep::kSync, "the new file cannot reach the disk", true},
     {WriteStep::kName, "the file cannot be replaced", true},
-    {WriteStep::kWriteInPlace, "the file cannot be written", true},
-    {WriteStep::kSyncInPlace, "the file cannot reach the disk", true},
+    {WriteStep::kRoom, "no room can be made for the new content", true, "the file is left as it was"},
+    {WriteStep::kWriteInPlace, "the writing stopped half-way", true,
+     "the file holds part of the new content, and its old content is lost"},
+    {WriteStep::kSyncInPlace, "the file cannot reach the disk", true,
+     "the file may hold only part of the new content, and its old content is lost"},
+    {WriteStep::kWriteStream, "it cannot be written", true},
 };
+
+const StepText* TextOf(WriteStep step) {
+  for (const StepText& t : kStepTexts)
+    if (t.step == step) return &t;
+  return nullptr;
+}
 
 std::string LockedText() {
   const auto tenths = std::chrono::duration_cast<std::chrono::milliseconds>(LockPatience()).count() / 100;
@@ -41,9 +52,14 @@ std::string LockedText() {
 std::string WriteFailureText(const WriteFailure& failure) {
   if (failure.step == WriteStep::kDone) return {};
   if (failure.step == WriteStep::kLocked) return LockedText();
-  for (const StepText& t : kStepTexts)
-    if (t.step == failure.step) return t.with_reason ? std::string(t.what) + ": " + posix::PlainReason(failure.error) : t.what;
+  if (const StepText* t = TextOf(failure.step))
+    return t->with_reason ? std::string(t->what) + ": " + posix::PlainReason(failure.error) : t->what;
   return posix::PlainReason(failure.error);
+}
+
+std::string FileLeftText(const WriteFailure& failure) {
+  const StepText* t = TextOf(failure.step);
+  return t != nullptr ? t->left : "";
 }
 
 }  // namespace scn

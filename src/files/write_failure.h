@@ -19,8 +19,10 @@ enum class WriteStep {
   kWrite,  // the new file's content
   kSync,
   kName,  // the new file cannot take the name
-  kWriteInPlace,
+  kRoom,  // an in-place write cannot make room for the whole new content: nothing was changed
+  kWriteInPlace,  // the file itself, after its first bytes were changed
   kSyncInPlace,
+  kWriteStream,  // a device or a pipe written straight into
 };
 
 struct WriteFailure {
@@ -34,5 +36,9 @@ struct WriteFailure {
 // What failed and why in plain words, as both programs tell it ("the file cannot be opened for
 // writing: access is denied"); the editor starts it with a capital and ends it with a stop.
 std::string WriteFailureText(const WriteFailure& failure);
+
+// What the file holds after a failure of its in-place write ("the file is left as it was"), or
+// "" for a failure that never came near the file (a file made beside it, one not opened).
+std::string FileLeftText(const WriteFailure& failure);
 
 }  // namespace scn

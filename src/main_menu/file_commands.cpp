@@ -99,9 +99,7 @@ void SaveScenarioFile(App& app) {
     saved = SaveShowingTheWait(app, content, nullptr);
   }
   if (!saved.error.empty()) {
-    ShowFileErrorBox(app, "Cannot save the scenario file", app.doc.file_name, saved.error,
-                     saved.file_touched ? "The file may be only partly written; save again."
-                                        : "No file on disk was changed.");
+    ShowFileErrorBox(app, "Cannot save the scenario file", app.doc.file_name, saved.error, saved.file_left.c_str());
     return;
   }
   app.doc.disk = std::move(saved.stamp);

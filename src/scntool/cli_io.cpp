@@ -97,9 +97,22 @@ bool IsTheInput(const std::string& output, const std::string& input) {
   return true;
 }
 
+namespace {
+
+// A failed write, what the file now holds first: "not written" (as it was), "damaged" (written
+// in part), or for a device or pipe, what any failed output is told.
+std::string FailureReport(const WriteFailure& failure) {
+  if (failure.step == WriteStep::kWriteStream) return "cannot be written: " + posix::PlainReason(failure.error);
+  std::string text = (failure.FileTouched() ? "damaged: " : "not written: ") + WriteFailureText(failure);
+  if (const std::string left = FileLeftText(failure); !left.empty()) text += "; " + left;
+  return text;
+}
+
+}  // namespace
+
 std::unique_ptr<LockedFile> OpenForChange(const std::string& path) {
   LockedOpen open = OpenLocked(path);
-  if (!open.file) Report(path, "error", "not written: " + WriteFailureText(open.failure));
+  if (!open.file) Report(path, "error", FailureReport(open.failure));
   return std::move(open.file);
 }
 
@@ -112,7 +125,7 @@ std::optional<std::vector<std::uint8_t>> ReadLocked(const LockedFile& file, cons
 
 bool WriteBack(const LockedFile& file, const std::string& path, std::span<const std::uint8_t> bytes) {
   const WriteFailure failure = WriteOver(file, NewContent(bytes));
-  if (failure.Failed()) Report(path, "error", "not written: " + WriteFailureText(failure));
+  if (failure.Failed()) Report(path, "error", FailureReport(failure));
   return !failure.Failed();
 }
 
@@ -142,9 +155,9 @@ bool WriteOutput(const std::string& path, std::span<const std::uint8_t> bytes) {
     }
     return true;
   }
-  const std::string failed = WriteFileSafely(path, bytes, WriteMode::kCreateOrReplace);
-  if (!failed.empty()) Report(path, "error", "not written: " + failed);
-  return failed.empty();
+  const WriteFailure failure = WriteWhole(path, bytes, WriteMode::kCreateOrReplace);
+  if (failure.Failed()) Report(path, "error", FailureReport(failure));
+  return !failure.Failed();
 }
 
 bool WriteOutput(const std::string& path, std::string_view text) {
@@ -175,10 +188,10 @@ bool WriteOutputAsMade(const std::string& path, const TextMaker& make) {
     if (e != 0) ReportStandardOutputFailure(e);
     return e == 0;
   }
-  const std::string failed = WriteFileSafely(
+  const WriteFailure failure = WriteWhole(
       path, [&](const PieceWriter& write) { return MakeText(make, write); }, WriteMode::kCreateOrReplace);
-  if (!failed.empty()) Report(path, "error", "not written: " + failed);
-  return failed.empty();
+  if (failure.Failed()) Report(path, "error", FailureReport(failure));
+  return !failure.Failed();
 }
 
 }  // namespace scn::cli

@@ -7,6 +7,7 @@
 #include "editors/app.h"
 #include "support/sample_files.h"
 #include "format/scenario_file.h"
+#include "files/in_place_write.h"
 #include "files/scenario_io.h"
 #include "main_menu/file_commands.h"
 #include "support/box_text.h"
@@ -200,7 +201,7 @@ TEST(SaveScenarioFile, AFailedSaveSaysWhyAndLeavesTheFileAsItWas) {
   }
 }
 
-TEST(SaveScenarioFile, AFailureWhileWritingInPlaceSaysTheFileMayBePartlyWritten) {
+TEST(SaveScenarioFile, AFileWrittenInPlaceThatCannotGrowPastItsLimitIsLeftAsItWas) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to give the file to another user";
   ScriptedConsole console{key::Esc};
   App app(console);
@@ -217,9 +218,30 @@ TEST(SaveScenarioFile, AFailureWhileWritingInPlaceSaysTheFileMayBePartlyWritten)
       },
       /*unprivileged=*/true);
   EXPECT_EQ(Unwrapped(shown), "Cannot save the scenario file " + work.path +
-                                  " The file cannot be written: the file would grow larger than"
-                                  " allowed. The file may be only partly written; save again.");
-  EXPECT_EQ(test::ReadBytes(work.path).size(), work.bytes.size());
+                                  " No room can be made for the new content: the file would grow larger than"
+                                  " allowed. No file on disk was changed.");
+  EXPECT_EQ(test::ReadBytes(work.path), work.bytes);
+}
+
+// Room was made, and still a write failed: the box says the file is damaged, the edits stay.
+TEST(SaveScenarioFile, AWriteInPlaceThatFailsHalfWaySaysWhatTheFileHolds) {
+  ScriptedConsole console{key::Esc};
+  App app(console);
+  LoadedFile work(app, sample::DemoScenario());
+  ASSERT_EQ(::link(work.path.c_str(), test::In(work.dir, "other.scn").c_str()), 0);  // in place
+  app.doc.header.bytes.fill(0x22);
+  const std::string shown = test::InChild([&] {
+    TryInPlaceWritesAs({.fail_after = 5, .error = EIO});
+    SaveScenarioFile(app);
+    return SavedBoxText(console.ScreenAtKey(0));
+  });
+  EXPECT_EQ(Unwrapped(shown), "Cannot save the scenario file " + work.path +
+                                  " The writing stopped half-way: the disk reported an error. The file holds part"
+                                  " of the new content, and its old content is lost. Save again.");
+  Bytes partly = work.bytes;
+  std::fill_n(partly.begin(), 5, 0x22);
+  EXPECT_EQ(test::ReadBytes(work.path), partly);
+  EXPECT_TRUE(app.doc.HasUnsavedChanges());
 }
 
 }  // namespace
