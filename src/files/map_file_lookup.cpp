@@ -1,9 +1,12 @@
 #include "files/map_file_lookup.h"
 
+#include <fcntl.h>
+
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <string_view>
+
+#include "files/posix_file.h"
 
 namespace scn {
 
@@ -117,11 +120,9 @@ std::optional<fs::path> FindScenarioMapFile(const fs::path& start_folder, const 
 }
 
 std::optional<MapFileContents> ReadMapFile(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  std::vector<std::uint8_t> bytes(kMapFileReadSize);
-  file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  bytes.resize(static_cast<std::size_t>(file.gcount()));
+  const posix::FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  std::vector<std::uint8_t> bytes;
+  if (!file.Open() || posix::ReadUpTo(file.Get(), kMapFileReadSize, bytes) != 0) return std::nullopt;
   return ParseMapFile(bytes);
 }
 

@@ -3,13 +3,12 @@
 #include <emscripten.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "consoles/browser/page/page_events.h"
 #include "document/unsaved_copy.h"
+#include "files/file_input.h"
 
 EM_JS(void, page_copy_restored, (int id, const char* path), {
   Module.page.copyRestored(id, UTF8ToString(path));
@@ -21,9 +20,10 @@ namespace {
 
 constexpr const char* kStaging = "/kept";
 
-std::string ReadText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
+std::string ReadText(const std::string& path) {
+  std::string why;
+  const auto bytes = ReadWholeFile(path, why);
+  return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
 }
 
 // The work file's folder, made where it is missing: the folder it came from may not be open.
