@@ -6,6 +6,8 @@ set(SCNEDIT_WEB_DIR "${CMAKE_BINARY_DIR}/web" CACHE PATH "Where the page is put"
 set(SCNEDIT_WEB_FONT /usr/share/fonts/X11/misc/ter-u16b_unicode.pcf.gz CACHE FILEPATH
     "The 8 x 16 PCF font the page's glyphs are taken from")
 
+find_program(WEB_PYTHON python3 REQUIRED)  # the build's tools in tools/*.py
+
 # The exceptions of the editor (a form's setup error, the file layer's) work as natively.
 add_compile_options(-fexceptions)
 
@@ -55,9 +57,23 @@ add_custom_command(OUTPUT ${SCNEDIT_WEB_DIR}/scnedit-palette.js
   COMMAND ${SCNEDIT_NATIVE_DIR}/web_palette ${SCNEDIT_WEB_DIR}/scnedit-palette.js
   DEPENDS ${SCNEDIT_NATIVE_DIR}/web_palette
   COMMENT "The page's palette" VERBATIM)
-set(PAGE_FILES index.html scnedit-page.js)
+set(PAGE_FILES index.html scnedit-page.js scnedit-app.js scnedit.webmanifest)
 set(PAGE_OUTPUTS ${SCNEDIT_WEB_DIR}/scnedit-glyphs.js ${SCNEDIT_WEB_DIR}/scnedit-palette.js ${SCNEDIT_WEB_DIR}/README.md
                  ${SCNEDIT_WEB_DIR}/FONT-LICENSE.txt)
+
+# The app's icons are drawn from the page's glyphs.
+set(ICON_SIZES 192 512)
+set(ICON_FILES)
+foreach(size ${ICON_SIZES})
+  list(APPEND ICON_FILES scnedit-icon-${size}.png)
+endforeach()
+list(TRANSFORM ICON_FILES PREPEND ${SCNEDIT_WEB_DIR}/ OUTPUT_VARIABLE ICON_OUTPUTS)
+add_custom_command(OUTPUT ${ICON_OUTPUTS}
+  COMMAND ${WEB_PYTHON} ${CMAKE_SOURCE_DIR}/tools/web_icons.py ${SCNEDIT_WEB_DIR}/scnedit-glyphs.js
+          ${SCNEDIT_WEB_DIR} ${ICON_SIZES}
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/web_icons.py ${SCNEDIT_WEB_DIR}/scnedit-glyphs.js
+  COMMENT "The app's icons" VERBATIM)
+list(APPEND PAGE_OUTPUTS ${ICON_OUTPUTS})
 # The glyphs are a derived bitmap of the font: its licence goes with them.
 set(SCNEDIT_WEB_FONT_LICENSE /usr/share/doc/xfonts-terminus/copyright CACHE FILEPATH "The font's licence")
 add_custom_command(OUTPUT ${SCNEDIT_WEB_DIR}/FONT-LICENSE.txt
@@ -74,3 +90,20 @@ add_custom_command(OUTPUT ${SCNEDIT_WEB_DIR}/README.md
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/README.md ${SCNEDIT_WEB_DIR}/README.md
   DEPENDS ${CMAKE_SOURCE_DIR}/README.md)
 add_custom_target(web_page ALL DEPENDS ${PAGE_OUTPUTS})
+
+# The service worker keeps these for use offline (scnedit-wasm.js is for a page opened from a
+# folder, where no service worker runs). Its cache is named for the build: the version and a
+# digest of the files.
+set(OFFLINE_FILES index.html scnedit-page.js scnedit-app.js scnedit.webmanifest scnedit-glyphs.js scnedit-palette.js
+                  scnedit.js scnedit.wasm README.md FONT-LICENSE.txt ${ICON_FILES})
+list(TRANSFORM OFFLINE_FILES PREPEND ${SCNEDIT_WEB_DIR}/ OUTPUT_VARIABLE OFFLINE_PATHS)
+list(JOIN OFFLINE_FILES "," OFFLINE_NAMES)
+add_custom_command(OUTPUT ${SCNEDIT_WEB_DIR}/scnedit-sw.js
+  COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${PAGE_DIR}/scnedit-sw.js.in -DOUT=${SCNEDIT_WEB_DIR}/scnedit-sw.js
+          -DDIR=${SCNEDIT_WEB_DIR} -DFILES=${OFFLINE_NAMES} -DVERSION=${PROJECT_VERSION}
+          -P ${CMAKE_SOURCE_DIR}/cmake/web_service_worker.cmake
+  DEPENDS ${PAGE_DIR}/scnedit-sw.js.in ${CMAKE_SOURCE_DIR}/cmake/web_service_worker.cmake
+          ${OFFLINE_PATHS} scnedit_page
+  COMMENT "The page's service worker" VERBATIM)
+add_custom_target(web_service_worker ALL DEPENDS ${SCNEDIT_WEB_DIR}/scnedit-sw.js)
+add_dependencies(web_service_worker scnedit_page web_page)

@@ -131,10 +131,13 @@ class _PageFiles(http.server.SimpleHTTPRequestHandler):
 
 
 class PageServer:
-    """build/web on 127.0.0.1 at a free port, for as long as the `with` lasts."""
+    """build/web (or another folder) on 127.0.0.1 at a free port, for as long as the `with` lasts."""
+
+    def __init__(self, directory=None):
+        self.directory = directory or web_dir()
 
     def __enter__(self):
-        handler = functools.partial(_PageFiles, directory=web_dir())
+        handler = functools.partial(_PageFiles, directory=self.directory)
         self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         self.url = "http://127.0.0.1:%d/" % self.httpd.server_address[1]
         self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)

@@ -1,0 +1,15 @@
+# Writes the page's service worker (cmake -P): TEMPLATE with @BUILD@, the version and a digest
+# of the FILES in DIR (names between commas), and @FILES@, their names as a JavaScript list.
+string(REPLACE "," ";" FILES "${FILES}")
+set(digests "")
+set(names "")
+foreach(name ${FILES})
+  file(SHA256 ${DIR}/${name} digest)
+  string(APPEND digests "${digest} ${name}\n")
+  list(APPEND names "'${name}'")
+endforeach()
+string(SHA256 digest "${digests}")
+string(SUBSTRING "${digest}" 0 16 digest)
+set(BUILD "${VERSION}-${digest}")
+list(JOIN names ", " FILES)
+configure_file(${TEMPLATE} ${OUT} @ONLY)
