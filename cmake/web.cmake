@@ -14,8 +14,8 @@ add_compile_options(-fexceptions)
 # Every room of the editor but the terminal console and the terminal program.
 sources_of(WEB_SOURCES format files document screen editors main_menu consoles/browser scnedit_page)
 file(GLOB SHARED_CONSOLE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/consoles/*.cpp)
-add_executable(scnedit_page ${WEB_SOURCES} ${SHARED_CONSOLE_SOURCES})
-target_include_directories(scnedit_page PRIVATE ${CMAKE_SOURCE_DIR}/src)
+add_library(scnedit_page_objects OBJECT ${WEB_SOURCES} ${SHARED_CONSOLE_SOURCES})
+target_include_directories(scnedit_page_objects PRIVATE ${CMAKE_SOURCE_DIR}/src)
 
 set(WEB_DEMO ${CMAKE_BINARY_DIR}/demo)
 add_custom_command(OUTPUT ${WEB_DEMO}/DEMO.SCN
@@ -24,11 +24,10 @@ add_custom_command(OUTPUT ${WEB_DEMO}/DEMO.SCN
   DEPENDS ${SCNEDIT_NATIVE_DIR}/make_demo
   COMMENT "The demo scenario and its map")
 add_custom_target(web_demo_files DEPENDS ${WEB_DEMO}/DEMO.SCN)
-add_dependencies(scnedit_page web_demo_files)
 
 # Asyncify lets GetKey wait for the page's next key with the editor's stack kept, so the key
 # loop is the terminal's.
-target_link_options(scnedit_page PRIVATE
+set(PAGE_LINK_OPTIONS
   -fexceptions
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
   -sENVIRONMENT=web -sFORCE_FILESYSTEM
@@ -36,8 +35,31 @@ target_link_options(scnedit_page PRIVATE
   -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString,stringToUTF8,lengthBytesUTF8
   -sEXPORTED_FUNCTIONS=_main
   --embed-file ${WEB_DEMO}@/demo)
+
+# Asyncify instruments only the functions that can reach a wait (its only-list): a third less
+# WebAssembly than instrumenting every function with an indirect call or a call that may throw.
+# The list is read from the same module linked with nothing instrumented and the functions' names.
+set(UNWOVEN_DIR ${CMAKE_BINARY_DIR}/unwoven)
+set(ASYNCIFY_ONLY_LIST ${CMAKE_BINARY_DIR}/asyncify-only.txt)
+add_executable(scnedit_page_unwoven $<TARGET_OBJECTS:scnedit_page_objects>)
+target_link_options(scnedit_page_unwoven PRIVATE ${PAGE_LINK_OPTIONS} -sASYNCIFY_REMOVE=* --profiling-funcs)
+set_target_properties(scnedit_page_unwoven PROPERTIES OUTPUT_NAME scnedit SUFFIX .js
+                      RUNTIME_OUTPUT_DIRECTORY ${UNWOVEN_DIR})
+find_program(WASM_DIS wasm-dis REQUIRED)  # binaryen's, which emscripten depends on
+add_custom_command(OUTPUT ${ASYNCIFY_ONLY_LIST}
+  COMMAND ${WASM_DIS} ${UNWOVEN_DIR}/scnedit.wasm -o ${UNWOVEN_DIR}/scnedit.wat
+  COMMAND ${WEB_PYTHON} ${CMAKE_SOURCE_DIR}/tools/asyncify_only_list.py ${UNWOVEN_DIR}/scnedit.wat
+          ${UNWOVEN_DIR}/scnedit.js ${ASYNCIFY_ONLY_LIST}
+  DEPENDS scnedit_page_unwoven ${CMAKE_SOURCE_DIR}/tools/asyncify_only_list.py
+  COMMENT "The functions that can wait" VERBATIM)
+add_custom_target(asyncify_only_list DEPENDS ${ASYNCIFY_ONLY_LIST})
+
+add_executable(scnedit_page $<TARGET_OBJECTS:scnedit_page_objects>)
+target_link_options(scnedit_page PRIVATE ${PAGE_LINK_OPTIONS} -sASYNCIFY_ONLY=@${ASYNCIFY_ONLY_LIST})
 set_target_properties(scnedit_page PROPERTIES OUTPUT_NAME scnedit SUFFIX .js
-                      RUNTIME_OUTPUT_DIRECTORY ${SCNEDIT_WEB_DIR})
+                      RUNTIME_OUTPUT_DIRECTORY ${SCNEDIT_WEB_DIR} LINK_DEPENDS ${ASYNCIFY_ONLY_LIST})
+add_dependencies(scnedit_page_unwoven web_demo_files)
+add_dependencies(scnedit_page web_demo_files asyncify_only_list)
 
 # A page opened from a folder cannot fetch scnedit.wasm; it loads the same bytes as a script.
 add_custom_command(TARGET scnedit_page POST_BUILD

@@ -1,0 +1,127 @@
+"""The functions of the page's WebAssembly that can wait, for Asyncify's only-list.
+
+Asyncify keeps a function's stack across a wait only where the function is instrumented.
+Without a list it instruments every function that makes an indirect call or a call that may
+throw (emscripten's invoke_* imports call back into the module); most of them never reach a
+wait. This reads the module as built without instrumentation (wasm-dis text, with the
+functions' names) and finds the functions that can reach a waiting import:
+- a direct call to a function that can wait, or to a waiting import: an EM_ASYNC_JS function
+  (named __asyncjs__NAME in the module's JavaScript) or one of emscripten's own that may wait;
+- an invoke_* call: to its function where the call names it (a constant table index), else to
+  any function in the table of its type;
+- a call_indirect: to any function in the table of its type.
+  asyncify_only_list.py MODULE.wat MODULE.js OUT.txt   writes the names, one a line, as emscripten takes them
+"""
+import re
+import sys
+
+# emscripten's imports that may wait (its default ASYNCIFY_IMPORTS), by their names in the module.
+LIBRARY_WAITS = {"emscripten_sleep", "emscripten_wget", "emscripten_wget_data", "emscripten_idb_load",
+                 "emscripten_idb_store", "emscripten_idb_delete", "emscripten_idb_exists",
+                 "emscripten_idb_load_blob", "emscripten_idb_store_blob", "SDL_Delay",
+                 "emscripten_scan_registers", "emscripten_lazy_load_code", "emscripten_fiber_swap",
+                 "__wasi_fd_sync", "fd_sync", "_emval_await", "_dlopen_js"}
+NAME = r"\$((?:[^\s()\\]|\\[0-9a-fA-F]{2}|\\.)+)"
+
+
+def unescape(name):
+    return re.sub(r"\\([0-9a-fA-F]{2})", lambda m: chr(int(m.group(1), 16)), name)
+
+
+def list_entry(name):
+    """emscripten reads a '.' in the list as a space, and a '*' as any text: a dot (as in "..."
+    or a name made unique with ".1") is written as '*'."""
+    return unescape(name).replace(".", "*")
+
+
+def signature(text):
+    params = re.findall(r"\(param (?:\$\S+ )?([^()]+)\)", text)
+    results = re.findall(r"\(result ([^()]+)\)", text)
+    return (" ".join(" ".join(params).split()), " ".join(" ".join(results).split()))
+
+
+def read_module(path):
+    types, imports, funcs, table = {}, {}, {}, {}
+    current = None
+    with open(path, encoding="utf-8", errors="replace") as f:
+        lines = f.read().split("\n")
+    for i, line in enumerate(lines):
+        if line.startswith(" (type "):
+            m = re.match(r" \(type " + NAME + r" \(func(.*)\)\)$", line)
+            if m:
+                types[m.group(1)] = signature(m.group(2))
+        elif line.startswith(" (import "):
+            m = re.match(r' \(import "[^"]*" "[^"]*" \(func ' + NAME + r"(.*)\)\)$", line)
+            if m:
+                imports[m.group(1)] = signature(m.group(2))
+        elif line.startswith(" (elem "):
+            m = re.match(r" \(elem \(i32\.const (\d+)\)(.*)\)$", line)
+            if m:
+                for k, name in enumerate(re.findall(NAME, m.group(2))):
+                    table[int(m.group(1)) + k] = name
+        elif line.startswith(" (func "):
+            m = re.match(r" \(func " + NAME + r"(.*)$", line)
+            current = m.group(1)
+            funcs[current] = {"sig": signature(m.group(2)), "calls": set(), "indirect": set(), "invokes": []}
+        elif current and "(call" in line:
+            for m in re.finditer(r"\(call " + NAME, line):
+                callee = m.group(1)
+                if callee.startswith("invoke_"):
+                    operand = lines[i + 1].strip() if i + 1 < len(lines) else ""
+                    const = re.match(r"\(i32\.const (\d+)\)$", operand)
+                    funcs[current]["invokes"].append((callee, int(const.group(1)) if const else None))
+                else:
+                    funcs[current]["calls"].add(callee)
+            for m in re.finditer(r"\(call_indirect (?:\$\S+ )?\(type " + NAME + r"\)", line):
+                funcs[current]["indirect"].add(m.group(1))
+    return types, imports, funcs, table
+
+
+def waiting_functions(types, imports, funcs, table, waiting_imports):
+    in_table = {}
+    for name in table.values():
+        if name in funcs:
+            in_table.setdefault(funcs[name]["sig"], set()).add(name)
+    # The targets each function can reach, as names; a type's targets stand for its indirect calls.
+    targets = {}
+    for name, f in funcs.items():
+        reach = set(f["calls"])
+        for t in f["indirect"]:
+            reach |= in_table.get(types[t], set())
+        for invoke, index in f["invokes"]:
+            if index is not None and index in table:
+                reach.add(table[index])
+            else:
+                params, result = imports[invoke]
+                reach |= in_table.get((" ".join(params.split()[1:]), result), set())
+        targets[name] = reach
+    waiting = {n for n in imports if n in waiting_imports}
+    if not waiting & waiting_imports - LIBRARY_WAITS:
+        raise SystemExit("asyncify_only_list: the module imports none of its own waits")
+    callers = {}
+    for name, reach in targets.items():
+        for t in reach:
+            callers.setdefault(t, set()).add(name)
+    todo = list(waiting)
+    while todo:
+        for caller in callers.get(todo.pop(), ()):
+            if caller not in waiting:
+                waiting.add(caller)
+                todo.append(caller)
+    return sorted(n for n in waiting if n in funcs)
+
+
+def main(args):
+    if len(args) != 3:
+        print("usage: asyncify_only_list.py MODULE.wat MODULE.js OUT.txt", file=sys.stderr)
+        return 2
+    with open(args[1], encoding="utf-8") as f:
+        own_waits = set(re.findall(r"__asyncjs__(\w+)", f.read()))
+    names = waiting_functions(*read_module(args[0]), own_waits | LIBRARY_WAITS)
+    with open(args[2], "w", encoding="utf-8") as f:
+        f.write("\n".join(list_entry(n) for n in names) + "\n")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
