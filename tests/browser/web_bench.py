@@ -2,15 +2,21 @@
 
 - navigation to the first full screen: from the start of the navigation (the compilation of
   the editor included) until the editor first waits for a key with everything drawn, and until
-  the frame after that; the median of several cold loads;
+  the frame after that; the median of several loads, cold (nothing kept: no HTTP cache, no
+  service worker) and warm (from the page's service worker), each beside the same figure of an
+  empty page with one canvas (the floor) served in the same run;
 - key press to painted change: from the key's event until the page has drawn the change into
   its canvas, and until the frame after that; medians for the hex map cursor, a form field
   and the unit editor's next unit;
 - bytes transferred, gzip as a static host sends them (the page, its script and the editor);
-- memory: the JavaScript heap in use and the editor's WebAssembly memory.
+- memory: the JavaScript heap in use and the editor's WebAssembly memory, and what the tab's
+  renderer processes hold (their proportional set size) beyond those of the empty page.
 """
+import os
 import statistics
 import sys
+import tempfile
+import urllib.parse
 
 import scnedit_page as sp
 
@@ -57,6 +63,22 @@ Object.defineProperty(window, 'scnedit', {
 """
 
 
+# The floor: an empty page with one canvas, drawn once, that says it is ready as the editor does.
+FLOOR_PAGE = """<!doctype html>
+<html lang="en"><head><meta charset="utf-8"><title>floor</title></head>
+<body style="margin: 0; background: #000">
+<canvas id="screen" width="640" height="400"></canvas>
+<script>
+const context = document.getElementById('screen').getContext('2d', {alpha: false});
+context.fillStyle = '#0000aa';
+context.fillRect(0, 0, 640, 400);
+window.Module = {calledRun: true};  // as the page's, for the bench's wait
+window.scnedit = {ready: () => Promise.resolve()};
+</script>
+</body></html>
+"""
+
+
 def median(values):
     return statistics.median(values) if values else float("nan")
 
@@ -66,10 +88,24 @@ def report(label, value, unit, target):
     print("  %-64s %7.1f %-2s (target < %g %s) %s" % (label, value, unit, target, unit, mark))
 
 
-def first_screen(browser, url):
-    """Medians over cold loads: first screen drawn, the frame after it, and the files loaded."""
+def forget_kept(browser, url):
+    parts = urllib.parse.urlsplit(url)
+    browser.cdp("Storage.clearDataForOrigin", origin=parts.scheme + "://" + parts.netloc,
+                storageTypes="service_workers,cache_storage")
+
+
+def first_screen(browser, url, warm=False):
+    """Medians over loads: first screen drawn, the frame after it, and the files loaded. Cold,
+    each load starts with nothing kept; warm, the page's service worker has kept its files."""
     screens, frames, files = [], [], []
+    forget_kept(browser, url)
+    if warm:
+        browser.open(url)
+        browser.js_async("const done = arguments[0]; (function wait() {"
+                         " if (navigator.serviceWorker.controller) done(); else setTimeout(wait, 10); })()")
     for _ in range(LOADS):
+        if not warm:
+            forget_kept(browser, url)
         browser.open(url)
         browser.js_async("const done = arguments[0]; (function wait() {"
                          " if (window.scneditTimes.firstFrame) done(); else setTimeout(wait, 5); })()")
@@ -104,6 +140,26 @@ def transferred(browser, url):
         return entries.reduce((sum, e) => sum + e.transferSize, 0);""")
 
 
+def proportional_set_kb(pid):
+    try:
+        with open("/proc/%d/smaps_rollup" % pid) as f:
+            for line in f:
+                if line.startswith("Pss:"):
+                    return int(line.split()[1])
+    except OSError:
+        pass
+    return 0
+
+
+def renderer_memory(url, keys):
+    """What a fresh browser's renderer processes hold, in KB, with the page open after `keys`."""
+    with sp.Browser() as browser:
+        browser.open(url)
+        for k in keys:
+            browser.press(k)
+        return sum(proportional_set_kb(pid) for pid in browser.renderer_processes())
+
+
 def memory(browser, url):
     browser.open(url)
     for k in ("F8", "End", "Enter", "F5", "ArrowDown"):
@@ -120,15 +176,21 @@ def main():
         print("web-bench: " + reason)
         return 1
     mb = 1024 * 1024
-    with sp.PageServer() as server, sp.Browser() as browser:
+    floor_dir = tempfile.mkdtemp(prefix="scnedit-floor-")
+    with open(os.path.join(floor_dir, "index.html"), "w") as f:
+        f.write(FLOOR_PAGE)
+    with sp.PageServer() as server, sp.PageServer(floor_dir) as floor, sp.Browser() as browser:
         browser.cdp("Page.addScriptToEvaluateOnNewDocument", source=TIMING_PROBE)
         browser.cdp("Network.setCacheDisabled", cacheDisabled=True)
         url = server.url
         print("scnedit in headless Chromium (%s), served gzip from 127.0.0.1" % browser.driver.capabilities["browserVersion"])
-        screen, frame, files = first_screen(browser, url)
-        report("navigation to the first full screen (drawn)", screen, "ms", 300)
-        report("navigation to the first full screen (next frame)", frame, "ms", 300)
-        print("  %-64s %7.1f ms" % ("  of which until the page's files had arrived", files))
+        floor_screen, floor_frame, _ = first_screen(browser, floor.url)
+        print("  %-64s %7.1f ms" % ("the floor: an empty page with one canvas, first frame", floor_frame))
+        for label, warm, target in (("cold", False, 2.5), ("warm, from the service worker", True, 1.5)):
+            screen, frame, files = first_screen(browser, url, warm)
+            print("  %-64s %7.1f ms" % ("navigation to the first full screen, %s (drawn)" % label, screen))
+            report("  the same to the next frame, over the floor's", frame / floor_frame, "x", target)
+            print("  %-64s %7.1f ms" % ("  of which until the page's files had arrived", files))
         load = ["F8", "End", "Enter"]
         for label, setup, keys in (("hex map cursor", load + ["F3"], ["ArrowRight", "ArrowLeft"]),
                                    ("a form field", load + ["F1"], ["ArrowDown"]),
@@ -136,11 +198,16 @@ def main():
             drawn, frame = key_latency(browser, url, setup, keys)
             report("key to painted change, %s (drawn)" % label, drawn, "ms", 8)
             report("key to painted change, %s (next frame)" % label, frame, "ms", 8)
-        report("bytes transferred, gzip", transferred(browser, url) / 1024, "KB", 600)
+        forget_kept(browser, url)
+        report("bytes transferred, gzip", transferred(browser, url) / 1024, "KB", 150)
         heap, wasm = memory(browser, url)
         report("memory: JavaScript heap in use", heap / mb, "MB", 30)
         report("memory: the editor's WebAssembly memory", wasm / mb, "MB", 30)
         report("memory: both", (heap + wasm) / mb, "MB", 30)
+        floor_kb = renderer_memory(floor.url, [])
+        page_kb = renderer_memory(url, ["F8", "End", "Enter", "F5", "ArrowDown"])
+        print("  %-64s %7.1f MB" % ("the floor's renderer processes (proportional set)", floor_kb / 1024))
+        report("the page's renderer processes over the floor's", (page_kb - floor_kb) / 1024, "MB", 20)
     return 0
 
 
