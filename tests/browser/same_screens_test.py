@@ -5,17 +5,7 @@ cell, and it has written the files of its written.txt; over http and from a file
 import scnedit_page as sp
 
 
-class SameScreens(sp.ServedPageTest):
-    @classmethod
-    def setUpClass(cls):
-        super().setUpClass()
-        cls.browser = sp.Browser().__enter__()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.__exit__(None, None, None)
-        super().tearDownClass()
-
+class SameScreens(sp.BrowsingPageTest):
     def check_journey(self, name, url):
         journey = sp.terminal_journey(name)
         self.browser.open(url, empty=True)

@@ -161,6 +161,20 @@ class ServedPageTest(unittest.TestCase):
         cls.server.__exit__(None, None, None)
 
 
+class BrowsingPageTest(ServedPageTest):
+    """A served-page test case with one browser (self.browser) for all of its tests."""
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.browser = Browser().__enter__()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.__exit__(None, None, None)
+        super().tearDownClass()
+
+
 def file_url():
     return "file://" + os.path.join(os.path.abspath(web_dir()), "index.html")
 

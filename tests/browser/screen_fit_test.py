@@ -48,17 +48,7 @@ def faults(m, rows):
     return "; ".join(out)
 
 
-class ScreenFit(sp.ServedPageTest):
-    @classmethod
-    def setUpClass(cls):
-        super().setUpClass()
-        cls.browser = sp.Browser().__enter__()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.__exit__(None, None, None)
-        super().tearDownClass()
-
+class ScreenFit(sp.BrowsingPageTest):
     def at_window(self, width, height, ratio):
         # A change of density alone is not always told to the page when it is emulated: the
         # size changes with it.
