@@ -69,19 +69,14 @@ inline constexpr auto kPcKeys = [] {
   }};
 }();
 
-// The key of that name, or of that label; none where the PC keyboard table has no such key.
+// The key of that name; none where the PC keyboard table has no such key.
 constexpr const PcKey* PcKeyNamed(std::string_view name) {
   for (const PcKey& k : kPcKeys)
     if (k.name == name) return &k;
   return nullptr;
 }
-constexpr const PcKey* PcKeyLabelled(std::string_view label) {
-  for (const PcKey& k : kPcKeys)
-    if (k.label == label) return &k;
-  return nullptr;
-}
 // The key code of a form of the key with that label (key::None for a label the table lacks).
-// (A loop of its own, not PcKeyLabelled: GCC's sanitizers refuse a pointer's test in a constant.)
+// (A loop, not a pointer to the key: GCC's sanitizers refuse a pointer's test in a constant.)
 constexpr KeyCode PcKeyCode(std::string_view label, KeyForm form = KeyForm::kPlain) {
   for (const PcKey& k : kPcKeys)
     if (k.label == label) return k.In(form);
