@@ -3,6 +3,7 @@
 // the second signal drives it.
 #include <signal.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
@@ -12,7 +13,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   const auto pid = static_cast<pid_t>(std::atol(argv[1]));
-  if (::kill(pid, SIGHUP) != 0 || ::kill(pid, SIGTERM) != 0) {
+  if (::kill(pid, SIGHUP) != 0) {
+    std::perror("stop_signal_pair");
+    return 1;
+  }
+  // On a busy machine this process may lose the processor between the two calls for as long as
+  // the program takes to keep its copy and end by the first: then there is no one left to send to.
+  if (::kill(pid, SIGTERM) != 0 && errno != ESRCH) {
     std::perror("stop_signal_pair");
     return 1;
   }
