@@ -7,8 +7,8 @@
 #include "format/text/file_name_text.h"
 
 // The page's side is in scnedit-page.js.
-EM_JS(void, page_document, (const char* title, int unsaved, const char* path), {
-  Module.page.document(UTF8ToString(title), unsaved !== 0, UTF8ToString(path));
+EM_JS(void, page_document, (const char* title, int unsaved, const char* path, const char* name), {
+  Module.page.document(UTF8ToString(title), unsaved !== 0, UTF8ToString(path), UTF8ToString(name));
 });
 EM_JS(void, page_keep_copy, (const char* path, const std::uint8_t* bytes, int size), {
   Module.page.keepCopy(UTF8ToString(path), HEAPU8.slice(bytes, bytes + size));
@@ -17,17 +17,19 @@ EM_JS(void, page_drop_copy, (), { Module.page.dropCopy(); });
 
 namespace scn {
 
+std::string ShownFileName(const std::string& path) { return FileNameLine(path.substr(path.rfind('/') + 1)); }
+
 std::string PageTitle(const ScenarioDocument& doc) {
   if (!doc.Loaded()) return "scnedit";
-  const std::string name = doc.file_name.substr(doc.file_name.rfind('/') + 1);
-  return (doc.HasUnsavedChanges() ? "* " : "") + FileNameLine(name) + " - scnedit";
+  return (doc.HasUnsavedChanges() ? "* " : "") + ShownFileName(doc.file_name) + " - scnedit";
 }
 
 void DocumentWatch::Look(const ScenarioDocument& doc) {
   const std::string title = PageTitle(doc);
   const bool unsaved = doc.Loaded() && doc.HasUnsavedChanges();
   if (title != title_ || unsaved != unsaved_ || doc.file_name != path_) {
-    page_document(title.c_str(), unsaved ? 1 : 0, doc.Loaded() ? doc.file_name.c_str() : "");
+    const std::string path = doc.Loaded() ? doc.file_name : std::string();
+    page_document(title.c_str(), unsaved ? 1 : 0, path.c_str(), ShownFileName(path).c_str());
   }
   std::vector<std::uint8_t> blocks = doc.Loaded() ? ScenarioBlocks(doc) : std::vector<std::uint8_t>{};
   if (unsaved && (blocks != blocks_ || doc.file_name != path_ || !unsaved_)) {

@@ -25,4 +25,9 @@ class DocumentWatch {
 // The page's title for a document: "* DEMO.SCN - scnedit" with unsaved changes.
 std::string PageTitle(const ScenarioDocument& doc);
 
+// A file's name (the last part of its path) as the page shows it, in the title and as the name
+// of a download: the editor's cells of it, as UTF-8, so that no control or bidirectional
+// character of it reaches the browser raw.
+std::string ShownFileName(const std::string& path);
+
 }  // namespace scn

@@ -12,12 +12,16 @@
 #include "screen/forms/form_engine.h"
 #include "screen/picker/file_picker.h"
 
-EM_JS(void, page_saved, (const char* path), { Module.page.saved(UTF8ToString(path)); });
+// The save waits until the page's storage has let go of the copies of what it saved.
+EM_ASYNC_JS(void, page_saved, (const char* path, const char* name), {
+  await Module.page.saved(UTF8ToString(path), UTF8ToString(name));
+});
 
 int main() {
   scn::KeepPickerInStartFolder(true);  // above the working folder are the page's own folders
   scn::RestoreKeptCopies();
-  scn::ObserveScenarioSaves([](const std::string& path) { page_saved(path.c_str()); });
+  scn::ObserveScenarioSaves(
+      [](const std::string& path) { page_saved(path.c_str(), scn::ShownFileName(path).c_str()); });
   scn::BrowserConsole console;
   // A page has nowhere to go back to: after the editor's own ending it starts again.
   for (;;) {

@@ -1,6 +1,7 @@
 """Nothing lost: with unsaved changes the page asks before it is reloaded (and not once they are
 saved), and the document of a tab that was killed is offered back at the next visit, as the
-terminal build keeps NAME.save after a hang-up, holding what the terminal build would have saved."""
+terminal build keeps NAME.save after a hang-up, holding what the terminal build would have saved;
+once F9 has saved it, however soon the tab is killed, it is not."""
 import os
 import signal
 import tempfile
@@ -41,6 +42,27 @@ def kept_copies(browser):
         };""")
 
 
+# The browser's storage kept busy for a while by a transaction of its own: a save's removal of
+# its copy waits behind it, as behind a slow disk.
+HOLD_STORAGE = """
+const [ms, done] = arguments;
+const open = indexedDB.open('scnedit');
+open.onsuccess = () => {
+  const kept = open.result.transaction('kept', 'readwrite').objectStore('kept');
+  const until = performance.now() + ms;
+  const again = () => { if (performance.now() < until) kept.count().onsuccess = again; };
+  again();
+  done();
+};"""
+
+
+def kill_tab(browser):
+    renderers = browser.renderer_processes()
+    assert renderers, "no tab to kill"
+    for pid in renderers:
+        os.kill(pid, signal.SIGKILL)
+
+
 class NothingLost(sp.ServedPageTest):
     def test_a_reload_with_unsaved_changes_asks_first(self):
         with sp.Browser() as browser:
@@ -57,10 +79,7 @@ class NothingLost(sp.ServedPageTest):
             with sp.Browser(profile=profile) as browser:
                 journey = unsaved_edit(browser, self.server)
                 wait_for(lambda: kept_copies(browser) == 1, what="the copy in the browser's storage")
-                renderers = browser.renderer_processes()
-                self.assertTrue(renderers)
-                for pid in renderers:
-                    os.kill(pid, signal.SIGKILL)
+                kill_tab(browser)
             with sp.Browser(profile=profile) as browser:  # the next visit
                 browser.open(self.server.url, forget_storage=False)
                 kept = journey["folder"] + "/DEMO.SCN.save"
@@ -68,6 +87,19 @@ class NothingLost(sp.ServedPageTest):
                 self.assertIn("Changes not saved at your last visit were kept in:", text)
                 self.assertIn(kept, text)
                 self.assertEqual(browser.read_file(kept), saved_bytes(journey))
+
+    def test_a_tab_killed_as_soon_as_f9_is_done_keeps_no_copy(self):
+        with tempfile.TemporaryDirectory() as profile:
+            with sp.Browser(profile=profile) as browser:
+                unsaved_edit(browser, self.server)
+                wait_for(lambda: kept_copies(browser) == 1, what="the copy in the browser's storage")
+                browser.js_async(HOLD_STORAGE, 1000)
+                browser.press("F9")
+                self.assertIn("saved", sp.screen_text(browser.screen()).lower())
+                kill_tab(browser)
+            with sp.Browser(profile=profile) as browser:  # the next visit
+                browser.open(self.server.url, forget_storage=False)
+                self.assertNotIn("Changes not saved at your last visit", sp.screen_text(browser.screen()))
 
 if __name__ == "__main__":
     sp.main()

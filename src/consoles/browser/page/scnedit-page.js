@@ -14,6 +14,7 @@ var Module = (function () {
   const LARGEST_FILE = 16 << 20;    // a file past this is not read into the page
   const KEPT_MOST = 20;             // copies offered back at most, newest first
   const STORAGE_WAIT_MS = 1500;     // the longest the start waits for the browser's storage
+  const FORGET_WAIT_MS = 3000;      // the longest a save waits for the storage to drop its copies
   const NOTICE = {                  // the editor's notice boxes (consoles/browser/page_notices.h)
     writeBackRefused: 1, storageFailed: 2, nothingToDownload: 3, filesSkipped: 4, openFailed: 5,
   };
@@ -572,6 +573,7 @@ var Module = (function () {
   // ---------------------------------------------------------------- saves: write back or download
   const downloads = [];
   let workFile = '';
+  let workName = '';              // the work file's name as the editor shows it
   let unsaved = false;
 
   function baseName(path) { return path.slice(path.lastIndexOf('/') + 1); }
@@ -610,28 +612,36 @@ var Module = (function () {
     return true;
   }
 
-  async function saved(path) {
+  // The editor's save has written `path` (`name` as the editor shows it) and waits until the
+  // storage holds no copy of it, so that a tab closed as soon as the save is told keeps none;
+  // then the file is written back, or offered for download.
+  async function saved(path, name) {
     const bytes = FS.readFile(path);
-    forgetRestored(path);
+    await forgetCopies(path);
+    deliver(path, name, bytes);
+  }
+
+  async function deliver(path, name, bytes) {
     try {
       if (await writeBack(path, bytes)) return;
     } catch (err) {
       notice(NOTICE.writeBackRefused, [baseName(path), String((err && err.message) || err)]);
     }
-    offerDownload(baseName(path), bytes);
+    offerDownload(name, bytes);
   }
 
   function downloadWorkFile() {
     const bytes = workFile ? readFile(workFile) : null;
     if (!bytes) notice(NOTICE.nothingToDownload, []);
-    else offerDownload(baseName(workFile), bytes);
+    else offerDownload(workName, bytes);
     $('screen').focus();
   }
 
-  function showDocument(title, isUnsaved, path) {
+  function showDocument(title, isUnsaved, path, name) {
     document.title = title;
     unsaved = isUnsaved;
     workFile = path;
+    workName = name;
     $('download').disabled = !path;
   }
 
@@ -681,12 +691,16 @@ var Module = (function () {
     if (database) store('readwrite', (s) => s.delete(VISIT)).catch(() => {});
   }
 
-  // A copy offered back stays in storage until the file it became is saved.
-  function forgetRestored(path) {
-    const key = restored.get(path);
-    if (key === undefined || !database) return;
+  // A saved document's copies leave the storage: this visit's, and the copy of an earlier visit
+  // that became the saved file (it stays in storage until then). Resolved once they are gone,
+  // or when the storage has not answered in time.
+  function forgetCopies(path) {
+    if (!database) return Promise.resolve();
+    const keys = [VISIT];
+    if (restored.has(path)) keys.push(restored.get(path));
     restored.delete(path);
-    store('readwrite', (s) => s.delete(key)).catch(() => {});
+    const gone = store('readwrite', (s) => keys.forEach((key) => s.delete(key))).catch(() => {});
+    return Promise.race([gone, new Promise((resolve) => setTimeout(resolve, FORGET_WAIT_MS))]);
   }
 
   async function readKept() {
