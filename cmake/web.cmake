@@ -10,6 +10,9 @@ find_program(WEB_PYTHON python3 REQUIRED)  # the build's tools in tools/*.py
 
 # The exceptions of the editor (a form's setup error, the file layer's) work as natively.
 add_compile_options(-fexceptions)
+# Optimised for size: the page is downloaded at each cold start, and its keys take a millisecond
+# or two at -Oz as at -O3 (make web-bench).
+add_compile_options(-Oz)
 
 # Every room of the editor but the terminal console and the terminal program.
 sources_of(WEB_SOURCES format files document screen editors main_menu consoles/browser scnedit_page)
@@ -28,7 +31,7 @@ add_custom_target(web_demo_files DEPENDS ${WEB_DEMO}/DEMO.SCN)
 # Asyncify lets GetKey wait for the page's next key with the editor's stack kept, so the key
 # loop is the terminal's.
 set(PAGE_LINK_OPTIONS
-  -fexceptions
+  -Oz -fexceptions
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
   -sENVIRONMENT=web -sFORCE_FILESYSTEM
   -sALLOW_MEMORY_GROWTH -sINITIAL_MEMORY=8388608 -sTOTAL_STACK=1048576
