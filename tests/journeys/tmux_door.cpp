@@ -1,9 +1,9 @@
 // The terminal's door to the journeys: one journey (a folder of tests/journeys) replayed on the
 // real scnedit in a private tmux server (80 x 50, TERM tmux-256color, escape-time 0), in the
 // working folder the scripted console uses. Its keys go in as the terminal's own sequences (the
-// tmux names of key_names.tsv); once the program stands still, the screen tmux holds, its
-// colours turned back into PC colours through the terminal console's palette, is compared with
-// the journey's files cell for cell, and the files written with written.txt.
+// tmux names of tests/support/key_names.h); once the program stands still, the screen tmux
+// holds, its colours turned back into PC colours through the terminal console's palette, is
+// compared with the journey's files cell for cell, and the files written with written.txt.
 //
 //   journey_tmux SCNEDIT JOURNEY_FOLDER
 //
