@@ -11,6 +11,7 @@
 #include "format/file_blocks.h"
 #include "format/text/printable_text.h"
 #include "format/range_text.h"
+#include "format/record_path.h"
 #include "format/record_tables.h"
 #include "format/text/text_codec.h"
 #include "interchange/json_reader.h"

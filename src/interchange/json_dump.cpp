@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "interchange/field_text.h"
+#include "format/field_text.h"
 #include "interchange/scenario_json.h"
 #include "format/text/text_codec.h"
 #include "format/file_blocks.h"

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "files/file_input.h"
+#include "format/record_path.h"
 #include "interchange/scenario_parts.h"
 #include "format/text/printable_text.h"
 #include "files/map_file_lookup.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "interchange/field_text.h"
+#include "format/field_text.h"
 #include "format/text/printable_text.h"
 
 namespace scn {

@@ -28,18 +28,12 @@ ScenarioParts PartsOf(const ParsedScenario& parsed, std::span<const std::uint8_t
 // `room_after`: bytes the caller appends, made room for at once.
 std::vector<std::uint8_t> JoinScenario(const ScenarioParts& parts, std::size_t room_after = 0);
 
-// One record of the parts with the path text formats give it: "header", "players[2]",
-// "hexmap[12,7]", "general_map", "units[3]".
+// One record of the parts with the path text formats give it (RecordPath).
 struct RecordRef {
   const struct RecordTable* table;
   std::string path;
   const std::uint8_t* bytes;
 };
 std::vector<RecordRef> RecordsOf(const ScenarioParts& parts);
-
-// The path text formats give record `index` of a block.
-std::string RecordPath(const FileBlock& block, std::size_t index);
-// The path of the hex cell at index `cell` of the map (row after row, counted from 0).
-std::string HexCellPath(std::size_t cell);
 
 }  // namespace scn

@@ -5,7 +5,8 @@
 
 #include "format/file_blocks.h"
 #include "format/record_tables.h"
-#include "interchange/field_text.h"
+#include "format/field_text.h"
+#include "format/record_path.h"
 
 namespace scn {
 

@@ -4,7 +4,7 @@
 #include "scntool/cli_io.h"
 #include "scntool/standard_output.h"
 #include "scntool/subcommand.h"
-#include "interchange/json_string.h"
+#include "format/text/json_string.h"
 #include "interchange/scenario_check.h"
 #include "format/text/printable_text.h"
 

@@ -5,7 +5,7 @@
 #include "format/scenario_file.h"
 #include "format/scenario_merge.h"
 #include "format/text/printable_text.h"
-#include "interchange/merge_conflict_text.h"
+#include "format/merge_conflict_text.h"
 #include "scntool/cli_io.h"
 #include "scntool/subcommand.h"
 

@@ -1,4 +1,4 @@
-#include "interchange/json_string.h"
+#include "format/text/json_string.h"
 
 namespace scn {
 

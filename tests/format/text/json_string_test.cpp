@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "interchange/json_string.h"
+#include "format/text/json_string.h"
 
 namespace scn {
 namespace {

@@ -1,9 +1,9 @@
-#include "interchange/field_text.h"
+#include "format/field_text.h"
 
 #include <algorithm>
 #include <charconv>
-#include <nlohmann/json.hpp>
 
+#include "format/text/json_string.h"
 #include "format/text/text_codec.h"
 
 namespace scn {
@@ -16,7 +16,7 @@ void AppendFieldValue(const FieldSpec& f, const std::uint8_t* record, std::strin
       out.append(digits, std::to_chars(digits, digits + sizeof digits, f.Read(record)).ptr);
       break;
     }
-    case FieldKind::kText: out += nlohmann::json(NameText(bytes)).dump(); break;
+    case FieldKind::kText: AppendJsonString(out, NameText(bytes)); break;
     case FieldKind::kBytes: out += '"' + HexText(bytes) + '"'; break;
   }
 }

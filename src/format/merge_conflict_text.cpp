@@ -1,8 +1,8 @@
-#include "interchange/merge_conflict_text.h"
+#include "format/merge_conflict_text.h"
 
+#include "format/field_text.h"
+#include "format/record_path.h"
 #include "format/text/printable_text.h"
-#include "interchange/field_text.h"
-#include "interchange/scenario_parts.h"
 
 namespace scn {
 
