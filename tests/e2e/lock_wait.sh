@@ -1,12 +1,8 @@
 # F9 while another program holds the work file's lock: row 24 says what the save waits for, and
 # a hang-up during the wait keeps the copy of the unsaved changes at once, not once the wait is
 # over.
-. "$(dirname "$0")/lib.sh"
-e2e_init "$1"
-e2e_make_demo
+. "$(dirname "$0")/lib_stop_copy.sh"
 hold="$(e2e_tool hold_lock)" || exit 77
-cp "$E2E_DIR/DEMO.SCN" "$E2E_TMP/original.scn"
-E2E_ARGS=(DEMO.SCN)
 
 "$hold" "$E2E_DIR/DEMO.SCN" >"$E2E_TMP/held" &
 holder=$!
@@ -29,7 +25,6 @@ took_ms=$((($(date +%s%N) - sent) / 1000000))
 [ "$took_ms" -lt 1500 ] || e2e_fail "the copy waited for the lock: the program ended $took_ms ms after SIGHUP"
 e2e_expect_terminal_back
 e2e_has_text "the unsaved changes are kept in DEMO.SCN.save" || e2e_fail "the copy is not named"
-[ "$(od -An -tu1 -N1 "$E2E_DIR/DEMO.SCN.save" | tr -d ' ')" = 77 ] || e2e_fail "the copy lacks the edit"
-cmp -s -i 1 "$E2E_DIR/DEMO.SCN.save" "$E2E_TMP/original.scn" || e2e_fail "the copy is not whole"
-cmp -s "$E2E_DIR/DEMO.SCN" "$E2E_TMP/original.scn" || e2e_fail "the work file was changed"
+expect_copy "SIGHUP during the wait"
+expect_work_file_unchanged "SIGHUP during the wait"
 e2e_pass

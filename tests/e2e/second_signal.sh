@@ -3,27 +3,8 @@
 # whole and named, or once the save under way is done. A pair sent back to back is tried many
 # times; then the work file carries 150 MB past its units, so that each write lasts long enough
 # to be caught in the act.
-. "$(dirname "$0")/lib.sh"
-e2e_init "$1"
-e2e_make_demo
+. "$(dirname "$0")/lib_stop_copy.sh"
 pair="$(e2e_tool stop_signal_pair)" || exit 77
-cp "$E2E_DIR/DEMO.SCN" "$E2E_TMP/original.scn"
-E2E_ARGS=(DEMO.SCN)
-
-# The first field of F1 typed and left with Down, so it is stored; the form stays open.
-edit_in_form() {
-  e2e_keys F1
-  e2e_wait_for " Edit Scenario data "
-  e2e_keys BS BS BS 7 7 Down
-  e2e_wait_at 23 3 "77"
-}
-
-expect_copy() {
-  e2e_has_text "the unsaved changes are kept in DEMO.SCN.save" || e2e_fail "$1: the copy is not named"
-  [ "$(od -An -tu1 -N1 "$E2E_DIR/DEMO.SCN.save" | tr -d ' ')" = 77 ] || e2e_fail "$1: the copy lacks the edit"
-  cmp -s -i 1 "$E2E_DIR/DEMO.SCN.save" "$E2E_TMP/original.scn" || e2e_fail "$1: the copy is not whole"
-  rm "$E2E_DIR/DEMO.SCN.save"
-}
 
 # The field changed and the form left with F10, then the pair from one process, no gap between.
 for try in $(seq 30); do
@@ -34,6 +15,7 @@ for try in $(seq 30); do
   "$pair" "$(e2e_pid)" || e2e_fail "try $try: the signals could not be sent"
   status="$(e2e_wait_exit 10)"
   [ "$status" = 129 ] || e2e_fail "try $try: the pair ended the program with $status, not by SIGHUP"
+  e2e_has_text "the unsaved changes are kept in DEMO.SCN.save" || e2e_fail "try $try: the copy is not named"
   expect_copy "try $try"
 done
 e2e_expect_terminal_back
@@ -54,6 +36,7 @@ kill -s TERM "$pid"
 status="$(e2e_wait_exit 20)"
 [ "$status" = 129 ] || e2e_fail "SIGTERM while the copy was written: the program ended with $status, not by SIGHUP"
 e2e_expect_terminal_back
+e2e_has_text "the unsaved changes are kept in DEMO.SCN.save" || e2e_fail "SIGTERM while the copy was written: the copy is not named"
 expect_copy "SIGTERM while the copy was written"
 e2e_tmux kill-server
 

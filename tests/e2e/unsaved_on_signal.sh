@@ -2,27 +2,7 @@
 # the work file, which stays as it was; the terminal is given back, standard error names the
 # copy, and the program ends by the signal. Without changes nothing is written. Closing the
 # terminal itself (the pane) keeps the copy too.
-. "$(dirname "$0")/lib.sh"
-e2e_init "$1"
-e2e_make_demo
-cp "$E2E_DIR/DEMO.SCN" "$E2E_TMP/original.scn"
-E2E_ARGS=(DEMO.SCN)
-
-# The first field of F1 typed and left with Down, so it is stored; the form stays open.
-edit_in_form() {
-  e2e_keys F1
-  e2e_wait_for " Edit Scenario data "
-  e2e_keys BS BS BS 7 7 Down
-  e2e_wait_at 23 3 "77"
-}
-
-expect_copy() {
-  [ -f "$E2E_DIR/DEMO.SCN.save" ] || e2e_fail "$1: no DEMO.SCN.save"
-  [ "$(od -An -tu1 -N1 "$E2E_DIR/DEMO.SCN.save" | tr -d ' ')" = 77 ] || e2e_fail "$1: the copy lacks the edit"
-  cmp -s -i 1 "$E2E_DIR/DEMO.SCN.save" "$E2E_TMP/original.scn" || e2e_fail "$1: the copy differs past the edit"
-  cmp -s "$E2E_DIR/DEMO.SCN" "$E2E_TMP/original.scn" || e2e_fail "$1: the work file was changed"
-  rm "$E2E_DIR/DEMO.SCN.save"
-}
+. "$(dirname "$0")/lib_stop_copy.sh"
 
 for case in HUP:1 TERM:15; do
   signal="${case%%:*}"
@@ -34,6 +14,7 @@ for case in HUP:1 TERM:15; do
   e2e_expect_terminal_back
   e2e_has_text "the unsaved changes are kept in DEMO.SCN.save" || e2e_fail "SIG$signal: the copy is not named"
   expect_copy "SIG$signal"
+  expect_work_file_unchanged "SIG$signal"
   e2e_tmux kill-server
 
   e2e_start
@@ -69,6 +50,7 @@ mv "$E2E_DIR/DEMO.SCN.save.1" "$E2E_DIR/DEMO.SCN.save.moved"
 rm "$E2E_DIR/DEMO.SCN.save"
 mv "$E2E_DIR/DEMO.SCN.save.moved" "$E2E_DIR/DEMO.SCN.save"
 expect_copy "a second copy"
+expect_work_file_unchanged "a second copy"
 e2e_tmux kill-server
 
 # A copy that cannot be made (the work file's folder is gone): the program says so and why,
@@ -94,4 +76,5 @@ pid="$(e2e_pid)"
 e2e_tmux kill-server
 e2e_poll 5 eval '! kill -0 "$pid" 2>/dev/null' || e2e_fail "the program outlived its terminal"
 expect_copy "the terminal closed"
+expect_work_file_unchanged "the terminal closed"
 e2e_pass
