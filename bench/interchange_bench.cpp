@@ -8,10 +8,10 @@
 #include <string>
 #include <unistd.h>
 
-#include "interchange/scenario_check.h"
-#include "interchange/json_reader.h"
-#include "interchange/scenario_diff.h"
-#include "interchange/scenario_json.h"
+#include "interchange/check/scenario_check.h"
+#include "interchange/json/json_reader.h"
+#include "interchange/diff/scenario_diff.h"
+#include "interchange/json/scenario_json.h"
 #include "support/sample_files.h"
 
 namespace {

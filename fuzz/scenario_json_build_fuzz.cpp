@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
-#include "interchange/scenario_json.h"
+#include "interchange/json/scenario_json.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "scntool/cli_io.h"
 #include "scntool/subcommand.h"
-#include "interchange/scenario_json.h"
+#include "interchange/json/scenario_json.h"
 
 namespace scn::cli {
 

@@ -5,7 +5,7 @@
 #include "scntool/standard_output.h"
 #include "scntool/subcommand.h"
 #include "format/text/json_string.h"
-#include "interchange/scenario_check.h"
+#include "interchange/check/scenario_check.h"
 #include "format/text/printable_text.h"
 
 namespace scn::cli {

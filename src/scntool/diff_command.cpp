@@ -4,7 +4,7 @@
 
 #include "scntool/cli_io.h"
 #include "scntool/subcommand.h"
-#include "interchange/scenario_diff.h"
+#include "interchange/diff/scenario_diff.h"
 
 namespace scn::cli {
 

@@ -3,8 +3,8 @@
 
 #include "scntool/cli_io.h"
 #include "scntool/subcommand.h"
-#include "interchange/scenario_json.h"
-#include "interchange/textconv_view.h"
+#include "interchange/json/scenario_json.h"
+#include "interchange/textconv/textconv_view.h"
 
 namespace scn::cli {
 

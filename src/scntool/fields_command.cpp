@@ -2,7 +2,7 @@
 
 #include "scntool/cli_io.h"
 #include "scntool/subcommand.h"
-#include "interchange/format_reference.h"
+#include "interchange/reference/format_reference.h"
 
 namespace scn::cli {
 

@@ -4,8 +4,8 @@
 #include "scntool/cli_io.h"
 #include "scntool/subcommand.h"
 #include "format/text/printable_text.h"
-#include "interchange/unit_apply.h"
-#include "interchange/unit_sheet.h"
+#include "interchange/sheet/unit_apply.h"
+#include "interchange/sheet/unit_sheet.h"
 
 namespace scn::cli {
 

@@ -11,7 +11,7 @@
 #include "support/loaded_document.h"
 #include "support/tool_run.h"
 #include "editors/app.h"
-#include "interchange/scenario_json.h"
+#include "interchange/json/scenario_json.h"
 #include "support/sample_files.h"
 #include "format/scenario_file.h"
 #include "main_menu/file_commands.h"

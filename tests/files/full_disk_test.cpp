@@ -13,7 +13,7 @@
 #include <unistd.h>
 
 #include "format/scenario_file.h"
-#include "interchange/scenario_json.h"
+#include "interchange/json/scenario_json.h"
 #include "support/child_process.h"
 #include "support/sample_files.h"
 #include "support/tool_run.h"

@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "support/tool_run.h"
-#include "interchange/scenario_json.h"
-#include "interchange/unit_sheet.h"
+#include "interchange/json/scenario_json.h"
+#include "interchange/sheet/unit_sheet.h"
 #include "support/sample_files.h"
 
 namespace scn {

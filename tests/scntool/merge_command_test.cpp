@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "format/scenario_file.h"
-#include "interchange/scenario_diff.h"
+#include "interchange/diff/scenario_diff.h"
 #include "support/sample_files.h"
 #include "support/tool_run.h"
 

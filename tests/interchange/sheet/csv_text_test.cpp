@@ -1,4 +1,4 @@
-#include "interchange/csv_text.h"
+#include "interchange/sheet/csv_text.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "support/file_bytes.h"
 #include "support/tool_run.h"
 #include "support/unit_count_shapes.h"
-#include "interchange/scenario_json.h"
+#include "interchange/json/scenario_json.h"
 #include "support/sample_files.h"
 #include "format/scenario_file.h"
 

@@ -1,4 +1,4 @@
-#include "interchange/json_number.h"
+#include "interchange/json/json_number.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -4,7 +4,7 @@
 #include <sys/stat.h>
 
 #include "support/tool_run.h"
-#include "interchange/unit_sheet.h"
+#include "interchange/sheet/unit_sheet.h"
 #include "support/sample_files.h"
 #include "format/scenario_file.h"
 

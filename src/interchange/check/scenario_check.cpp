@@ -1,4 +1,4 @@
-#include "interchange/scenario_check.h"
+#include "interchange/check/scenario_check.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "interchange/scenario_diff.h"
+#include "interchange/diff/scenario_diff.h"
 
 #include <algorithm>
 

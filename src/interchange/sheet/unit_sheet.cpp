@@ -1,11 +1,11 @@
-#include "interchange/unit_sheet.h"
+#include "interchange/sheet/unit_sheet.h"
 
 #include <array>
 #include <nlohmann/json.hpp>
 
 #include "format/country_names.h"
-#include "interchange/csv_text.h"
-#include "interchange/unit_columns.h"
+#include "interchange/sheet/csv_text.h"
+#include "interchange/sheet/unit_columns.h"
 
 namespace scn {
 

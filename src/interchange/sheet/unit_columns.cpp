@@ -1,4 +1,4 @@
-#include "interchange/unit_columns.h"
+#include "interchange/sheet/unit_columns.h"
 
 #include "format/record_tables.h"
 

@@ -1,4 +1,4 @@
-#include "interchange/format_reference.h"
+#include "interchange/reference/format_reference.h"
 
 #include "format/file_blocks.h"
 #include "format/range_text.h"

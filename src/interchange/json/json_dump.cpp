@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "format/field_text.h"
-#include "interchange/scenario_json.h"
+#include "interchange/json/scenario_json.h"
 #include "format/text/text_codec.h"
 #include "format/file_blocks.h"
 #include "format/record_tables.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "format/scenario_file.h"
-#include "interchange/textconv_view.h"
+#include "interchange/textconv/textconv_view.h"
 #include "support/file_bytes.h"
 #include "support/sample_files.h"
 

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/tool_run.h"
-#include "interchange/scenario_json.h"
+#include "interchange/json/scenario_json.h"
 #include "support/sample_files.h"
 
 namespace scn {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "support/tool_run.h"
-#include "interchange/format_reference.h"
+#include "interchange/reference/format_reference.h"
 
 namespace scn {
 namespace {

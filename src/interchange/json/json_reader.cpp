@@ -1,4 +1,4 @@
-#include "interchange/json_reader.h"
+#include "interchange/json/json_reader.h"
 
 #include <algorithm>
 #include <cctype>

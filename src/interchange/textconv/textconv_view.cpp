@@ -1,4 +1,4 @@
-#include "interchange/textconv_view.h"
+#include "interchange/textconv/textconv_view.h"
 
 #include <algorithm>
 #include <charconv>

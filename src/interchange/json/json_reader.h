@@ -21,7 +21,7 @@ using SizeType = std::size_t;  // texts and strings past 4 GiB stay whole
 #include <rapidjson/reader.h>
 
 #include "files/large_buffer.h"
-#include "interchange/json_number.h"
+#include "interchange/json/json_number.h"
 
 namespace scn {
 

@@ -2,7 +2,7 @@
 // however far past what a double or a 64-bit integer holds.
 #include <gtest/gtest.h>
 
-#include "interchange/json_number.h"
+#include "interchange/json/json_number.h"
 
 namespace scn {
 namespace {

@@ -1,13 +1,13 @@
-#include "interchange/unit_sheet.h"
+#include "interchange/sheet/unit_sheet.h"
 
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
 #include "format/country_names.h"
-#include "interchange/csv_text.h"
-#include "interchange/unit_apply.h"
-#include "interchange/unit_columns.h"
+#include "interchange/sheet/csv_text.h"
+#include "interchange/sheet/unit_apply.h"
+#include "interchange/sheet/unit_columns.h"
 #include "support/sample_files.h"
 
 namespace scn {

@@ -1,14 +1,14 @@
-#include "interchange/unit_apply.h"
+#include "interchange/sheet/unit_apply.h"
 
 #include <map>
 #include <optional>
 #include <set>
 
-#include "interchange/csv_text.h"
+#include "interchange/sheet/csv_text.h"
 #include "format/range_text.h"
 #include "format/text/printable_text.h"
-#include "interchange/unit_columns.h"
-#include "interchange/unit_sheet.h"
+#include "interchange/sheet/unit_columns.h"
+#include "interchange/sheet/unit_sheet.h"
 
 namespace scn {
 

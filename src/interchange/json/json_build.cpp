@@ -14,8 +14,8 @@
 #include "format/record_path.h"
 #include "format/record_tables.h"
 #include "format/text/text_codec.h"
-#include "interchange/json_reader.h"
-#include "interchange/scenario_json.h"
+#include "interchange/json/json_reader.h"
+#include "interchange/json/scenario_json.h"
 
 namespace scn {
 
