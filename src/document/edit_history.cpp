@@ -69,8 +69,17 @@ DocumentImage ImageIn(std::vector<std::uint8_t>& bytes) {
 
 EditHistory::EditHistory() : last_(kDocumentImageSize, 0), scratch_(kDocumentImageSize, 0) {}
 
+std::size_t EditHistory::Step::Bytes() const {
+  std::size_t bytes = sizeof(Step) + name.capacity() + runs.capacity();
+  if (rest) bytes += BytesOf((*rest)[0].tail).size() + BytesOf((*rest)[1].tail).size();
+  return bytes;
+}
+
+EditHistory::Rest EditHistory::RestOf(const ScenarioDocument& doc) { return {doc.unit_count, doc.tail}; }
+
 void EditHistory::Restart(const ScenarioDocument& doc) {
   CopyDocumentImage(doc, ImageIn(last_));
+  last_rest_ = RestOf(doc);
   steps_.clear();
   done_ = 0;
   step_bytes_ = 0;
@@ -79,12 +88,19 @@ void EditHistory::Restart(const ScenarioDocument& doc) {
 bool EditHistory::Record(const ScenarioDocument& doc, std::string name) {
   CopyDocumentImage(doc, ImageIn(scratch_));
   EncodeChanges(last_.data(), scratch_.data(), kDocumentImageSize, encoded_);
-  if (encoded_.empty()) return false;
+  Rest rest = RestOf(doc);
+  const bool rest_changed = !(rest == last_rest_);
+  if (encoded_.empty() && !rest_changed) {
+    last_rest_.tail = rest.tail;  // the same bytes: held once
+    return false;
+  }
   while (steps_.size() > done_) {
     step_bytes_ -= steps_.back().Bytes();
     steps_.pop_back();
   }
-  steps_.push_back(Step{std::move(name), encoded_});
+  steps_.push_back(Step{std::move(name), encoded_, std::nullopt});
+  if (rest_changed) steps_.back().rest = std::array<Rest, 2>{last_rest_, rest};
+  last_rest_ = std::move(rest);
   step_bytes_ += steps_.back().Bytes();
   ++done_;
   std::swap(last_, scratch_);
@@ -115,6 +131,11 @@ std::optional<std::string> EditHistory::Redo(ScenarioDocument& doc) {
 }
 
 void EditHistory::Apply(const Step& step, Side side, ScenarioDocument& doc) {
+  if (step.rest) {
+    last_rest_ = (*step.rest)[side == Side::kBefore ? 0 : 1];
+    doc.unit_count = last_rest_.unit_count;
+    doc.tail = last_rest_.tail;
+  }
   const std::uint8_t* at = step.runs.data();
   const std::uint8_t* const end = at + step.runs.size();
   std::size_t offset = 0;

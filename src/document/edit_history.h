@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -6,15 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "document/shared_bytes.h"
+
 namespace scn {
 
 struct ScenarioDocument;
 
-// Undo and redo over the document's record bytes. A step is what one action changed (a field
-// stored, one F10 of the hex form, one run of a bulk tool, the position repair), kept as the
-// changed runs of bytes with their values before and after, and named for the user
-// ("Unit 12: Experince level"). The history remembers the bytes as of its last step; recording
-// compares the document with them.
+// Undo and redo over the document's record bytes, its unit count and the bytes past its unit
+// records. A step is what one action changed (a field stored, one F10 of the hex form, one run
+// of a bulk tool, the position repair, a merge of another program's change), kept as the changed
+// runs of bytes with their values before and after (and the count and the tail before and after,
+// when it changed them), and named for the user ("Unit 12: Experince level"). The history
+// remembers the document as of its last step; recording compares the document with it.
 class EditHistory {
  public:
   // The newest steps are kept within both bounds; the oldest go first.
@@ -42,19 +46,33 @@ class EditHistory {
   std::size_t MemoryBytes() const;
 
  private:
+  // What lies outside the record bytes.
+  struct Rest {
+    std::int16_t unit_count = 0;
+    SharedBytes tail;
+    bool operator==(const Rest& other) const {
+      return unit_count == other.unit_count && SameBytes(tail, other.tail);
+    }
+  };
   struct Step {
     std::string name;
     // Runs one after the other: the gap since the end of the run before and the run's length
     // (both as base-128 numbers), then its bytes before, then its bytes after.
     std::vector<std::uint8_t> runs;
-    std::size_t Bytes() const { return sizeof(Step) + name.capacity() + runs.capacity(); }
+    // Before and after, when the step changed the unit count or the tail. A tail counts in full,
+    // shared or not, so that the bound holds whoever else lets it go.
+    std::optional<std::array<Rest, 2>> rest;
+    std::size_t Bytes() const;
   };
   enum class Side { kBefore, kAfter };
+
+  static Rest RestOf(const ScenarioDocument& doc);
 
   void Apply(const Step& step, Side side, ScenarioDocument& doc);
   void DropOldest();
 
   std::vector<std::uint8_t> last_;     // the document's bytes as of the last step
+  Rest last_rest_;                     // ... and the rest of it
   std::vector<std::uint8_t> scratch_;  // the bytes now, while recording
   std::vector<std::uint8_t> encoded_;  // a step while it is being built
   std::deque<Step> steps_;

@@ -56,11 +56,10 @@ bool LoadScenarioFile(App& app, const std::string& path) {
                      "Nothing was changed.");
     return false;
   }
-  ApplyScenario(result.scenario->image, app.doc);
+  ApplyScenario(result.scenario->image, app.doc, ShareBytes(std::move(tail)));
   app.doc.load_status = 0;
   app.doc.file_name = path;
   app.doc.disk = std::move(stamp);
-  app.doc.tail = std::move(tail);
   const LoadReport& report = result.scenario->units.report;
   if (report.too_many_total) ShowTooManyUnitsBox(app, *report.too_many_total);
   if (report.mismatch) ShowCountMismatchBox(app, report.mismatch->read, report.mismatch->total);

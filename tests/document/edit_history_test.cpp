@@ -196,6 +196,50 @@ TEST(EditHistory, EveryUndoGivesBackTheBytesFromBeforeItsStepExactly) {
   }
 }
 
+// A merge of another program's change can add unit records, change the count and the bytes past
+// the records at once: one step gives all of it back.
+TEST(EditHistory, AStepBringsBackTheUnitCountAndTheTailWithTheRecords) {
+  struct Case {
+    const char* name;
+    int units_after;  // the count after the step
+    std::vector<std::uint8_t> tail_after;
+    bool records_change;
+  };
+  const std::vector<std::uint8_t> kLoadedTail = {1, 2, 3};
+  const Case cases[] = {
+      {"the count alone", 399, kLoadedTail, false},
+      {"the tail alone", 400, {9, 9}, false},
+      {"the tail emptied", 400, {}, false},
+      {"records, count and tail", 250, {7, 7, 7, 7}, true},
+  };
+  for (const Case& c : cases) {
+    auto doc = RandomDocument(8);
+    doc->tail = ShareBytes(kLoadedTail);
+    doc->history.Restart(*doc);
+    const Image image_before = ImageOf(*doc);
+    if (c.records_change) doc->Unit(300).Set(unit::ExperienceLevel, 1 + doc->Unit(300).Get(unit::ExperienceLevel) % 9);
+    doc->unit_count = static_cast<std::int16_t>(c.units_after);
+    doc->tail = ShareBytes(c.tail_after);
+    ASSERT_TRUE(doc->history.Record(*doc, "Merge")) << c.name;
+    const Image image_after = ImageOf(*doc);
+
+    EXPECT_EQ(doc->history.Undo(*doc), "Merge") << c.name;
+    EXPECT_EQ(ImageOf(*doc), image_before) << c.name;
+    EXPECT_EQ(doc->unit_count, kMaxUnits) << c.name;
+    EXPECT_EQ(*doc->tail, kLoadedTail) << c.name;
+    EXPECT_EQ(doc->history.Redo(*doc), "Merge") << c.name;
+    EXPECT_EQ(ImageOf(*doc), image_after) << c.name;
+    EXPECT_EQ(doc->unit_count, c.units_after) << c.name;
+    EXPECT_EQ(*doc->tail, c.tail_after) << c.name;
+    // A later field store is a step of its own, which leaves the count and the tail alone.
+    doc->Unit(1).Set(unit::ExperienceBar, 1 + doc->Unit(1).Get(unit::ExperienceBar) % 5);
+    doc->history.Record(*doc, "Unit 1: Experience bar");
+    doc->history.Undo(*doc);
+    EXPECT_EQ(doc->unit_count, c.units_after) << c.name;
+    EXPECT_EQ(*doc->tail, c.tail_after) << c.name;
+  }
+}
+
 // ---- bounds ----
 
 // The history promises the newest 1,000 steps within 10 MiB: the figures users are told, not
@@ -231,6 +275,18 @@ TEST(EditHistory, StepsOfEveryByteAreBoundByBytesNotCount) {
   EXPECT_LE(doc->history.MemoryBytes(), kPromisedBytes + 4 * kDocumentImageSize);
   for (std::size_t i = 0; i < kept; ++i) doc->history.Undo(*doc);
   EXPECT_EQ(DocumentByte(*doc, 0), static_cast<std::uint8_t>(ImageOf(*RandomDocument(6))[0] + 300 - kept));
+}
+
+TEST(EditHistory, TailsCountTowardsTheBytes) {
+  auto doc = RandomDocument(10);
+  for (int i = 0; i < 30; ++i) {
+    doc->tail = ShareBytes(std::vector<std::uint8_t>(1u << 20, static_cast<std::uint8_t>(i)));
+    doc->history.Record(*doc, "tail");
+  }
+  EXPECT_LT(doc->history.UndoableSteps(), 10u);
+  EXPECT_GT(doc->history.UndoableSteps(), 2u);
+  doc->history.Undo(*doc);
+  EXPECT_EQ(doc->tail->front(), 28);
 }
 
 }  // namespace

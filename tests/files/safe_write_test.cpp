@@ -178,7 +178,7 @@ std::vector<LargeSave> LargeSaves() {
   changed[0] ^= 0xFF;
   ScenarioDocument doc;
   ApplyScenario(ParseScenario(scenario).scenario->image, doc);
-  doc.tail.assign(scenario.begin() + static_cast<std::ptrdiff_t>(ScenarioBlocks(doc).size()), scenario.end());
+  doc.tail = ShareBytes({scenario.begin() + static_cast<std::ptrdiff_t>(ScenarioBlocks(doc).size()), scenario.end()});
   return {
       {"any file", Filled(4 << 20, 0xA1), Filled(4 << 20, 0xB2),
        [](const std::string& path, std::uint64_t round) {

@@ -169,6 +169,7 @@ TEST(UndoJourney, WithNothingToUndoTheKeysDoNothingAtAll) {
       app.doc.load_status = loaded ? 0 : 1;
       app.doc.unit_count = 1;
       app.doc.MarkSaved();
+      app.doc.history.Restart(app.doc);  // as a load leaves it
       if (!loaded) {  // steps there are, but no scenario
         app.doc.header.Set(header::Selection, 3);
         app.doc.history.Record(app.doc, "Scenario data: Selection");

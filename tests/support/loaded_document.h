@@ -14,11 +14,10 @@ inline void LoadDocument(ScenarioDocument& doc, const std::string& path) {
   std::vector<std::uint8_t> tail;
   ParseResult result = ReadScenarioFile(path, &stamp, &tail);
   if (!result.scenario) throw std::runtime_error(path + " does not load: " + result.error);
-  ApplyScenario(result.scenario->image, doc);
+  ApplyScenario(result.scenario->image, doc, ShareBytes(std::move(tail)));
   doc.load_status = 0;
   doc.file_name = path;
   doc.disk = std::move(stamp);
-  doc.tail = std::move(tail);
 }
 
 }  // namespace scn::test
