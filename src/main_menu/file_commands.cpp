@@ -5,6 +5,7 @@
 
 #include "files/scenario_io.h"
 #include "format/pc_colors.h"
+#include "main_menu/disk_merge.h"
 #include "main_menu/load_boxes.h"
 #include "main_menu/lock_wait_line.h"
 #include "main_menu/save_boxes.h"
@@ -94,7 +95,11 @@ void SaveScenarioFile(App& app) {
   const std::vector<std::uint8_t> content = SavedFileContent(app.doc);
   SaveResult saved = SaveShowingTheWait(app, content, &app.doc.disk);
   if (saved.changed) {
-    if (!MaySaveOverChangedFile(app)) return;  // the edits stay, unsaved
+    switch (AskAboutChangedFile(app)) {
+      case ChangedFileAnswer::kBack: return;  // the edits stay, unsaved
+      case ChangedFileAnswer::kMerge: return MergeFileOnDisk(app);  // F9 then saves the merge
+      case ChangedFileAnswer::kSaveOver: break;
+    }
     saved = SaveShowingTheWait(app, content, nullptr);
   }
   if (!saved.error.empty()) {

@@ -4,7 +4,9 @@
 namespace scn {
 
 // The box of a save that finds the work file changed by another program since it was loaded
-// or last saved: F9 saves over it, Esc goes back without saving. True for F9.
-bool MaySaveOverChangedFile(UiContext& ui);
+// or last saved: F9 saves over it, M merges their changes with the editor's, Esc goes back
+// without saving.
+enum class ChangedFileAnswer { kSaveOver, kMerge, kBack };
+ChangedFileAnswer AskAboutChangedFile(UiContext& ui);
 
 }  // namespace scn

@@ -24,6 +24,8 @@
 #include "support/sample_files.h"
 #include "format/scenario_file.h"
 #include "main_menu/file_commands.h"
+#include "editors/undo_keys.h"
+#include "document/scenario_document.h"
 #include "consoles/scripted/scripted_console.h"
 
 namespace scn {
@@ -36,7 +38,7 @@ using namespace std::chrono_literals;
 constexpr const char* kSavedBox = "Scenario saved. | Scenario successful saved.";
 constexpr const char* kChangedBox =
     "Another program changed the file | since it was loaded or saved. | F9  : Save over their changes. | "
-    "ESC : Return without saving.";
+    "M   : Merge theirs with mine. | ESC : Return without saving.";
 
 std::size_t StrengthAt(int unit) { return scnfile::UnitOffset(unit) + unit::TotalStrength.offset; }
 
@@ -397,6 +399,87 @@ TEST(TwoWriters, F9TellsEachKindOfChangeByAnotherProgram) {
     EXPECT_EQ(shown, c.asks ? kChangedBox : kSavedBox);
     EXPECT_EQ(test::ReadBytes(editor.path) == before, c.asks);
   }
+}
+
+// M in the box: their changes merged with the editor's, one step to undo; the next F9 saves the
+// merge without asking. Where both changed a field their own ways the editor's value stays and
+// the conflicts box lists the field (PgDn pages on, Esc closes it).
+TEST(TwoWriters, MMergesTheirChangesWithMineAsOneStepThatF9Saves) {
+  const Bytes loaded = sample::RandomScenario(33, 5, 5, 3);
+  const std::uint8_t base_strength = loaded.at(StrengthAt(1));
+  Bytes more_units = loaded;  // two records more, and other bytes after them
+  more_units.resize(scnfile::UnitOffset(6));
+  for (int u = 6; u <= 7; ++u) {
+    const auto record = more_units.begin() + static_cast<std::ptrdiff_t>(scnfile::UnitOffset(1));
+    more_units.insert(more_units.end(), record, record + static_cast<std::ptrdiff_t>(scnfile::kUnitSize));
+  }
+  more_units.insert(more_units.end(), {0xEE, 0xEF});
+  struct Case {
+    const char* what;
+    Bytes theirs;
+    Bytes merged;  // our strength 5 at unit 1 and theirs elsewhere
+    std::vector<KeyCode> keys;  // after F9: the box's answer and the keys of the conflicts box
+    const char* note;
+    std::string conflicts;  // the conflicts box's first line of conflicts; "" for none shown
+  };
+  const std::uint8_t other_strength = static_cast<std::uint8_t>(base_strength == 9 ? 8 : 9);
+  const Case cases[] = {
+      {"another unit", WithStrength(loaded, 2, 7), WithStrength(WithStrength(loaded, 2, 7), 1, 5), {'m'},
+       "Merged 1 change from the file on disk", ""},
+      {"units added, the bytes after them", more_units, WithStrength(more_units, 1, 5), {'M'},
+       "Merged 4 changes from the file on disk", ""},
+      {"the same field otherwise, and another", WithStrength(WithStrength(loaded, 1, other_strength), 3, 2),
+       WithStrength(WithStrength(loaded, 1, 5), 3, 2), {'m', key::PgDn, key::Esc},
+       "Merged 1 change from the file on disk",
+       "units[0].total_strength: " + std::to_string(base_strength) + " -> 5 | " + std::to_string(other_strength)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<KeyCode> keys = c.keys;
+    keys.push_back(key::Esc);  // the saved box of the second F9
+    EditedScenario editor(keys);
+    test::WriteFile(editor.path, loaded);
+    test::LoadDocument(editor.app.doc, editor.path);
+    editor.app.doc.Unit(1).Set(unit::TotalStrength, 5);
+    editor.app.doc.history.Record(editor.app.doc, "Unit 1: Strength");
+    const Bytes ours = SavedFileContent(editor.app.doc);
+    test::WriteFile(editor.path, c.theirs);
+
+    SaveScenarioFile(editor.app);
+    EXPECT_EQ(editor.Box(0), kChangedBox);
+    EXPECT_TRUE(test::ReadBytes(editor.path) == c.theirs) << "M writes nothing";
+    EXPECT_TRUE(SavedFileContent(editor.app.doc) == c.merged);
+    EXPECT_EQ(editor.app.history_note, c.note);
+    EXPECT_TRUE(editor.app.doc.HasUnsavedChanges());
+    if (!c.conflicts.empty()) {
+      const TextScreen& box = editor.console.ScreenAtKey(1);
+      EXPECT_EQ(test::TextAt(box, 3, 7, static_cast<int>(c.conflicts.size())), c.conflicts);
+      EXPECT_EQ(test::TextAt(box, 1, 4, 1), "\xC9") << "a double frame";
+    }
+
+    SaveScenarioFile(editor.app);  // no box about the file on disk: the merge took it in
+    EXPECT_EQ(editor.Box(static_cast<int>(c.keys.size())), kSavedBox);
+    EXPECT_TRUE(test::ReadBytes(editor.path) == c.merged);
+
+    editor.app.history_note.clear();
+    ASSERT_TRUE(UndoOrRedo(editor.app, kUndoKey));
+    EXPECT_EQ(editor.app.history_note, "Undone: Merge of the file on disk");
+    EXPECT_TRUE(SavedFileContent(editor.app.doc) == ours) << "undone whole";
+    ASSERT_TRUE(UndoOrRedo(editor.app, kRedoKey));
+    EXPECT_TRUE(SavedFileContent(editor.app.doc) == c.merged) << "redone whole";
+  }
+}
+
+// A file on disk that no longer loads cannot be merged: the box says why and nothing changes.
+TEST(TwoWriters, MOverAFileThatNoLongerLoadsChangesNothing) {
+  EditedScenario editor({'m', key::Esc});
+  const Bytes ours = SavedFileContent(editor.app.doc);
+  ASSERT_EQ(::truncate(editor.path.c_str(), 100), 0);
+  SaveScenarioFile(editor.app);
+  EXPECT_NE(test::FramedBoxText(editor.console.ScreenAtKey(1), 8).find("Cannot merge the file on disk"),
+            std::string::npos);
+  EXPECT_TRUE(SavedFileContent(editor.app.doc) == ours);
+  EXPECT_EQ(editor.app.doc.history.UndoableSteps(), 0u);
 }
 
 }  // namespace

@@ -49,6 +49,12 @@ std::string FileNameText(std::string_view name) {
   }
 }
 
+std::string TextCells(std::string_view text) {
+  std::string out;
+  AppendPart(text, out);
+  return out;
+}
+
 std::string FileNameLine(std::string_view name) { return Cp437ToUtf8(FileNameText(name)); }
 
 }  // namespace scn

@@ -11,6 +11,10 @@ namespace scn {
 // and no byte reaches the terminal raw.
 std::string FileNameText(std::string_view name);
 
+// Any other text from a file (a field's value, a line about one) as cells by the same rule: the
+// characters the code page has as their bytes, every other byte as its glyph.
+std::string TextCells(std::string_view text);
+
 // The same cells as UTF-8 text, for a line written outside the screen (standard output or error).
 std::string FileNameLine(std::string_view name);
 
