@@ -8,6 +8,15 @@
 
 namespace scn {
 
+// A file the door was asked to open while the editor runs (a page opened on a file with "Open
+// with"); the main menu takes it between two keys. None in the terminal, where the file comes
+// with the command line.
+struct FileRequest {
+  std::function<bool()> waiting;        // a file waits to be opened
+  std::function<std::string()> accept;  // its path, the file put in place there
+  std::function<void()> refuse;         // the user stays with the document
+};
+
 // One context for a run: the screen and its slots, the console, and the one scenario.
 struct App : UiContext {
   explicit App(Console& c) : UiContext(c) {}
@@ -16,6 +25,10 @@ struct App : UiContext {
   std::function<std::uint32_t()> random_seed;
   // What the last undo or redo did, shown on the message row until the next key.
   std::string history_note;
+  FileRequest file_request;
+  // True while the main menu waits for a key: a door may end that wait with key::None, so that
+  // the main menu takes a file request.
+  bool at_main_menu = false;
 };
 
 }  // namespace scn

@@ -17,6 +17,11 @@ namespace scn {
 namespace {
 
 std::function<void(const std::string&)> g_saved_observer;
+std::function<void(const std::string&)> g_use_observer;
+
+void TellUse(const std::string& path) {
+  if (g_use_observer) g_use_observer(path);
+}
 
 using posix::FileHandle;
 using posix::PlainReason;
@@ -58,6 +63,7 @@ int ReadTail(int fd, const struct stat& st, std::span<const std::uint8_t> head, 
 }  // namespace
 
 ParseResult ReadScenarioFile(const std::string& path, FileStamp* stamp, std::vector<std::uint8_t>* tail) {
+  TellUse(path);
   FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
   if (!file.Open()) return {std::nullopt, Failed("The file cannot be opened", errno)};
   struct stat st {};
@@ -82,6 +88,7 @@ ParseResult ReadScenarioFile(const std::string& path, FileStamp* stamp, std::vec
 SaveResult WriteScenarioFile(std::span<const std::uint8_t> bytes, const std::string& path,
                              const FileStamp* expected, const LockWait& wait) {
   SaveResult saved;
+  TellUse(path);
   const LockedOpen open = OpenLocked(path, wait);
   if (!open.file) {
     saved.error = Sentence(open.failure);
@@ -105,6 +112,10 @@ SaveResult WriteScenarioFile(std::span<const std::uint8_t> bytes, const std::str
 
 void ObserveScenarioSaves(std::function<void(const std::string& path)> observer) {
   g_saved_observer = std::move(observer);
+}
+
+void ObserveScenarioFileUse(std::function<void(const std::string& path)> observer) {
+  g_use_observer = std::move(observer);
 }
 
 }  // namespace scn

@@ -40,4 +40,10 @@ SaveResult WriteScenarioFile(std::span<const std::uint8_t> content, const std::s
 // Told the path of the file each save wrote (the page offers it as a download); none by default.
 void ObserveScenarioSaves(std::function<void(const std::string& path)> observer);
 
+// Told the path of each scenario file before it is read or written, so that a file layer that
+// holds copies (the page's, of the files of a folder on disk) first brings the copy up to the
+// real file's state: a file another program changed is then loaded as it is, and a save sees
+// the change. None by default.
+void ObserveScenarioFileUse(std::function<void(const std::string& path)> observer);
+
 }  // namespace scn

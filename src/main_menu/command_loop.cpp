@@ -11,8 +11,11 @@ namespace scn {
 
 void MainCommandLoop(App& app) {
   for (;;) {
+    OpenRequestedFile(app);
     ShowWorkFile(app);
+    app.at_main_menu = true;
     const KeyCode key = KeyAfterNote(app);
+    app.at_main_menu = false;
     if (key == kEndKey && MayLeaveDocument(app, LeaveFor::kExit)) return;
     if (UndoOrRedo(app, key)) continue;
     for (const MainCommand& command : MainCommands())

@@ -48,4 +48,13 @@ void LoadDialogKeepingChanges(App& app) {
   if (MayLeaveDocument(app, LeaveFor::kLoad)) LoadDialog(app);
 }
 
+void OpenRequestedFile(App& app) {
+  const FileRequest& request = app.file_request;
+  if (!request.waiting || !request.waiting()) return;
+  if (MayLeaveDocument(app, LeaveFor::kLoad))
+    LoadNamedFile(app, request.accept());
+  else
+    request.refuse();
+}
+
 }  // namespace scn

@@ -14,4 +14,8 @@ bool MayLeaveDocument(App& app, LeaveFor what);
 // F8 at the main menu: the load dialog, once the unsaved changes are saved or let go.
 void LoadDialogKeepingChanges(App& app);
 
+// A file the door was asked to open (app.file_request): loaded as a start file is, once the
+// unsaved changes are saved or let go; Esc in their box refuses it.
+void OpenRequestedFile(App& app);
+
 }  // namespace scn

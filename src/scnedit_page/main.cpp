@@ -8,6 +8,7 @@
 #include "files/scenario_io.h"
 #include "main_menu/command_loop.h"
 #include "scnedit_page/document_watch.h"
+#include "scnedit_page/file_request.h"
 #include "scnedit_page/kept_copies.h"
 #include "screen/forms/form_engine.h"
 #include "screen/picker/file_picker.h"
@@ -17,17 +18,23 @@ EM_ASYNC_JS(void, page_saved, (const char* path, const char* name), {
   await Module.page.saved(UTF8ToString(path), UTF8ToString(name));
 });
 
+// The page's copy of a file of a folder on disk is brought up to the real file first.
+EM_ASYNC_JS(void, page_file_used, (const char* path), { await Module.page.fileUsed(UTF8ToString(path)); });
+
 int main() {
   scn::KeepPickerInStartFolder(true);  // above the working folder are the page's own folders
   scn::RestoreKeptCopies();
   scn::ObserveScenarioSaves(
       [](const std::string& path) { page_saved(path.c_str(), scn::ShownFileName(path).c_str()); });
+  scn::ObserveScenarioFileUse([](const std::string& path) { page_file_used(path.c_str()); });
   scn::BrowserConsole console;
   // A page has nowhere to go back to: after the editor's own ending it starts again.
   for (;;) {
     scn::App app(console);
     scn::DocumentWatch watch;
     console.before_wait = [&] { watch.Look(app.doc); };
+    app.file_request = scn::PageFileRequest();
+    console.file_request_ends_wait = [&] { return app.at_main_menu; };
     try {
       scn::RunProgram(app);
     } catch (const scn::FormSetupError&) {

@@ -46,6 +46,7 @@ KeyCode BrowserConsole::GetKey(const TextScreen& screen) {
     if (before_wait) before_wait();
     const int event = page_next_event();
     if (event >= 0) return static_cast<KeyCode>(event);  // else a notice waits: shown above
+    if (event == kFileRequestEvent && file_request_ends_wait && file_request_ends_wait()) return key::None;
   }
 }
 

@@ -21,6 +21,9 @@ class BrowserConsole : public Console {
 
   // Runs each time the editor is about to wait for a key, after the screen is painted.
   std::function<void()> before_wait;
+  // Whether a file that waits to be opened ends the key wait now (the main menu takes it then:
+  // GetKey gives key::None); else it waits for the main menu's next key wait.
+  std::function<bool()> file_request_ends_wait;
 
  private:
   // Each cell as two bytes, character then attribute, row after row.

@@ -15,7 +15,12 @@ struct PostedNotice {
 void PostNotice(PageNotice notice, std::vector<std::string> details);
 bool TakeNotice(PostedNotice& out);
 
+// The text the page last wrote into the program's buffer (scn_page_buffer).
+std::string PageBufferText();
+
 // The event code the page sends to say a notice is waiting (keys are 0 and up).
 inline constexpr int kNoticeEvent = -1;
+// The event code the page sends to say a file waits to be opened (a launch of the page on a file).
+inline constexpr int kFileRequestEvent = -2;
 
 }  // namespace scn

@@ -9,6 +9,7 @@
 #include "consoles/browser/browser_keys.h"
 #include "consoles/browser/page/page_events.h"
 #include "consoles/typed_keys.h"
+#include "format/text/file_name_text.h"
 
 namespace scn {
 
@@ -44,6 +45,8 @@ bool TakeNotice(PostedNotice& out) {
   return true;
 }
 
+std::string PageBufferText() { return g_buffer.c_str(); }
+
 }  // namespace scn
 
 extern "C" {
@@ -76,6 +79,14 @@ EMSCRIPTEN_KEEPALIVE int scn_page_mouse(int kind, int column, int row) {
 // A notice whose details stand in the buffer, one a line; the page then sends kNoticeEvent.
 EMSCRIPTEN_KEEPALIVE void scn_page_notice(int notice) {
   scn::PostNotice(static_cast<scn::PageNotice>(notice), scn::Lines(scn::g_buffer.c_str()));
+}
+
+// The name in the buffer as the editor shows a file's name (for the page's own texts); the text
+// stays until the next call.
+EMSCRIPTEN_KEEPALIVE const char* scn_page_shown_name() {
+  static std::string shown;
+  shown = scn::FileNameLine(scn::g_buffer.c_str());
+  return shown.c_str();
 }
 
 }  // extern "C"

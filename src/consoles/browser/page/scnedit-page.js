@@ -8,6 +8,7 @@ var Module = (function () {
   const COLUMNS = 80;
   const WORK = '/work';
   const STAGING = '/kept';
+  const OPENED = '/opened';         // a file the page was opened on that no open folder holds
   const CURSOR_BLINK_MS = 266;      // the PC's cursor: about 16 frames on, 16 off
   const TEXT_BLINK_EVERY = 2;       // blinking text changes at every second cursor change
   const CELL_ASPECT = { 25: 2.0, 50: 1.2 };  // cell height over width, as on a 4:3 PC screen
@@ -329,6 +330,7 @@ var Module = (function () {
 
   // A notice for the editor's boxes; those of the start wait until the editor runs.
   const NOTICE_EVENT = -1;
+  const FILE_REQUEST_EVENT = -2;    // a file the page was opened on waits (page_events.h)
   const pendingNotices = [];
   function notice(kind, details) {
     if (!running) return pendingNotices.push([kind, details]);
@@ -402,10 +404,43 @@ var Module = (function () {
   // ---------------------------------------------------------------- the working folder
   const writable = new Map();   // path in the working folder -> the file's handle (write-back)
   const folders = new Map();    // path of a folder -> its handle, for files saved under new names
+  const onDisk = new Map();     // path -> the real file's {lastModified, size} as last read or written
+  const writing = new Map();    // path -> the write-back under way
+
+  const stateOf = (file) => ({ lastModified: file.lastModified, size: file.size });
+  const sameState = (a, b) => !!a && !!b && a.lastModified === b.lastModified && a.size === b.size;
+
+  function sameBytes(a, b) {
+    if (a.length !== b.length) return false;
+    for (let i = 0; i < a.length; ++i) if (a[i] !== b[i]) return false;
+    return true;
+  }
+
+  function absolutePath(path) {
+    try { return FS.lookupPath(path, { follow: true }).path; } catch (err) { return workPath(path); }
+  }
+
+  // Before the editor reads or writes a file of a folder on disk, the page's copy is brought up
+  // to the real file: one another program changed since is read anew, so that a load takes it
+  // as it is and a save sees the change (the editor's check of the file's stamp then asks).
+  async function fileUsed(path) {
+    const p = absolutePath(path);
+    const handle = writable.get(p);
+    if (!handle) return;
+    await writing.get(p);
+    try {
+      const file = await handle.getFile();
+      if (sameState(onDisk.get(p), stateOf(file)) || file.size > LARGEST_FILE) return;
+      const bytes = new Uint8Array(await file.arrayBuffer());
+      onDisk.set(p, stateOf(file));
+      const held = readFile(p);
+      if (!held || !sameBytes(held, bytes)) writeFile(p, bytes);
+    } catch (err) { /* the real file cannot be read now: the page's copy stands */ }
+  }
 
   function workPath(path) {
     const p = path.startsWith('/') ? path : WORK + '/' + path;
-    return p.replace(/\/+/g, '/').replace(/\/$/, '') || '/';
+    return p.replace(/\/+/g, '/').replace(/\/\.(?=\/|$)/g, '').replace(/\/$/, '') || '/';
   }
 
   function makeFolders(path) {
@@ -473,11 +508,15 @@ var Module = (function () {
       removeTree(WORK, unsaved && workFile ? workPath(workFile) : null);
       writable.clear();
       folders.clear();
+      onDisk.clear();
       for (const [path, handle] of replaceWith) folders.set(path, handle);
     }
     for (const [entry, bytes] of files) {
       writeFile(entry.path, bytes);
-      if (entry.handle) writable.set(workPath(entry.path), entry.handle);
+      if (entry.handle) {
+        writable.set(workPath(entry.path), entry.handle);
+        onDisk.set(workPath(entry.path), stateOf(entry.file));
+      }
     }
     if (skipped.length) notice(NOTICE.filesSkipped, skipped);
   }
@@ -495,6 +534,7 @@ var Module = (function () {
     const found = [], folderHandles = new Map();
     await walkHandle(dir, '', found, folderHandles);
     await takeFiles(found, folderHandles);
+    rememberFolder(dir);
   }
 
   function walkEntry(entry, prefix, out) {
@@ -609,6 +649,7 @@ var Module = (function () {
     const out = await handle.createWritable();
     await out.write(bytes);
     await out.close();
+    onDisk.set(path, stateOf(await handle.getFile()));
     return true;
   }
 
@@ -621,13 +662,62 @@ var Module = (function () {
     deliver(path, name, bytes);
   }
 
-  async function deliver(path, name, bytes) {
+  function deliver(path, name, bytes) {
+    const done = (async () => {
+      try {
+        if (await writeBack(path, bytes)) return;
+      } catch (err) {
+        notice(NOTICE.writeBackRefused, [baseName(path), String((err && err.message) || err)]);
+      }
+      offerDownload(name, bytes);
+    })();
+    writing.set(path, done);
+    done.finally(() => { if (writing.get(path) === done) writing.delete(path); });
+  }
+
+  // ---------------------------------------------------------------- files the page was opened on
+  // An installed page opened on a file ("Open with", a double-click) gets it in its launch queue,
+  // also when it is open already. The newest waits, read, until the editor's main menu takes it
+  // (after the unsaved-changes box): in the open folder where that holds it, so that its map is
+  // found beside it, else alone, and the bar says how to give the folder.
+  let launched = null;
+  let launches = 0;
+
+  async function pathInOpenFolder(handle) {
+    const top = folders.get(WORK);
+    const parts = top && top.resolve ? await top.resolve(handle) : null;
+    return parts && parts.length ? WORK + '/' + parts.join('/') : null;
+  }
+
+  async function onLaunch(launchParams) {
+    const handle = (launchParams.files || []).find((h) => h.kind === 'file');
+    if (!handle) return;
+    const launch = ++launches;
     try {
-      if (await writeBack(path, bytes)) return;
-    } catch (err) {
-      notice(NOTICE.writeBackRefused, [baseName(path), String((err && err.message) || err)]);
+      const file = await handle.getFile();
+      if (file.size > LARGEST_FILE) return notice(NOTICE.filesSkipped, [file.name]);
+      const bytes = new Uint8Array(await file.arrayBuffer());
+      const inFolder = await pathInOpenFolder(handle);
+      const path = inFolder || OPENED + '/' + handle.name;
+      const held = writable.get(path);
+      const replaces = !(held && (await held.isSameEntry(handle)));
+      if (launch !== launches) return;  // a newer launch came meanwhile: it wins
+      launched = { path, bytes, handle, state: stateOf(file), replaces, alone: !inFolder };
+      if (running) post(FILE_REQUEST_EVENT);
+    } catch (err) { failed(err); }
+  }
+
+  function acceptFile() {
+    const { path, bytes, handle, state, replaces, alone } = launched;
+    launched = null;
+    // The copy of the same file the page holds already is brought up to it by the load.
+    if (replaces || !readFile(path)) {
+      writeFile(path, bytes);
+      onDisk.set(path, state);
     }
-    offerDownload(name, bytes);
+    writable.set(path, handle);
+    $('folder-note').hidden = !alone;
+    writeBuffer(path);
   }
 
   function downloadWorkFile() {
@@ -658,18 +748,22 @@ var Module = (function () {
     return new Promise((resolve) => {
       let request;
       setTimeout(() => resolve(null), STORAGE_WAIT_MS);
-      try { request = indexedDB.open('scnedit', 1); } catch (err) { return resolve(null); }
-      request.onupgradeneeded = () => request.result.createObjectStore('kept', { keyPath: 'visit' });
+      try { request = indexedDB.open('scnedit', 2); } catch (err) { return resolve(null); }
+      request.onupgradeneeded = () => {
+        const names = request.result.objectStoreNames;
+        if (!names.contains('kept')) request.result.createObjectStore('kept', { keyPath: 'visit' });
+        if (!names.contains('folders')) request.result.createObjectStore('folders');
+      };
       request.onsuccess = () => resolve(request.result);
       request.onerror = () => resolve(null);
       request.onblocked = () => resolve(null);
     });
   }
 
-  function store(mode, work) {
+  function store(mode, work, name = 'kept') {
     return new Promise((resolve, reject) => {
-      const t = database.transaction('kept', mode);
-      const result = work(t.objectStore('kept'));
+      const t = database.transaction(name, mode);
+      const result = work(t.objectStore(name));
       t.oncomplete = () => resolve(result && result.result);
       t.onerror = t.onabort = () => reject(t.error || new Error('the storage refused'));
     });
@@ -710,6 +804,41 @@ var Module = (function () {
       const all = (await store('readonly', (s) => s.getAll())) || [];
       keptEarlier = all.sort((a, b) => b.time - a.time).slice(0, KEPT_MOST);
     } catch (err) { keptEarlier = []; }
+    try {
+      remembered = (await store('readonly', (s) => s.get(LAST_FOLDER), 'folders')) || null;
+    } catch (err) { remembered = null; }
+  }
+
+  // ---------------------------------------------------------------- the folder remembered
+  // A folder opened with its handle (Open folder, a folder dropped) is kept in the storage and
+  // offered at the next visit with one click, the browser asking for permission as it must;
+  // its files are read anew then, as they are on disk now.
+  const LAST_FOLDER = 'last';
+  let remembered = null;            // the handle of the folder opened last, from the storage
+
+  function rememberFolder(dir) {
+    remembered = dir;
+    $('open-again').hidden = true;
+    if (database) store('readwrite', (s) => s.put(dir, LAST_FOLDER), 'folders').catch(() => {});
+  }
+
+  // The button's text takes the folder's name through the editor's file name glyphs.
+  function offerRemembered() {
+    if (!remembered) return;
+    writeBuffer(remembered.name);
+    const button = $('open-again');
+    button.textContent = 'Open ' + UTF8ToString(Module._scn_page_shown_name()) + ' again';
+    button.hidden = false;
+  }
+
+  async function openRemembered() {
+    const dir = remembered;
+    try {
+      if (dir.requestPermission && (await dir.requestPermission({ mode: 'readwrite' })) !== 'granted')
+        throw new Error('the browser was not given permission to open the folder');
+      await takeFolderHandle(dir);
+    } catch (err) { failed(err); }
+    $('screen').focus();
   }
 
   // ---------------------------------------------------------------- start-up
@@ -752,6 +881,7 @@ var Module = (function () {
     $('open-folder').addEventListener('click', openFolder);
     $('open-files').addEventListener('click', () => $('files-input').click());
     $('download').addEventListener('click', downloadWorkFile);
+    $('open-again').addEventListener('click', openRemembered);
     $('folder-input').addEventListener('change', onFolderInput);
     $('files-input').addEventListener('change', onFilesInput);
     document.addEventListener('dragover', (e) => { e.preventDefault(); document.body.classList.add('dragging'); });
@@ -794,6 +924,7 @@ var Module = (function () {
   }
 
   const keptRead = readKept();
+  if (window.launchQueue) window.launchQueue.setConsumer(onLaunch);
 
   window.scnedit = {
     ready,
@@ -816,6 +947,7 @@ var Module = (function () {
       prepareFiles();
       start();
       running = true;
+      offerRemembered();
       pendingNotices.splice(0).forEach(([kind, details]) => notice(kind, details));
     },
     onAbort: (what) => stopped(String(what)),
@@ -826,6 +958,10 @@ var Module = (function () {
       document: showDocument,
       sleep,
       copyRestored: (id, path) => restored.set(path, keptEarlier[id].visit),
+      fileUsed,
+      fileWaiting: () => launched !== null,
+      acceptFile,
+      refuseFile: () => { launched = null; },
     },
   };
 })();
