@@ -58,7 +58,10 @@ void BM_Diff400Units(benchmark::State& state) {
   scn::ScenarioParts other = FullParts();
   other.image.units[200].bytes[26] ^= 1;
   for (auto _ : state) {
-    scn::TextPieces lines([](std::string_view piece) { benchmark::DoNotOptimize(piece.data()); });
+    scn::TextPieces lines([](std::string_view piece) {
+      benchmark::DoNotOptimize(piece.data());
+      return true;
+    });
     benchmark::DoNotOptimize(scn::DiffScenarios(FullParts(), other, lines));
   }
 }

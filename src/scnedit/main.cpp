@@ -3,7 +3,7 @@
 
 #include "editors/app.h"
 #include "document/unsaved_copy.h"
-#include "files/standard_output.h"
+#include "files/standard_output_status.h"
 #include "format/text/printable_text.h"
 #include "scnedit/command_line.h"
 #include "scnedit/installed_readme.h"

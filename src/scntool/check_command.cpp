@@ -2,7 +2,6 @@
 #include <memory>
 
 #include "scntool/cli_io.h"
-#include "scntool/standard_output.h"
 #include "scntool/subcommand.h"
 #include "format/text/json_string.h"
 #include "interchange/check/scenario_check.h"
@@ -16,7 +15,7 @@ namespace {
 // (laid out as nlohmann-json's dump with an indent of 2 lays it out).
 class FindingPrinter {
  public:
-  FindingPrinter(bool json, StandardOutput& out) : json_(json), out_(out) {}
+  FindingPrinter(bool json, TextPieces& out) : json_(json), out_(out) {}
 
   void Print(std::string_view shown_file, const Finding& f) {
     std::string& text = out_.Text();
@@ -38,15 +37,14 @@ class FindingPrinter {
     out_.Written();
   }
 
-  // Ends the list; false when standard output could not take it all.
-  bool Finish() {
+  // Ends the list.
+  void Finish() {
     if (json_) out_.Put(printed_ ? "\n]\n" : "[]\n");
-    return out_.Flush();
   }
 
  private:
   bool json_, printed_ = false;
-  StandardOutput& out_;
+  TextPieces& out_;
 };
 
 }  // namespace
@@ -65,16 +63,18 @@ Action AttachCheck(CLI::App& command) {
       "findings, 2 a file could not be read.");
   return [options]() {
     bool unreadable = false, found = false;
-    StandardOutput out;
-    FindingPrinter printer(options->json, out);
-    for (const std::string& file : options->files) {
-      const std::string shown = PrintableText(file);
-      const CheckReport report = CheckScenarioFile(file, [&](const Finding& f) { printer.Print(shown, f); });
-      unreadable = unreadable || report.unreadable;
-      found = found || report.findings > 0;
-      if (out.Failed()) return kExitTrouble;
-    }
-    if (!printer.Finish()) return kExitTrouble;
+    const bool written = WriteOutputAsMade("", [&](TextPieces& out) {
+      FindingPrinter printer(options->json, out);
+      for (const std::string& file : options->files) {
+        const std::string shown = PrintableText(file);
+        const CheckReport report = CheckScenarioFile(file, [&](const Finding& f) { printer.Print(shown, f); });
+        unreadable = unreadable || report.unreadable;
+        found = found || report.findings > 0;
+        if (out.Stopped()) return;
+      }
+      printer.Finish();
+    });
+    if (!written) return kExitTrouble;
     return unreadable ? kExitTrouble : found ? kExitFindings : kExitClean;
   };
 }

@@ -167,11 +167,12 @@ bool WriteOutput(const std::string& path, std::string_view text) {
 namespace {
 
 // The text `make` makes, each piece handed to `write`; the first failure, after which the rest
-// is made but not written.
+// is not written.
 int MakeText(const TextMaker& make, const PieceWriter& write) {
   int error = 0;
   TextPieces pieces([&](std::string_view piece) {
-    if (error == 0) error = write(std::span(reinterpret_cast<const std::uint8_t*>(piece.data()), piece.size()));
+    error = write(std::span(reinterpret_cast<const std::uint8_t*>(piece.data()), piece.size()));
+    return error == 0;
   });
   make(pieces);
   pieces.HandOn();

@@ -59,7 +59,7 @@ test::Bytes Demo(const Patch& patch) {
 
 std::size_t DiffLines(const test::Bytes& a, const test::Bytes& b) {
   std::string error;
-  TextPieces lines([](std::string_view) {});
+  TextPieces lines([](std::string_view) { return true; });
   return DiffScenarios(*SplitScenario(a, error), *SplitScenario(b, error), lines);
 }
 

@@ -1,4 +1,4 @@
-#include "files/standard_output.h"
+#include "files/standard_output_status.h"
 
 #include <cerrno>
 #include <cstdio>
