@@ -66,22 +66,31 @@ std::optional<LargeBuffer> ReadLargeInput(const std::string& path) {
   return bytes;
 }
 
-std::optional<LoadedScenario> LoadParts(const std::string& path) {
-  auto bytes = ReadInput(path);
-  if (!bytes) return std::nullopt;
-  std::optional<LoadedScenario> loaded(LoadedScenario{std::move(*bytes), {}});
-  std::string why;
-  auto parts = SplitScenario(loaded->file, why);
-  if (!parts) {
-    ReportNoScenario(path, why);
-    return std::nullopt;
-  }
-  loaded->parts = std::move(*parts);
-  return loaded;
-}
-
 void ReportNoScenario(const std::string& path, const std::string& why) {
   Report(path, "error", "is no scenario: " + why);
+}
+
+std::optional<ParsedScenario> ParseOrReport(std::span<const std::uint8_t> bytes, const std::string& shown) {
+  ParseResult parsed = ParseScenario(bytes);
+  if (!parsed.scenario) ReportNoScenario(shown, parsed.error);
+  return std::move(parsed.scenario);
+}
+
+std::optional<ReadScenario> ReadScenarioInput(const std::string& path) {
+  auto bytes = ReadInput(path);
+  if (!bytes) return std::nullopt;
+  auto parsed = ParseOrReport(*bytes, path);
+  if (!parsed) return std::nullopt;
+  return ReadScenario{std::move(*bytes), std::move(*parsed)};
+}
+
+std::optional<LoadedScenario> LoadParts(const std::string& path) {
+  auto read = ReadScenarioInput(path);
+  if (!read) return std::nullopt;
+  // The parts point into the file's bytes, which the move hands over where they lie.
+  std::optional<LoadedScenario> loaded(LoadedScenario{std::move(read->file), {}});
+  loaded->parts = PartsOf(read->parsed, loaded->file);
+  return loaded;
 }
 
 bool NameOneFile(const std::string& a, const std::string& b) {

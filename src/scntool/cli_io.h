@@ -40,6 +40,17 @@ std::string CappedReports(const std::vector<std::string>& texts, std::string_vie
 
 // The report of a file that is no scenario, `why` as the load says it.
 void ReportNoScenario(const std::string& path, const std::string& why);
+// `bytes` parsed as the editor's load parses them, or nothing after the report that `shown` is
+// no scenario.
+std::optional<ParsedScenario> ParseOrReport(std::span<const std::uint8_t> bytes, const std::string& shown);
+// A scenario file read whole and parsed.
+struct ReadScenario {
+  std::vector<std::uint8_t> file;
+  ParsedScenario parsed;
+};
+// The scenario in `path` ("-": standard input), or nothing after a report of why it cannot be
+// read or is no scenario.
+std::optional<ReadScenario> ReadScenarioInput(const std::string& path);
 // A scenario file read whole and cut into its parts, which point into its bytes.
 struct LoadedScenario {
   std::vector<std::uint8_t> file;

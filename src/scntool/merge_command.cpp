@@ -59,9 +59,7 @@ int ShowConflicts(const std::string& scenario) {
 }
 
 bool IsScenario(const std::vector<std::uint8_t>& bytes, const std::string& shown) {
-  const ParseResult parsed = ParseScenario(bytes);
-  if (!parsed.scenario) ReportNoScenario(shown, parsed.error);
-  return parsed.scenario.has_value();
+  return ParseOrReport(bytes, shown).has_value();
 }
 
 int Conflicted(const MergeOptions& o, const MergeNames& n, const ScenarioMerge& merge) {

@@ -22,14 +22,10 @@ std::string Counted(std::size_t n, const std::string& noun) {
 
 int ExportSheet(const UnitsOptions& o) {
   if (IsTheInput(o.output, o.input)) return kExitTrouble;
-  const auto file = ReadInput(o.input);
-  if (!file) return kExitTrouble;
-  const UnitSheetResult read = ReadUnitSheet(*file);
-  if (!read.sheet) {
-    ReportNoScenario(o.input, read.error);
-    return kExitTrouble;
-  }
-  const std::string text = o.json ? UnitSheetJson(*read.sheet) : UnitSheetCsv(*read.sheet);
+  const auto read = ReadScenarioInput(o.input);
+  if (!read) return kExitTrouble;
+  const UnitSheet sheet = UnitSheetOf(read->parsed, read->file);
+  const std::string text = o.json ? UnitSheetJson(sheet) : UnitSheetCsv(sheet);
   return WriteOutput(o.output, text) ? kExitClean : kExitTrouble;
 }
 

@@ -42,11 +42,15 @@ constexpr std::array<DerivedColumn, 5> kDerivedColumns{{
 UnitSheetResult ReadUnitSheet(std::span<const std::uint8_t> file) {
   const ParseResult parsed = ParseScenario(file);
   if (!parsed.scenario) return {std::nullopt, parsed.error};
+  return {UnitSheetOf(*parsed.scenario, file), ""};
+}
+
+UnitSheet UnitSheetOf(const ParsedScenario& parsed, std::span<const std::uint8_t> file) {
   UnitSheet sheet;
-  sheet.players = parsed.scenario->image.players;
-  sheet.records = UnitRecordsOf(file, parsed.scenario->units.held);
-  sheet.in_use = parsed.scenario->units.read;
-  return {std::move(sheet), ""};
+  sheet.players = parsed.image.players;
+  sheet.records = UnitRecordsOf(file, parsed.units.held);
+  sheet.in_use = parsed.units.read;
+  return sheet;
 }
 
 std::span<const DerivedColumn> DerivedColumns() { return kDerivedColumns; }

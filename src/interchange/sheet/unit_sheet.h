@@ -24,6 +24,8 @@ struct UnitSheetResult {
 };
 
 UnitSheetResult ReadUnitSheet(std::span<const std::uint8_t> file);
+// The sheet of `file`, which ParseScenario read as `parsed`.
+UnitSheet UnitSheetOf(const ParsedScenario& parsed, std::span<const std::uint8_t> file);
 
 // A column worked out from a unit, shown beside its fields and never written back.
 struct DerivedColumn {

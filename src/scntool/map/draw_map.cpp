@@ -55,14 +55,9 @@ int DrawMap(const MapOptions& o) {
     return kExitTrouble;
   }
   if (IsTheInput(o.output, o.input)) return kExitTrouble;
-  const auto bytes = ReadInput(o.input);
-  if (!bytes) return kExitTrouble;
-  const ParseResult parsed = ParseScenario(*bytes);
-  if (!parsed.scenario) {
-    ReportNoScenario(o.input, parsed.error);
-    return kExitTrouble;
-  }
-  const ScenarioImage& image = parsed.scenario->image;
+  const auto read = ReadScenarioInput(o.input);
+  if (!read) return kExitTrouble;
+  const ScenarioImage& image = read->parsed.image;
   const picture::MapScene scene =
       picture::SceneOf(image, fs::path(o.input).filename().string(), FindTerrain(o.input, image.general_map));
   if (o.units) ReportUnitsOffTheMap(o.input, scene);
