@@ -2,15 +2,9 @@
 
 #include <algorithm>
 
+#include "format/little_endian.h"
+
 namespace scn {
-
-namespace {
-
-std::uint16_t Word(const std::uint8_t* bytes) {
-  return static_cast<std::uint16_t>(bytes[0] | (bytes[1] << 8));
-}
-
-}  // namespace
 
 std::string MapFileNameOf(const GeneralMapRecord& record) {
   const auto* first = record.Ptr(generalmap::MapFileName);
@@ -25,8 +19,8 @@ MapFileContents ParseMapFile(std::span<const std::uint8_t> bytes) {
   MapFileContents contents;
   if (read < kMapHeaderSize) return contents;
   contents.header_read = true;
-  contents.play_field_width = Word(&bytes[2]);
-  contents.play_field_height = Word(&bytes[4]);
+  contents.play_field_width = ReadWord(&bytes[2]);
+  contents.play_field_height = ReadWord(&bytes[4]);
   const std::size_t whole_tiles = (read - kMapHeaderSize) / kMapTileSize;
   for (std::size_t k = 0; k < whole_tiles; ++k)
     contents.terrain.push_back(bytes[kMapHeaderSize + k * kMapTileSize]);

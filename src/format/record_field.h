@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "format/little_endian.h"
+
 namespace scn {
 
 // How a field's bytes read as a value: a number (a byte or a little-endian word), a run of
@@ -77,12 +79,11 @@ struct ByteRecord {
   std::array<std::uint8_t, N> bytes{};
 
   unsigned Get(const RecordField& f) const {
-    return f.width == 2 ? static_cast<unsigned>(bytes[f.offset] | (bytes[f.offset + 1u] << 8))
-                        : bytes[f.offset];
+    return f.width == 2 ? ReadWord(&bytes[f.offset]) : bytes[f.offset];
   }
   void Set(const RecordField& f, unsigned value) {
-    bytes[f.offset] = static_cast<std::uint8_t>(value & 0xFF);
-    if (f.width == 2) bytes[f.offset + 1u] = static_cast<std::uint8_t>((value >> 8) & 0xFF);
+    if (f.width == 2) WriteWord(&bytes[f.offset], value);
+    else bytes[f.offset] = static_cast<std::uint8_t>(value & 0xFF);
   }
   unsigned Get(const BitField& b) const { return (bytes[b.byte] & b.Mask()) >> b.shift; }
   void Set(const BitField& b, unsigned value) {

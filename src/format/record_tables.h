@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "format/little_endian.h"
 #include "format/records.h"
 
 namespace scn {
@@ -42,7 +43,7 @@ struct FieldSpec {
   // Only for numbers.
   unsigned Read(const std::uint8_t* record) const {
     if (bits) return (record[offset] >> shift) & WidthMax();
-    return width == 2 ? static_cast<unsigned>(record[offset] | (record[offset + 1u] << 8)) : record[offset];
+    return width == 2 ? ReadWord(record + offset) : record[offset];
   }
   void Write(std::uint8_t* record, unsigned value) const {
     if (bits) {
@@ -50,8 +51,8 @@ struct FieldSpec {
       record[offset] = static_cast<std::uint8_t>((record[offset] & ~mask) | ((value << shift) & mask));
       return;
     }
-    record[offset] = static_cast<std::uint8_t>(value & 0xFF);
-    if (width == 2) record[offset + 1u] = static_cast<std::uint8_t>((value >> 8) & 0xFF);
+    if (width == 2) WriteWord(record + offset, value);
+    else record[offset] = static_cast<std::uint8_t>(value & 0xFF);
   }
   // The field holds one value in both records: a number by its value, any other as a whole.
   bool SameIn(const std::uint8_t* a, const std::uint8_t* b) const {

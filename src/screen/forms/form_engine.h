@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "format/little_endian.h"
 #include "screen/console.h"
 #include "screen/key_codes.h"
 
@@ -35,12 +36,11 @@ class WordRef {
   static WordRef LittleEndian(std::uint8_t* bytes) { return WordRef(bytes, nullptr); }
   static WordRef Host(std::uint16_t& variable) { return WordRef(nullptr, &variable); }
   std::uint16_t Get() const {
-    return bytes_ ? static_cast<std::uint16_t>(bytes_[0] | (bytes_[1] << 8)) : *host_;
+    return bytes_ ? ReadWord(bytes_) : *host_;
   }
   void Set(std::uint16_t value) const {
     if (bytes_) {
-      bytes_[0] = static_cast<std::uint8_t>(value & 0xFF);
-      bytes_[1] = static_cast<std::uint8_t>(value >> 8);
+      WriteWord(bytes_, value);
     } else {
       *host_ = value;
     }
