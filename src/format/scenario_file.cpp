@@ -48,7 +48,7 @@ void CopyScenario(const ScenarioImage& image, ScenarioRecords& records) {
 }
 
 std::vector<std::uint8_t> ScenarioBlocks(const ScenarioRecords& records) {
-  const auto units = static_cast<std::size_t>(std::clamp<int>(records.unit_count, 0, kMaxUnits));
+  const auto units = static_cast<std::size_t>(records.UnitsInUse());
   std::vector<std::uint8_t> out;
   out.reserve(Block(BlockId::kUnits).RecordOffset(units));
   ForEachBlock(records, units, [&](const FileBlock&, std::span<const std::uint8_t> block) {

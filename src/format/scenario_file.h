@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -34,6 +35,9 @@ struct ScenarioRecords {
   GeneralMapRecord general_map{};
   std::array<UnitRecord, kMaxUnits> units{};
   std::int16_t unit_count = 0;
+
+  // The units in use: entries 1 to this number (UnitCount, within 0 to kMaxUnits).
+  int UnitsInUse() const { return std::clamp<int>(unit_count, 0, kMaxUnits); }
 
   PlayerRecord& Player(int p) { return players[static_cast<std::size_t>(p - 1)]; }
   const PlayerRecord& Player(int p) const { return players[static_cast<std::size_t>(p - 1)]; }

@@ -19,12 +19,8 @@ void ApplyToUnit(UnitRecord& u, const GlobalUnitSettings& s) {
 }
 }  // namespace
 
-int UnitsInUse(const ScenarioDocument& doc) {
-  return std::clamp(static_cast<int>(doc.unit_count), 0, kMaxUnits);
-}
-
 void ApplyGlobalSettings(ScenarioDocument& doc, const GlobalSettingsByPlayer& settings) {
-  for (int n = 1; n <= UnitsInUse(doc); ++n) {
+  for (int n = 1; n <= doc.UnitsInUse(); ++n) {
     UnitRecord& u = doc.Unit(n);
     const unsigned player = u.Get(unit::Player);
     if (player < settings.size()) ApplyToUnit(u, settings[player]);
@@ -33,14 +29,14 @@ void ApplyGlobalSettings(ScenarioDocument& doc, const GlobalSettingsByPlayer& se
 
 void FitExperience(ScenarioDocument& doc, std::mt19937& generator) {
   std::uniform_int_distribution<unsigned> within_hundred(0, 99);
-  for (int n = 1; n <= UnitsInUse(doc); ++n) {
+  for (int n = 1; n <= doc.UnitsInUse(); ++n) {
     UnitRecord& u = doc.Unit(n);
     u.Set(unit::ExperienceLevel, u.Get(unit::ExperienceBar) * 100 + within_hundred(generator));
   }
 }
 
 void SwitchCodes(ScenarioDocument& doc, const SwitchUnitRequest& request) {
-  for (int n = 1; n <= UnitsInUse(doc); ++n) {
+  for (int n = 1; n <= doc.UnitsInUse(); ++n) {
     UnitRecord& u = doc.Unit(n);
     if (u.Get(unit::UnitCode) != request.from_code) continue;
     u.Set(unit::UnitCode, request.to_code);

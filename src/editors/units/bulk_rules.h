@@ -25,8 +25,6 @@ struct SwitchUnitRequest {
   std::uint16_t name_entry = 0;  // 0: each unit keeps its own
 };
 
-// The units in use: entries 1 to this number.
-int UnitsInUse(const ScenarioDocument& doc);
 
 // Gives each unit of players 1 to 4 its column's settings, but only for the stats still at their
 // defaults (experience 0, bars 0, entrenchment 0, current strength 10).

@@ -69,10 +69,9 @@ void RunUnitKey(App& app, KeyCode key, int& current) {
     if (k.key == key) k.run(app, current);
 }
 
-// The unit shown: within 1 to UnitCount, and never below 1 (entry 1 is shown with no units).
-int ClampCurrentUnit(int current, int unit_count) {
-  if (current > unit_count) current = unit_count;
-  if (current > kMaxUnits) current = kMaxUnits;
+// The unit shown: one of the units in use, and never below 1 (entry 1 is shown with no units).
+int ClampCurrentUnit(int current, int units_in_use) {
+  if (current > units_in_use) current = units_in_use;
   return current < 1 ? 1 : current;
 }
 
@@ -87,7 +86,7 @@ void BrowseUnits(App& app, const MapAreaCells& unmarked) {
       MarkUnitHexes(app.doc, app.screen);
     }
     RunUnitKey(app, key, current);
-    current = ClampCurrentUnit(current, app.doc.unit_count);
+    current = ClampCurrentUnit(current, app.doc.UnitsInUse());
     if (key == key::Esc) return;
   }
 }

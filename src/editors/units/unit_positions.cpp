@@ -22,12 +22,12 @@ std::optional<MapCell> UnitMapCell(const UnitRecord& unit) {
 }
 
 void ClampUnitPositions(ScenarioDocument& doc, TextScreen& screen) {
-  for (int n = 1; n <= UnitsInUse(doc); ++n) RepairUnitPosition(doc.Unit(n));
+  for (int n = 1; n <= doc.UnitsInUse(); ++n) RepairUnitPosition(doc.Unit(n));
   MarkUnitHexes(doc, screen);
 }
 
 void MarkUnitHexes(const ScenarioDocument& doc, TextScreen& screen) {
-  for (int n = 1; n <= UnitsInUse(doc); ++n)
+  for (int n = 1; n <= doc.UnitsInUse(); ++n)
     if (const auto cell = UnitMapCell(doc.Unit(n))) MarkUnitCell(screen, *cell);
 }
 
