@@ -148,5 +148,38 @@ TEST(UnsavedChanges, F8BeforeThePickerOpens) {
             "Y  : Load without saving.");
 }
 
+// A file the door was asked to open while the editor runs (the page opened on a file) waits
+// from a given key on; the main menu takes it as F8 takes a choice, the box asking first.
+TEST(UnsavedChanges, AFileRequestAtTheMainMenu) {
+  struct Case {
+    const char* what;
+    bool edit;
+    const char* answer;
+    bool box, loaded, saved;
+  };
+  const Case cases[] = {
+      {"no change: loaded at once", false, "", false, true, false},
+      {"F9 saves, then loads", true, "<F9><Esc>", true, true, true},
+      {"Y loads without saving", true, "Y", true, true, false},
+      {"Esc stays with the document and refuses the file", true, "<Esc>", true, false, false},
+  };
+  for (const Case& c : cases) {
+    DemoRun run;
+    test::WriteFile(run.dir.path() / "OTHER.SCN", run.edited);
+    const std::size_t from_key = c.edit ? test::Keys(run.edit).size() : 0;
+    bool waits = true, refused = false;
+    run.app.file_request = {.waiting = [&] { return waits && run.console.KeysUsed() >= from_key; },
+                            .accept = [&] { waits = false; return std::string("OTHER.SCN"); },
+                            .refuse = [&] { waits = false; refused = true; }};
+    EXPECT_FALSE(run.Run((c.edit ? run.edit : "") + c.answer)) << c.what;
+    EXPECT_EQ(run.BoxEverShown(), c.box) << c.what;
+    EXPECT_FALSE(waits) << c.what << ": taken once";
+    EXPECT_EQ(refused, !c.loaded) << c.what;
+    EXPECT_EQ(run.app.doc.file_name, c.loaded ? "OTHER.SCN" : "DEMO.SCN") << c.what;
+    EXPECT_EQ(run.app.doc.HasUnsavedChanges(), !c.loaded) << c.what;
+    EXPECT_EQ(run.OnDisk(), c.saved ? run.edited : run.original) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace scn
