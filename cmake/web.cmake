@@ -15,7 +15,7 @@ add_compile_options(-fexceptions)
 add_compile_options(-Oz)
 
 # Every room of the editor but the terminal console and the terminal program.
-sources_of(WEB_SOURCES format files document screen editors main_menu consoles/browser scnedit_page)
+sources_of(WEB_SOURCES format files document screen editors main_menu consoles/browser scnedit_web)
 file(GLOB SHARED_CONSOLE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/consoles/*.cpp)
 add_library(scnedit_page_objects OBJECT ${WEB_SOURCES} ${SHARED_CONSOLE_SOURCES})
 target_include_directories(scnedit_page_objects PRIVATE ${CMAKE_SOURCE_DIR}/src)

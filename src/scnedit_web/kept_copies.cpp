@@ -1,4 +1,4 @@
-#include "scnedit_page/kept_copies.h"
+#include "scnedit_web/kept_copies.h"
 
 #include <emscripten.h>
 

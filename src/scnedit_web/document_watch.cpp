@@ -1,4 +1,4 @@
-#include "scnedit_page/document_watch.h"
+#include "scnedit_web/document_watch.h"
 
 #include <emscripten.h>
 

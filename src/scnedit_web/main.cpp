@@ -7,9 +7,9 @@
 #include "editors/app.h"
 #include "files/scenario_io.h"
 #include "main_menu/command_loop.h"
-#include "scnedit_page/document_watch.h"
-#include "scnedit_page/file_request.h"
-#include "scnedit_page/kept_copies.h"
+#include "scnedit_web/document_watch.h"
+#include "scnedit_web/file_request.h"
+#include "scnedit_web/kept_copies.h"
 #include "screen/forms/form_engine.h"
 #include "screen/picker/file_picker.h"
 

@@ -1,4 +1,4 @@
-#include "scnedit_page/file_request.h"
+#include "scnedit_web/file_request.h"
 
 #include <emscripten.h>
 
