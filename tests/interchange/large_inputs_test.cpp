@@ -2,9 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "format/scenario_file.h"
 #include "support/sample_files.h"
@@ -15,6 +12,8 @@ namespace {
 
 using test::Bytes;
 using test::In;
+using test::MeasuredRun;
+using test::MeasureTool;
 
 // A scenario the editor loads (it reads only what it needs) with `extra` bytes past its records.
 Bytes LargeScenario(std::size_t extra) {
@@ -22,30 +21,6 @@ Bytes LargeScenario(std::size_t extra) {
   file.reserve(file.size() + extra);
   for (std::size_t i = 0; i < extra; ++i) file.push_back(static_cast<std::uint8_t>(i * 7 + i / 1000));
   return file;
-}
-
-struct MeasuredRun {
-  int status = -1;
-  long peak_kib = 0;  // the child's largest resident set
-};
-
-// scntool with `args` inside `dir`, its output thrown away, with the memory it peaked at.
-MeasuredRun MeasureTool(const test::TempDir& dir, const std::vector<std::string>& args) {
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    if (::chdir(dir.path().c_str()) != 0 || !std::freopen("/dev/null", "w", stdout) ||
-        !std::freopen("/dev/null", "w", stderr))
-      ::_exit(126);
-    std::vector<char*> argv{const_cast<char*>("scntool")};
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    ::execv(SCNTOOL_BINARY, argv.data());
-    ::_exit(127);
-  }
-  int status = 0;
-  rusage usage {};
-  ::wait4(pid, &status, 0, &usage);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, usage.ru_maxrss};
 }
 
 TEST(LargeInputs, AHundredMegabyteScenarioRoundTripsAndIsChecked) {

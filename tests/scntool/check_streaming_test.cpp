@@ -3,12 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fcntl.h>
 #include <nlohmann/json.hpp>
 #include <sstream>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "support/sample_files.h"
 #include "support/tool_run.h"
@@ -16,24 +12,11 @@
 namespace scn {
 namespace {
 
-// The peak resident size in KiB of one run of scntool with `args`, its output thrown away.
-long PeakKilobytes(const test::TempDir& dir, std::vector<std::string> args) {
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    if (::chdir(dir.path().c_str()) != 0) ::_exit(127);
-    const int null = ::open("/dev/null", O_WRONLY);
-    ::dup2(null, STDOUT_FILENO);
-    std::vector<char*> argv{const_cast<char*>(SCNTOOL_BINARY)};
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    ::execv(SCNTOOL_BINARY, argv.data());
-    ::_exit(127);
-  }
-  int status = 0;
-  rusage usage{};
-  ::wait4(pid, &status, 0, &usage);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
-  return usage.ru_maxrss;
+// The peak resident size in KiB of one run of scntool check with `args`, which finds something.
+long PeakKilobytes(const test::TempDir& dir, const std::vector<std::string>& args) {
+  const test::MeasuredRun run = test::MeasureTool(dir, args);
+  EXPECT_EQ(run.status, 1);
+  return run.peak_kib;
 }
 
 std::size_t LineCount(const std::string& text) {

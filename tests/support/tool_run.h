@@ -1,7 +1,10 @@
 #pragma once
+#include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 #include "file_bytes.h"
@@ -52,6 +55,31 @@ inline ToolRun RunProgramIn(const TempDir& dir, const std::string& program, cons
 // Runs the real scntool in the same way.
 inline ToolRun RunTool(const TempDir& dir, const std::vector<std::string>& args, const std::string& environment = "") {
   return RunProgramIn(dir, SCNTOOL_BINARY, args, environment);
+}
+
+// A run's exit status and memory.
+struct MeasuredRun {
+  int status = -1;
+  long peak_kib = 0;  // the child's largest resident set
+};
+
+// What one run of scntool with `args` inside `dir` peaked at, its output thrown away.
+inline MeasuredRun MeasureTool(const TempDir& dir, const std::vector<std::string>& args) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    if (::chdir(dir.path().c_str()) != 0 || !std::freopen("/dev/null", "w", stdout) ||
+        !std::freopen("/dev/null", "w", stderr))
+      ::_exit(126);
+    std::vector<char*> argv{const_cast<char*>("scntool")};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    ::execv(SCNTOOL_BINARY, argv.data());
+    ::_exit(127);
+  }
+  int status = 0;
+  rusage usage {};
+  ::wait4(pid, &status, 0, &usage);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, usage.ru_maxrss};
 }
 
 // Runs a bash script inside `dir` in which $SCNTOOL names the real scntool: for pipes and
