@@ -3,7 +3,8 @@
 // screen.txt and colours.txt and what it wrote into written.txt, to be read and checked before
 // they are committed. --dir runs it in another working folder than the journey's own.
 // With --json it runs nothing and gives the page's tests the journey as its files hold it: the
-// working folder and the fixture it starts from, the keys as the page's keyboard presses them,
+// working folder and the fixture it starts from, the files another program writes at a <disk>
+// step, the keys as the page's keyboard presses them ({"disk": true} for that step),
 // the screen of screen.txt and colours.txt as the page's test interface gives a screen, and the
 // files of written.txt, the glyph table, by which the page's cells compare with them (code 0
 // and the space show the same blank, which screen.txt cannot tell apart), and the PC palette
@@ -32,13 +33,17 @@ std::string PaletteJson() {
 std::string Json(const Journey& journey, const std::string& folder) {
   const Fixture fixture = MakeFixture(journey.fixture);
   std::string keys = "[";
-  for (std::size_t i = 0; i < journey.keys.size(); ++i)
-    keys += std::string(i ? ", " : "") + JsonName(DoorKey(journey.keys[i], &KeyName::browser));
+  for (std::size_t i = 0; i < journey.steps.size(); ++i) {
+    const JourneyStep& step = journey.steps[i];
+    keys += std::string(i ? ", " : "") +
+            (step.disk ? "{\"disk\": true}" : JsonName(DoorKey(step.key, &KeyName::browser)));
+  }
   std::string glyphs = "[";
   for (int byte = 0; byte < 256; ++byte)
     glyphs += (byte ? "," : "") + std::to_string(scn::Cp437ToUnicode(static_cast<std::uint8_t>(byte)));
   return "{\"journey\": " + JsonName(journey.name) + ",\n\"folder\": " + JsonName(folder) +
-         ",\n\"fixture\": " + JsonFiles(fixture) + ",\n\"keys\": " + keys +
+         ",\n\"fixture\": " + JsonFiles(fixture) +
+         ",\n\"disk\": " + JsonFiles(MakeDiskChange(journey.fixture)) + ",\n\"keys\": " + keys +
          "],\n\"screen\": " + ScreenJson(ReadJourneyScreen(journey.dir)) +
          ",\n\"written\": " + JsonFiles(ReadJourneyWritten(journey.dir, fixture)) +
          ",\n\"glyphs\": " + glyphs + "],\n\"palette\": " + PaletteJson() + "}\n";

@@ -378,7 +378,13 @@ class Browser:
                 "FS.unlink(arguments[0] + '/.keep'); FS.chdir(arguments[0])", folder)
 
     def run_journey(self, journey):
+        """The journey's keys pressed in turn; at a <disk> step the other program's files are
+        written into the working folder."""
         for key in journey["keys"]:
+            if isinstance(key, dict):
+                for f in journey["disk"]:
+                    self.write_file(journey["folder"] + "/" + f["path"], f["bytes"])
+                continue
             if key == "-":
                 raise unittest.SkipTest("the journey presses a key the page has none of")
             self.press(key)

@@ -178,21 +178,33 @@ std::string WaitUntilStill(const TmuxServer& tmux, const ProgramWatch& program, 
 
 // ---- Keys
 
-// The keys as tmux send-keys commands, in bursts that each end after an Esc: what follows an
-// Esc too soon would be read with it as one Alt key. Empty when a key has no sequence.
-std::vector<std::vector<std::string>> KeyBursts(const std::vector<KeyCode>& keys) {
-  std::vector<std::vector<std::string>> bursts(1);
-  for (const KeyCode key : keys) {
-    const std::string sent = DoorKey(key, &KeyName::tmux);
+// The steps as tmux send-keys commands, in bursts that each end after an Esc (what follows an
+// Esc too soon would be read with it as one Alt key) and before a <disk> step, which is a burst
+// of its own with no words. Empty when a key has no sequence.
+struct Burst {
+  std::vector<std::string> words;
+  bool disk = false;
+};
+
+std::vector<Burst> KeyBursts(const std::vector<JourneyStep>& steps) {
+  std::vector<Burst> bursts(1);
+  for (const JourneyStep& step : steps) {
+    if (step.disk) {
+      if (bursts.back().words.empty()) bursts.pop_back();
+      bursts.push_back({.words = {}, .disk = true});
+      bursts.emplace_back();
+      continue;
+    }
+    const std::string sent = DoorKey(step.key, &KeyName::tmux);
     if (sent == "-") return {};
-    if (!bursts.back().empty()) bursts.back().push_back(";");
-    const bool typed = FindKeyCode(key) == nullptr;
-    for (const char* word : {"send-keys", "-t", kPane}) bursts.back().push_back(word);
-    if (typed) bursts.back().push_back("-l");
-    bursts.back().push_back(sent);
-    if (key == key::Esc) bursts.emplace_back();
+    std::vector<std::string>& words = bursts.back().words;
+    if (!words.empty()) words.push_back(";");
+    for (const char* word : {"send-keys", "-t", kPane}) words.push_back(word);
+    if (FindKeyCode(step.key) == nullptr) words.push_back("-l");  // typed
+    words.push_back(sent);
+    if (step.key == key::Esc) bursts.emplace_back();
   }
-  if (bursts.back().empty()) bursts.pop_back();
+  if (bursts.back().words.empty()) bursts.pop_back();
   return bursts;
 }
 
@@ -303,8 +315,8 @@ void EndProgram(pid_t pid) {
 
 int ReplayJourney(const std::string& program, const std::filesystem::path& dir) {
   const Journey journey = ReadJourney(dir);
-  const std::vector<std::vector<std::string>> bursts = KeyBursts(journey.keys);
-  if (bursts.empty() && !journey.keys.empty()) {
+  const std::vector<Burst> bursts = KeyBursts(journey.steps);
+  if (bursts.empty() && !journey.steps.empty()) {
     std::printf("SKIP: %s presses a key the terminal has no sequence for\n", journey.name.c_str());
     return kSkip;
   }
@@ -319,9 +331,10 @@ int ReplayJourney(const std::string& program, const std::filesystem::path& dir) 
   const ProgramWatch watch(pid, tmux.Format("#{pane_tty}"));
   PaneShot shot;
   std::string fault = WaitUntilStill(tmux, watch, shot);
-  for (const std::vector<std::string>& burst : bursts) {
+  for (const Burst& burst : bursts) {
     if (!fault.empty()) break;
-    if (tmux.Tmux(burst).status != 0) fault = "tmux could not send the keys";
+    if (burst.disk) WriteDiskChange(MakeDiskChange(journey.fixture), work.path());
+    else if (tmux.Tmux(burst.words).status != 0) fault = "tmux could not send the keys";
     else fault = WaitUntilStill(tmux, watch, shot);
   }
   const std::vector<FixtureFile> written = FilesWritten(work.path(), fixture);

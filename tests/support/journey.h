@@ -53,38 +53,100 @@ struct FixtureFile {
 };
 using Fixture = std::vector<FixtureFile>;
 
-// The generated file sets a journey can start beside, by name.
-inline Fixture MakeFixture(std::string_view name) {
-  const auto demo = [] {
-    const std::vector<std::uint8_t> map = sample::DemoMap();
-    return Fixture{{sample::kDemoScenarioName, sample::DemoScenario()},
-                   {sample::kDemoMapName, map},
-                   {std::string(sample::kMapDirectory) + "/" + sample::kDemoMapName, map}};
-  };
-  const auto unit_off_map = [demo] {
-    Fixture files = demo();
-    sample::SetUnitField(files[0].bytes, 2, unit::HexPositionX, 60);  // unit 3, deployed
-    sample::SetUnitField(files[0].bytes, 2, unit::UnitDeployed, 2);
-    return files;
-  };
-  const struct {
-    std::string_view name;
-    std::function<Fixture()> make;
-  } kFixtures[] = {
-      {"demo", demo},
-      {"empty", [] { return Fixture{}; }},
-      {"unit_off_map", unit_off_map},
-  };
-  for (const auto& f : kFixtures)
-    if (f.name == name) return f.make();
+// A generated file set a journey starts beside, and the files another program writes over the
+// working folder's when the journey's keys reach their <disk> line (none for most).
+struct FixtureKind {
+  std::string_view name;
+  std::function<Fixture()> make;
+  std::function<Fixture()> on_disk = [] { return Fixture{}; };
+};
+
+inline const std::vector<FixtureKind>& FixtureKinds() {
+  static const std::vector<FixtureKind> kinds = [] {
+    const auto demo = [] {
+      const std::vector<std::uint8_t> map = sample::DemoMap();
+      return Fixture{{sample::kDemoScenarioName, sample::DemoScenario()},
+                     {sample::kDemoMapName, map},
+                     {std::string(sample::kMapDirectory) + "/" + sample::kDemoMapName, map}};
+    };
+    // The demo with `change` made to its scenario's bytes.
+    using Change = std::function<void(std::vector<std::uint8_t>&)>;
+    const auto changed_demo = [demo](Change change) {
+      return [demo, change] {
+        Fixture files = demo();
+        change(files[0].bytes);
+        return files;
+      };
+    };
+    // The demo's scenario alone, with `changes` made to its bytes in turn.
+    const auto changed_scenario = [changed_demo](std::vector<Change> changes) {
+      return [changed_demo, changes] {
+        Fixture files = changed_demo([&](std::vector<std::uint8_t>& s) {
+          for (const Change& change : changes) change(s);
+        })();
+        files.resize(1);
+        return files;
+      };
+    };
+    // Every unit's experience at level `level`, bar `bar`.
+    const auto experience = [](unsigned level, unsigned bar) {
+      return [level, bar](std::vector<std::uint8_t>& s) {
+        for (int u = 0; u < sample::kDemoUnitCount; ++u) {
+          sample::SetUnitField(s, u, unit::ExperienceLevel, level);
+          sample::SetUnitField(s, u, unit::ExperienceBar, bar);
+        }
+      };
+    };
+    const auto unit_off_map = changed_demo([](std::vector<std::uint8_t>& s) {
+      sample::SetUnitField(s, 2, unit::HexPositionX, 60);  // unit 3, deployed
+      sample::SetUnitField(s, 2, unit::UnitDeployed, 2);
+    });
+    return std::vector<FixtureKind>{
+        {"demo", demo},
+        {"empty", [] { return Fixture{}; }},
+        {"unit_off_map", unit_off_map},
+        // Another program sets unit 2's entrenchment to 5.
+        {"other_unit_changed", demo, changed_scenario({[](std::vector<std::uint8_t>& s) {
+           sample::SetUnitField(s, 1, unit::Entrenchment, 5);
+         }})},
+        // Every unit without experience (which the global unit editing changes), and another
+        // program that sets every unit's experience to level 200, bar 3.
+        {"experience_changed", changed_demo(experience(0, 0)),
+         changed_scenario({experience(0, 0), experience(200, 3)})},
+    };
+  }();
+  return kinds;
+}
+
+inline const FixtureKind& FindFixture(std::string_view name) {
+  for (const FixtureKind& f : FixtureKinds())
+    if (f.name == name) return f;
   throw std::invalid_argument("no fixture is called " + std::string(name));
 }
+
+inline Fixture MakeFixture(std::string_view name) { return FindFixture(name).make(); }
+inline Fixture MakeDiskChange(std::string_view name) { return FindFixture(name).on_disk(); }
+
+// A line of a journey's keys that is no key: the fixture's other program writes its files there.
+inline constexpr std::string_view kDiskLine = "<disk>";
+
+// One step of a journey: a key, or the other program's write.
+struct JourneyStep {
+  KeyCode key = 0;
+  bool disk = false;
+};
 
 struct Journey {
   std::string name;
   std::filesystem::path dir;
-  std::vector<KeyCode> keys;
+  std::vector<JourneyStep> steps;
   std::string fixture = "demo";
+  std::vector<KeyCode> Keys() const {
+    std::vector<KeyCode> keys;
+    for (const JourneyStep& step : steps)
+      if (!step.disk) keys.push_back(step.key);
+    return keys;
+  }
 };
 
 inline std::string ReadTextFile(const std::filesystem::path& path) {
@@ -95,16 +157,20 @@ inline std::string ReadTextFile(const std::filesystem::path& path) {
   return text.str();
 }
 
-// The keys of a journey's script: every line but the notes, its line end no key.
-inline std::vector<KeyCode> JourneyKeys(std::string_view text) {
-  std::vector<KeyCode> keys;
+// The steps of a journey's script: every line but the notes, its line end no key; a line
+// <disk> is the other program's write.
+inline std::vector<JourneyStep> JourneySteps(std::string_view text) {
+  std::vector<JourneyStep> steps;
   std::istringstream lines{std::string(text)};
   for (std::string line; std::getline(lines, line);) {
     if (line.empty() || line[0] == '#') continue;
-    const std::vector<KeyCode> more = Keys(line);
-    keys.insert(keys.end(), more.begin(), more.end());
+    if (line == kDiskLine) {
+      steps.push_back({.key = 0, .disk = true});
+      continue;
+    }
+    for (const KeyCode key : Keys(line)) steps.push_back({.key = key, .disk = false});
   }
-  return keys;
+  return steps;
 }
 
 inline Journey ReadJourney(std::filesystem::path dir) {
@@ -112,7 +178,7 @@ inline Journey ReadJourney(std::filesystem::path dir) {
   Journey j;
   j.name = dir.filename().string();
   j.dir = dir;
-  j.keys = JourneyKeys(ReadTextFile(dir / "keys"));
+  j.steps = JourneySteps(ReadTextFile(dir / "keys"));
   if (std::filesystem::exists(dir / "fixture")) {
     std::istringstream words(ReadTextFile(dir / "fixture"));
     words >> j.fixture;
@@ -181,13 +247,44 @@ inline void WriteFixture(const Fixture& fixture, const std::filesystem::path& fo
   for (const FixtureFile& f : fixture) WriteFile(folder / f.path, f.bytes);
 }
 
+// The other program's write at a <disk> step: each file written anew beside its old one and
+// renamed over it, as a program that keeps no half-written file does.
+inline void WriteDiskChange(const Fixture& change, const std::filesystem::path& folder) {
+  for (const FixtureFile& f : change) {
+    const std::filesystem::path path = folder / f.path;
+    WriteFile(path.string() + ".new", f.bytes);
+    std::filesystem::rename(path.string() + ".new", path);
+  }
+}
+
+// The scripted console of a journey: before the key that follows a <disk> step is read, the
+// other program's files are written.
+class JourneyConsole : public ScriptedConsole {
+ public:
+  JourneyConsole(const Journey& journey, std::function<void()> write_disk)
+      : ScriptedConsole(journey.Keys()), write_disk_(std::move(write_disk)) {
+    std::size_t keys = 0;
+    for (const JourneyStep& step : journey.steps)
+      step.disk ? disk_before_.push_back(keys) : void(++keys);
+  }
+  KeyCode GetKey(const TextScreen& screen) override {
+    for (; next_disk_ < disk_before_.size() && disk_before_[next_disk_] == KeysUsed(); ++next_disk_) write_disk_();
+    return ScriptedConsole::GetKey(screen);
+  }
+
+ private:
+  std::function<void()> write_disk_;
+  std::vector<std::size_t> disk_before_;  // the keys read before each <disk> step
+  std::size_t next_disk_ = 0;
+};
+
 // Runs the whole program on the journey's keys in `folder`, its fixture written there first.
 inline JourneyResult RunJourney(const Journey& journey, const std::filesystem::path& folder) {
   JourneyFolder work(folder);
   const Fixture fixture = MakeFixture(journey.fixture);
   WriteFixture(fixture, work.path());
   ScopedCurrentDir inside(work.path());
-  ScriptedConsole console(journey.keys);
+  JourneyConsole console(journey, [&] { WriteDiskChange(MakeDiskChange(journey.fixture), work.path()); });
   auto app = std::make_unique<App>(console);  // the document is large: keep it off the stack
   app->random_seed = [] { return 12345u; };
   JourneyResult result;
