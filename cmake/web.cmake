@@ -82,7 +82,7 @@ add_custom_command(OUTPUT ${SCNEDIT_WEB_DIR}/scnedit-palette.js
   COMMAND ${SCNEDIT_NATIVE_DIR}/web_palette ${SCNEDIT_WEB_DIR}/scnedit-palette.js
   DEPENDS ${SCNEDIT_NATIVE_DIR}/web_palette
   COMMENT "The page's palette" VERBATIM)
-set(PAGE_FILES index.html scnedit-page.js scnedit-app.js scnedit.webmanifest)
+set(PAGE_FILES index.html scnedit-zip.js scnedit-page.js scnedit-app.js scnedit.webmanifest)
 set(PAGE_OUTPUTS ${SCNEDIT_WEB_DIR}/scnedit-glyphs.js ${SCNEDIT_WEB_DIR}/scnedit-palette.js ${SCNEDIT_WEB_DIR}/README.md
                  ${SCNEDIT_WEB_DIR}/FONT-LICENSE.txt)
 
@@ -119,7 +119,7 @@ add_custom_target(web_page ALL DEPENDS ${PAGE_OUTPUTS})
 # The service worker keeps these for use offline (scnedit-wasm.js is for a page opened from a
 # folder, where no service worker runs). Its cache is named for the build: the version and a
 # digest of the files.
-set(OFFLINE_FILES index.html scnedit-page.js scnedit-app.js scnedit.webmanifest scnedit-glyphs.js scnedit-palette.js
+set(OFFLINE_FILES index.html scnedit-zip.js scnedit-page.js scnedit-app.js scnedit.webmanifest scnedit-glyphs.js scnedit-palette.js
                   scnedit.js scnedit.wasm README.md FONT-LICENSE.txt ${ICON_FILES})
 list(TRANSFORM OFFLINE_FILES PREPEND ${SCNEDIT_WEB_DIR}/ OUTPUT_VARIABLE OFFLINE_PATHS)
 list(JOIN OFFLINE_FILES "," OFFLINE_NAMES)

@@ -128,7 +128,13 @@ export async function launchFirefox({ profile } = {}) {
       return answering(await context.newPage());
     },
     async close() {
-      try { await browser.close(); } catch { /* already gone */ }
+      const child = browser.process();
+      const exited = child.exitCode !== null ? Promise.resolve() : new Promise((r) => child.once('exit', r));
+      const late = new Promise((r) => setTimeout(r, 5000));
+      await Promise.race([browser.close().catch(() => {}), late]);
+      // A browser whose tabs were killed may not answer: it is ended as well, and waited for.
+      if (child.exitCode === null && child.signalCode === null) child.kill('SIGKILL');
+      await exited;
       if (ownProfile) fs.rmSync(profileDir, { recursive: true, force: true });
       fs.rmSync(downloadDir, { recursive: true, force: true });
     },
@@ -149,7 +155,8 @@ function answering(page) {
 // Ends the browser's tab processes at once, as a crash or the system would: no unload runs.
 export function killTabs(browser) {
   const tabs = descendants(browser.process().pid).filter((pid) => {
-    try { return fs.readFileSync('/proc/' + pid + '/cmdline', 'latin1').split('\0').includes('-isForBrowser'); }
+    // The fork server's children have their arguments in one string, spaces between.
+    try { return /(^|[\0 ])-isForBrowser([\0 ]|$)/.test(fs.readFileSync('/proc/' + pid + '/cmdline', 'latin1')); }
     catch { return false; }
   });
   if (!tabs.length) throw new Error('no tab process to kill');
@@ -184,12 +191,15 @@ export async function waitFor(condition, what, seconds = 10) {
   }
 }
 
-// A file in the download folder once Firefox has finished writing it (its .part gone).
+// A file in the download folder once Firefox has finished writing it (its .part gone), taken
+// out of the folder: the next download of that name gets the name again.
 export async function downloaded(downloadDir, name) {
   const file = path.join(downloadDir, name);
   await waitFor(() => fs.existsSync(file) && !fs.existsSync(file + '.part') && fs.statSync(file).size > 0,
                 'the download of ' + name);
-  return fs.readFileSync(file);
+  const bytes = fs.readFileSync(file);
+  fs.rmSync(file);
+  return bytes;
 }
 
 // ---------------------------------------------------------------- the page
@@ -266,3 +276,13 @@ export function screenDifference(expected, actual, glyphs, most = 12) {
 // The screen as text, each glyph as the program's glyph table shows it.
 export const screenText = (s, glyphs) =>
   s.cells.map((row) => row.map((c) => String.fromCodePoint(glyphs[c.ch])).join('').trimEnd()).join('\n');
+
+// The offsets where two files' bytes differ, as text; '' when they agree.
+export function bytesDifference(expected, actual, most = 12) {
+  if (!actual) return 'no such file';
+  const out = expected.length !== actual.length ? ['size: expected ' + expected.length + ', found ' + actual.length] : [];
+  for (let at = 0; at < Math.min(expected.length, actual.length); ++at) {
+    if (expected[at] !== actual[at]) out.push('offset ' + at + ': expected ' + expected[at] + ', found ' + actual[at]);
+  }
+  return (out.length > most ? [...out.slice(0, most), '... and ' + (out.length - most) + ' more'] : out).join('\n');
+}

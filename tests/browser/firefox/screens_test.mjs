@@ -24,7 +24,8 @@ test('journeys end on the terminal\'s screens and files', async (t) => {
       assert.equal(ff.screenDifference(journey.screen, shown, journey.glyphs), '',
                    'the page\'s screen:\n' + ff.screenText(shown, journey.glyphs));
       for (const f of journey.written) {
-        assert.deepEqual(await ff.readFile(page, journey.folder + '/' + f.path), Buffer.from(f.bytes), f.path);
+        const written = await ff.readFile(page, journey.folder + '/' + f.path);
+        assert.equal(ff.bytesDifference(f.bytes, written), '', 'the page\'s ' + f.path);
       }
       await page.browserContext().close();
     });

@@ -611,12 +611,40 @@ var Module = (function () {
   }
 
   // ---------------------------------------------------------------- saves: write back or download
+  // Browsers that write an opened folder back in place have both; elsewhere every save is a
+  // download, the bar says so, and *Download all changed* takes this visit's saves at once.
+  const WRITES_BACK = 'showDirectoryPicker' in window && typeof FileSystemFileHandle !== 'undefined' &&
+    'createWritable' in FileSystemFileHandle.prototype;
+  const ALL_CHANGED_NAME = 'scnedit-changed.zip';
   const downloads = [];
+  const savedAsDownloads = new Map();  // path in the working folder -> {name, bytes} last saved
   let workFile = '';
   let workName = '';              // the work file's name as the editor shows it
   let unsaved = false;
 
   function baseName(path) { return path.slice(path.lastIndexOf('/') + 1); }
+
+  function say(text) { $('status').textContent = text; }
+
+  // The archive's names are the files' paths in the editor's folder (the working folder), the
+  // file's own name as the editor shows it.
+  function archiveName(path, name) {
+    const top = FS.cwd().replace(/\/$/, '') + '/';
+    const inTop = path.startsWith(top) ? path.slice(top.length) : baseName(path);
+    return inTop.slice(0, inTop.lastIndexOf('/') + 1) + name;
+  }
+
+  function savedAsDownload(path, name, bytes) {
+    savedAsDownloads.set(path, { name: archiveName(path, name), bytes });
+    $('download-all').hidden = false;
+    $('download-all').disabled = false;
+    say(name + ' saved as a download: copy it over the game\'s file');
+  }
+
+  function downloadAllChanged() {
+    offerDownload(ALL_CHANGED_NAME, SCNEDIT_ZIP.stored([...savedAsDownloads.values()]));
+    $('screen').focus();
+  }
 
   function offerDownload(name, bytes) {
     downloads.push({ name, bytes: new Uint8Array(bytes) });
@@ -670,6 +698,7 @@ var Module = (function () {
         notice(NOTICE.writeBackRefused, [baseName(path), String((err && err.message) || err)]);
       }
       offerDownload(name, bytes);
+      savedAsDownload(path, name, bytes);
     })();
     writing.set(path, done);
     done.finally(() => { if (writing.get(path) === done) writing.delete(path); });
@@ -881,6 +910,9 @@ var Module = (function () {
     $('open-folder').addEventListener('click', openFolder);
     $('open-files').addEventListener('click', () => $('files-input').click());
     $('download').addEventListener('click', downloadWorkFile);
+    $('download-all').addEventListener('click', downloadAllChanged);
+    $('download-all').hidden = WRITES_BACK;
+    if (!WRITES_BACK) say('This browser cannot write to your folder: F9 saves as a download');
     $('open-again').addEventListener('click', openRemembered);
     $('folder-input').addEventListener('change', onFolderInput);
     $('files-input').addEventListener('change', onFilesInput);
@@ -933,6 +965,7 @@ var Module = (function () {
     readFile,
     listFiles,
     downloads: () => downloads.slice(),
+    writesBack: () => WRITES_BACK,
     beeps: () => beeps,
     timing: () => ({ firstScreen: timing.firstScreen, keys: timing.keys.slice() }),
   };
