@@ -15,10 +15,10 @@ before(async () => { server = await ff.servePage(); });
 after(async () => { await server?.close(); });
 
 // The edit of the save_edited journey, all but its F9.
-async function unsavedEdit(page) {
+async function unsavedEdit(page, { opened = false } = {}) {
   const journey = ff.terminalJourney('save_edited');
   assert.equal(journey.keys.at(-1), 'F9');
-  await ff.openPage(page, server.url, { empty: true });
+  if (!opened) await ff.openPage(page, server.url, { empty: true });
   await ff.useJourneyFolder(page, journey);
   await ff.runKeys(page, journey.keys.slice(0, -1));
   return journey;
@@ -54,6 +54,35 @@ test('a reload asks first with unsaved changes, and not once they are saved', as
     await unsavedEdit(saved);
     await ff.runKeys(saved, ['F9', 'Escape']);
     assert.equal(await reloadAsks(saved), false, 'a reload after the save asked');
+  } finally {
+    await firefox.close();
+  }
+});
+
+// The browser's storage slow to open, as on a busy disk: its answer comes 2.5 s late, past
+// the time the start waits for it.
+function slowStorage() {
+  const open = IDBFactory.prototype.open;
+  const onsuccess = Object.getOwnPropertyDescriptor(IDBRequest.prototype, 'onsuccess');
+  IDBFactory.prototype.open = function (...args) {
+    const request = open.apply(this, args);
+    Object.defineProperty(request, 'onsuccess', {
+      set(handler) { onsuccess.set.call(request, (e) => setTimeout(() => handler.call(request, e), 2500)); },
+    });
+    return request;
+  };
+}
+
+test('a storage that answers late still keeps the changes', async () => {
+  const firefox = await ff.launchFirefox();
+  try {
+    const page = await firefox.freshPage();
+    await page.evaluateOnNewDocument(slowStorage);
+    await ff.openPage(page, server.url, { empty: true });
+    await new Promise((r) => setTimeout(r, 3000));  // the storage has answered
+    const journey = await unsavedEdit(page, { opened: true });
+    await ff.waitFor(async () => (await keptCopies(page)) === 1, 'the copy in the browser\'s storage');
+    assert.doesNotMatch(ff.screenText(await ff.screen(page), journey.glyphs), /storage took no copy/);
   } finally {
     await firefox.close();
   }

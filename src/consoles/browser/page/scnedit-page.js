@@ -771,8 +771,9 @@ var Module = (function () {
   const restored = new Map();         // the NAME.save a record became -> the record's key
   let storageTold = false;
 
-  // A storage that does not answer in time (some private windows, some headless browsers)
-  // is none: the editor starts without it rather than wait.
+  // A storage that does not answer in time (some private windows, some headless browsers, a
+  // busy disk) does not hold up the start: the editor starts without the copies of earlier
+  // visits, and keeps this visit's from when the storage answers.
   function openDatabase() {
     return new Promise((resolve) => {
       let request;
@@ -783,7 +784,7 @@ var Module = (function () {
         if (!names.contains('kept')) request.result.createObjectStore('kept', { keyPath: 'visit' });
         if (!names.contains('folders')) request.result.createObjectStore('folders');
       };
-      request.onsuccess = () => resolve(request.result);
+      request.onsuccess = () => resolve((database = request.result));
       request.onerror = () => resolve(null);
       request.onblocked = () => resolve(null);
     });
@@ -827,8 +828,7 @@ var Module = (function () {
   }
 
   async function readKept() {
-    database = await openDatabase();
-    if (!database) return;
+    if (!(await openDatabase())) return;
     try {
       const all = (await store('readonly', (s) => s.getAll())) || [];
       keptEarlier = all.sort((a, b) => b.time - a.time).slice(0, KEPT_MOST);
