@@ -20,15 +20,16 @@ const SKIP = 77;  // ctest's code for a test that cannot run here
 export const webDir = () => process.env.SCNEDIT_WEB_DIR || path.join(SOURCE_DIR, 'build', 'web');
 export const toolDir = () => process.env.SCNEDIT_TOOL_DIR || path.join(SOURCE_DIR, 'build', 'release');
 
-function onPath(name) {
-  for (const dir of (process.env.PATH || '').split(':')) {
-    const file = path.join(dir, name);
-    try { fs.accessSync(file, fs.constants.X_OK); return file; } catch { /* not here */ }
-  }
-  return '';
+function runnable(file) {
+  try { fs.accessSync(file, fs.constants.X_OK); return true; } catch { return false; }
 }
 
-export const firefox = () => process.env.SCNEDIT_FIREFOX || onPath('firefox-esr');
+const onPath = (name) =>
+  (process.env.PATH || '').split(':').map((dir) => path.join(dir, name)).find(runnable) || '';
+
+export const firefox = () =>
+  (process.env.SCNEDIT_FIREFOX ? (runnable(process.env.SCNEDIT_FIREFOX) ? process.env.SCNEDIT_FIREFOX : '')
+                               : onPath('firefox-esr'));
 
 let puppeteer = null;
 try {
@@ -40,9 +41,7 @@ export function missingReason() {
   if (!firefox()) return 'firefox-esr is not installed';
   if (!puppeteer) return 'puppeteer-core is not installed in ' + HERE + ' (tools/install-packages.sh)';
   if (!fs.existsSync(path.join(webDir(), 'index.html'))) return 'the page is not built (make web): no ' + path.join(webDir(), 'index.html');
-  try { fs.accessSync(path.join(toolDir(), 'journey_screen'), fs.constants.X_OK); } catch {
-    return 'journey_screen is not built in ' + toolDir();
-  }
+  if (!runnable(path.join(toolDir(), 'journey_screen'))) return 'journey_screen is not built in ' + toolDir();
   return '';
 }
 
