@@ -1,11 +1,9 @@
 #include "document/unsaved_copy.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <cstdint>
 #include <span>
 
+#include "files/file_presence.h"
 #include "files/safe_write.h"
 
 namespace scn {
@@ -13,11 +11,6 @@ namespace scn {
 namespace {
 
 constexpr int kMostCopies = 1000;
-
-bool Exists(const std::string& path) {
-  struct stat st {};
-  return ::lstat(path.c_str(), &st) == 0 || errno != ENOENT;
-}
 
 }  // namespace
 
@@ -31,10 +24,10 @@ UnsavedCopy KeepCopyBeside(const std::string& work_file, std::span<const std::ui
   std::string last_error = "every name up to " + base + "." + std::to_string(kMostCopies - 1) + " is taken";
   for (int n = 0; n < kMostCopies; ++n) {
     const std::string path = n == 0 ? base : base + "." + std::to_string(n);
-    if (Exists(path)) continue;
+    if (NameTaken(path)) continue;
     last_error = WriteFileSafely(path, content, WriteMode::kCreateOnly);
     if (last_error.empty()) return {path, {}};
-    if (!Exists(path)) return {{}, last_error};  // not a race with another writer: give up
+    if (!NameTaken(path)) return {{}, last_error};  // not a race with another writer: give up
   }
   return {{}, last_error};
 }

@@ -13,6 +13,9 @@ namespace scn {
 // the last link names a file that does not exist yet; 0 or the errno.
 int FinalName(const std::string& path, std::string& name);
 
+// Whether two statuses are of one file (one device, one inode).
+bool SameFile(const struct stat& a, const struct stat& b);
+
 // An existing regular file open for reading and writing, its write lock (file_lock.h) held for
 // as long as this lives: what a program reads in order to change it and then writes back.
 class LockedFile {

@@ -1,7 +1,8 @@
 #include "picture/fonts.h"
 
 #include <fontconfig/fontconfig.h>
-#include <unistd.h>
+
+#include "files/file_presence.h"
 
 namespace scn::picture {
 
@@ -17,7 +18,7 @@ bool fonts_chosen = false;
 // A configuration that knows only kFontFiles, or nothing when one of them cannot be read.
 FcConfig* OwnConfiguration() {
   for (const char* file : kFontFiles)
-    if (::access(file, R_OK) != 0) return nullptr;
+    if (!Readable(file)) return nullptr;
   FcConfig* config = FcConfigCreate();
   if (config == nullptr) return nullptr;
   for (const char* file : kFontFiles) {

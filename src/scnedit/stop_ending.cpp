@@ -1,8 +1,7 @@
 #include "scnedit/stop_ending.h"
 
-#include <unistd.h>
-
 #include "consoles/terminal/stop_request.h"
+#include "files/standard_streams.h"
 #include "format/text/file_name_text.h"
 
 namespace scn {
@@ -16,7 +15,7 @@ std::string StopReport(const UnsavedCopy& copy) {
 
 void EndByStopSignal(int signal, const UnsavedCopy& copy) {
   const std::string report = StopReport(copy);
-  [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, report.data(), report.size());
+  (void)WriteStandardError(report);  // a failure here has nowhere left to be told
   stop_request::EndBy(signal);
 }
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <iostream>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "files/file_input.h"
 #include "files/file_overwrite.h"
+#include "files/file_presence.h"
 #include "files/safe_write.h"
+#include "files/standard_streams.h"
 #include "format/text/printable_text.h"
 #include "files/posix_file.h"
 
@@ -23,7 +23,7 @@ std::string ReportLine(std::string_view file, std::string_view severity, std::st
 void WriteReports(std::string_view lines) {
   std::cerr.flush();
   // A failure here has nowhere left to be told.
-  (void)posix::WriteAll(STDERR_FILENO, reinterpret_cast<const std::uint8_t*>(lines.data()), lines.size());
+  (void)WriteStandardError(lines);
 }
 
 void Report(std::string_view file, std::string_view severity, std::string_view text) {
@@ -93,13 +93,6 @@ std::optional<LoadedScenario> LoadParts(const std::string& path) {
   return loaded;
 }
 
-bool NameOneFile(const std::string& a, const std::string& b) {
-  if (a.empty() || a == "-" || b.empty() || b == "-") return false;
-  struct stat sa {}, sb {};
-  if (::stat(a.c_str(), &sa) != 0 || ::stat(b.c_str(), &sb) != 0) return false;
-  return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-}
-
 bool IsTheInput(const std::string& output, const std::string& input) {
   if (!NameOneFile(output, input)) return false;
   Report(output, "error", "is the input file; name another file to write");
@@ -158,7 +151,7 @@ void ReportStandardOutputFailure(int error) {
 
 bool WriteOutput(const std::string& path, std::span<const std::uint8_t> bytes) {
   if (path.empty() || path == "-") {
-    if (const int e = posix::WriteAll(STDOUT_FILENO, bytes.data(), bytes.size())) {
+    if (const int e = WriteStandardOutput(bytes)) {
       ReportStandardOutputFailure(e);
       return false;
     }
@@ -192,9 +185,7 @@ int MakeText(const TextMaker& make, const PieceWriter& write) {
 
 bool WriteOutputAsMade(const std::string& path, const TextMaker& make) {
   if (path.empty() || path == "-") {
-    const int e = MakeText(make, [](std::span<const std::uint8_t> piece) {
-      return posix::WriteAll(STDOUT_FILENO, piece.data(), piece.size());
-    });
+    const int e = MakeText(make, WriteStandardOutput);
     if (e != 0) ReportStandardOutputFailure(e);
     return e == 0;
   }

@@ -59,8 +59,6 @@ struct LoadedScenario {
 // The scenario in `path` cut into its parts, or nothing after a report of why not.
 std::optional<LoadedScenario> LoadParts(const std::string& path);
 
-// True when both paths name one existing file, by whatever names.
-bool NameOneFile(const std::string& a, const std::string& b);
 // True after a report when `output` names the file `input` names (the same file by any path):
 // writing it would lose the input.
 bool IsTheInput(const std::string& output, const std::string& input);

@@ -1,10 +1,10 @@
 #include "scntool/map_module_loader.h"
 
-#include <dlfcn.h>
 #include <filesystem>
 #include <string>
 #include <system_error>
 
+#include "files/loadable_module.h"
 #include "scntool/cli_io.h"
 #include "scntool/subcommand.h"
 #include "format/text/printable_text.h"
@@ -38,15 +38,11 @@ int DrawMapInModule(const MapOptions& options) {
     const fs::path module = (folder / place / kMapModuleFileName).lexically_normal();
     std::error_code ec;
     if (folder.empty() || !fs::exists(module, ec)) continue;
-    // Kept loaded until the end: the picture's libraries may leave handlers behind. Bound as
-    // called: binding all 5,500 symbols of cairo's twenty libraries first costs 0.7 ms, and the
-    // module was linked against them with no symbol left undefined.
-    void* handle = ::dlopen(module.c_str(), RTLD_LAZY | RTLD_LOCAL);
-    void* entry = handle ? ::dlsym(handle, kMapModuleEntryName) : nullptr;
+    // Kept loaded until the end: the picture's libraries may leave handlers behind.
+    std::string why;
+    void* entry = ModuleEntry(module.string(), kMapModuleEntryName, why);
     if (!entry) {
-      const char* why = ::dlerror();
-      Report(module.string(), "error",
-             std::string("the map's picture module cannot be loaded: ") + PrintableText(why ? why : "unknown"));
+      Report(module.string(), "error", "the map's picture module cannot be loaded: " + PrintableText(why));
       return kExitTrouble;
     }
     return reinterpret_cast<MapModuleEntry>(entry)(SCNEDIT_VERSION, options);

@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <memory>
 
+#include "files/file_presence.h"
 #include "scntool/cli_io.h"
 #include "scntool/subcommand.h"
 #include "format/text/printable_text.h"
