@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <optional>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -8,11 +9,30 @@
 #include "document/edit_history.h"
 #include "document/shared_bytes.h"
 #include "files/file_stamp.h"
+#include "files/scenario_io.h"
 #include "format/country_names.h"
 #include "format/records.h"
 #include "format/scenario_file.h"
 
 namespace scn {
+
+// What an open of a scenario file found: why the document did not take it, or the boxes the
+// load owes the user.
+struct OpenResult {
+  std::string error;  // "" when the document now holds the file
+  LoadReport report;
+};
+
+// Whether a save first checks that the work file is still the one last loaded or saved.
+enum class DiskCheck { kUnchangedOnly, kWriteOver };
+
+// The work file as it now stands on disk, cut as the document holds a file.
+struct DiskFile {
+  std::vector<std::uint8_t> blocks;  // the five blocks up to the records a load reads
+  SharedBytes tail;                  // the bytes after them
+  FileStamp stamp;
+  std::vector<std::uint8_t> Joined() const;  // the file byte for byte
+};
 
 // The one scenario of a run. Players and units are indexed from 1, as everywhere in the program.
 struct ScenarioDocument : ScenarioRecords {
@@ -36,6 +56,26 @@ struct ScenarioDocument : ScenarioRecords {
   void MarkSaved();
   // The work file as last loaded or saved.
   std::vector<std::uint8_t> SavedFile() const;
+
+  // The document's file life (document_file.cpp): the only places its load status, work file
+  // and disk stamp change.
+  //
+  // Reads and checks the scenario file `path`. When it loads, the document holds it: its records,
+  // the bytes past them, `path` as the work file and its stamp, no unsaved change, a history anew.
+  // Otherwise nothing changes, edits included, and the error says why.
+  OpenResult Open(const std::string& path);
+  // F9: the document as it now stands written into the work file in place, the file locked from
+  // the check to the write, `wait` passing the time while another program holds the lock. With
+  // kUnchangedOnly a work file another program changed since the last load or save is left alone
+  // and `changed` says so. Once written, the document holds no unsaved change and the stamp is
+  // the file's as saved.
+  SaveResult Save(DiskCheck check, const LockWait& wait = {});
+  // The work file as another program left it; none with the error when it is no scenario.
+  std::optional<DiskFile> ReadWorkFile(std::string& error) const;
+  // A merge of `disk` into the document taken as one undoable step named `step`: the document
+  // holds `merged` and `merged_tail`, and `disk` becomes the file last loaded or saved, so that
+  // the merge shows as unsaved and the next save expects the file as it is now.
+  void TakeMerge(const ScenarioImage& merged, SharedBytes merged_tail, DiskFile disk, std::string step);
 };
 
 // The whole file as a save of `doc` writes it: the blocks, then the tail.

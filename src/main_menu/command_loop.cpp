@@ -26,7 +26,6 @@ void MainCommandLoop(App& app) {
 // Start-up and shut-down in their fixed order; the console has already taken the terminal.
 int RunProgram(App& app, const std::string& start_file) {
   app.doc = ScenarioDocument{};
-  app.doc.load_status = 1;
   SaveVideoMode(app);
   DrawStartupScreen(app.screen);
   ShowWorkFile(app);  // "NONE" already under the box of a start file that cannot be loaded

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "files/scenario_io.h"
 #include "format/pc_colors.h"
 #include "main_menu/disk_merge.h"
 #include "main_menu/load_boxes.h"
@@ -49,28 +48,21 @@ void ShowFolderErrorBox(UiContext& ui, const PickResult& picked) {
 // Reads and checks the whole file first; the document changes only when all is well, so a
 // failure leaves an earlier scenario loaded as it was, edits included.
 bool LoadScenarioFile(App& app, const std::string& path) {
-  FileStamp stamp;
-  std::vector<std::uint8_t> tail;
-  ParseResult result = ReadScenarioFile(path, &stamp, &tail);
-  if (!result.scenario) {
-    ShowFileErrorBox(app, "Cannot load the scenario file", path, result.error,
-                     "Nothing was changed.");
+  const OpenResult opened = app.doc.Open(path);
+  if (!opened.error.empty()) {
+    ShowFileErrorBox(app, "Cannot load the scenario file", path, opened.error, "Nothing was changed.");
     return false;
   }
-  ApplyScenario(result.scenario->image, app.doc, ShareBytes(std::move(tail)));
-  app.doc.load_status = 0;
-  app.doc.file_name = path;
-  app.doc.disk = std::move(stamp);
-  const LoadReport& report = result.scenario->units.report;
+  const LoadReport& report = opened.report;
   if (report.too_many_total) ShowTooManyUnitsBox(app, *report.too_many_total);
   if (report.mismatch) ShowCountMismatchBox(app, report.mismatch->read, report.mismatch->total);
   return true;
 }
 
 // The save, row 24 saying so while it waits for another program's lock.
-SaveResult SaveShowingTheWait(App& app, std::span<const std::uint8_t> content, const FileStamp* expected) {
+SaveResult SaveShowingTheWait(App& app, DiskCheck check) {
   LockWaitLine waiting(app);
-  return WriteScenarioFile(content, app.doc.file_name, expected, waiting.Wait());
+  return app.doc.Save(check, waiting.Wait());
 }
 
 }  // namespace
@@ -92,22 +84,19 @@ void SaveScenarioFile(App& app) {
     ShowSaveWhatBox(app);
     return;
   }
-  const std::vector<std::uint8_t> content = SavedFileContent(app.doc);
-  SaveResult saved = SaveShowingTheWait(app, content, &app.doc.disk);
+  SaveResult saved = SaveShowingTheWait(app, DiskCheck::kUnchangedOnly);
   if (saved.changed) {
     switch (AskAboutChangedFile(app)) {
       case ChangedFileAnswer::kBack: return;  // the edits stay, unsaved
       case ChangedFileAnswer::kMerge: return MergeFileOnDisk(app);  // F9 then saves the merge
       case ChangedFileAnswer::kSaveOver: break;
     }
-    saved = SaveShowingTheWait(app, content, nullptr);
+    saved = SaveShowingTheWait(app, DiskCheck::kWriteOver);
   }
   if (!saved.error.empty()) {
     ShowFileErrorBox(app, "Cannot save the scenario file", app.doc.file_name, saved.error, saved.file_left.c_str());
     return;
   }
-  app.doc.disk = std::move(saved.stamp);
-  app.doc.MarkSaved();
   ShowSavedBox(app);
 }
 
