@@ -5,6 +5,7 @@
 #include "editors/scenario_data/scenario_data_editor.h"
 #include "editors/help/help_menu.h"
 #include "editors/hex_map/hex_map_editor.h"
+#include "format/pc_colors.h"
 #include "main_menu/file_commands.h"
 #include "main_menu/unsaved_changes.h"
 #include "screen/message_box.h"
@@ -13,7 +14,18 @@
 namespace scn {
 
 namespace {
-void About(App& app) { ShowAboutBox(app); }
+
+// Credits of our own; no person, e-mail or web address is named, so those rows stay blank.
+void About(App& app) {
+  ShowMessageBox(app, {19, 8, 61, 14, kWhite, kBlue,
+                       {{8, kWhite, kBlue, " About "},
+                        {9, kYellow, kBlue, "scnedit, a scenario editor"},
+                        {10, kYellow, kBlue, "Made by the scnedit developers"},
+                        {11, kYellow, kBlue, ""},
+                        {12, kYellow, kBlue, "An open rebuild for today's terminals"},
+                        {13, kYellow, kBlue, ""},
+                        {14, kWhite, kBlue, " ESC : Return "}}});
+}
 
 constexpr MainCommand kMainCommands[] = {
     {key::F1, "Scenario data.", "scenario data", EditScenarioData},

@@ -1,12 +1,12 @@
 #include "main_menu/save_boxes.h"
 
+#include "format/pc_colors.h"
 #include "screen/message_box.h"
 
 namespace scn {
 
 namespace {
 
-constexpr int kWhite = 15, kYellow = 14, kRed = 4;
 constexpr int kKeysColumn = 24;
 
 constexpr ScreenText kChangedKeys[] = {
@@ -26,6 +26,18 @@ MessageBox ChangedFileBox() {
 }
 
 }  // namespace
+
+void ShowSaveWhatBox(UiContext& ui) {
+  ShowMessageBox(ui, SmallErrorBox("Save what ????.", "You need to load something first."));
+}
+
+void ShowSavedBox(UiContext& ui) {
+  ShowMessageBox(ui, {20, 8, 59, 11, kWhite, kBlue,
+                      {{8, kWhite, kBlue, " OK "},
+                       {9, kYellow, kBlue, "Scenario saved."},
+                       {10, kYellow, kBlue, "Scenario successful saved."},
+                       {11, kWhite, kBlue, " ESC : Return "}}});
+}
 
 ChangedFileAnswer AskAboutChangedFile(UiContext& ui) {
   constexpr KeyCode kAnswers[] = {key::F9, 'm', 'M', key::Esc};

@@ -7,16 +7,6 @@
 
 namespace scn {
 
-namespace {
-MessageBox RedBox(const char* second, const char* third) {
-  return {20, 8, 59, 11, kYellow, kRed,
-          {{8, kWhite, kRed, " ERROR "},
-           {9, kWhite, kRed, second},
-           {10, kWhite, kRed, third},
-           {11, kWhite, kRed, " ESC : Return "}}};
-}
-}  // namespace
-
 void DrawMessageBox(TextScreen& screen, const MessageBox& box) {
   ShadowedWindow(screen, box.left, box.top, box.right, box.bottom, box.foreground,
                  box.background);
@@ -40,6 +30,14 @@ void ShowMessageBox(UiContext& ui, const MessageBox& box) {
   AskMessageBox(ui, box, kEscOnly);
 }
 
+MessageBox SmallErrorBox(const char* first, const char* second) {
+  return {20, 8, 59, 11, kYellow, kRed,
+          {{8, kWhite, kRed, " ERROR "},
+           {9, kWhite, kRed, first},
+           {10, kWhite, kRed, second},
+           {11, kWhite, kRed, " ESC : Return "}}};
+}
+
 MessageBox ErrorBox(const std::vector<std::string>& lines) {
   constexpr int kTop = 8, kMostLines = 14;  // the box and its shadow stay above row 25
   std::vector<std::string> shown;
@@ -60,34 +58,6 @@ MessageBox ErrorBox(const std::vector<std::string>& lines) {
     box.lines.push_back({kTop + 1 + static_cast<int>(i), kYellow, kRed, shown[i]});
   box.lines.push_back({bottom, kWhite, kRed, " ESC : Continue "});
   return box;
-}
-
-void ShowMustLoadBox(UiContext& ui) {
-  ShowMessageBox(ui, RedBox("You must load a scenario !!", "before you can edit or view it."));
-}
-
-void ShowSaveWhatBox(UiContext& ui) {
-  ShowMessageBox(ui, RedBox("Save what ????.", "You need to load something first."));
-}
-
-void ShowSavedBox(UiContext& ui) {
-  ShowMessageBox(ui, {20, 8, 59, 11, kWhite, kBlue,
-                      {{8, kWhite, kBlue, " OK "},
-                       {9, kYellow, kBlue, "Scenario saved."},
-                       {10, kYellow, kBlue, "Scenario successful saved."},
-                       {11, kWhite, kBlue, " ESC : Return "}}});
-}
-
-// Credits of our own; no person, e-mail or web address is named, so those rows stay blank.
-void ShowAboutBox(UiContext& ui) {
-  ShowMessageBox(ui, {19, 8, 61, 14, kWhite, kBlue,
-                      {{8, kWhite, kBlue, " About "},
-                       {9, kYellow, kBlue, "scnedit, a scenario editor"},
-                       {10, kYellow, kBlue, "Made by the scnedit developers"},
-                       {11, kYellow, kBlue, ""},
-                       {12, kYellow, kBlue, "An open rebuild for today's terminals"},
-                       {13, kYellow, kBlue, ""},
-                       {14, kWhite, kBlue, " ESC : Return "}}});
 }
 
 }  // namespace scn

@@ -35,15 +35,15 @@ KeyCode AskMessageBox(UiContext& ui, const MessageBox& box, std::span<const KeyC
 // The box answered by Esc alone.
 void ShowMessageBox(UiContext& ui, const MessageBox& box);
 
+// The small red box of a command that cannot be run yet: " ERROR " on its top frame row, two
+// white lines, " ESC : Return " on its bottom frame row.
+MessageBox SmallErrorBox(const char* first, const char* second);
+
 // A red box in the form of the load boxes: " ERROR ! " on its top frame row, the lines below in
 // yellow, " ESC : Continue " on the bottom frame row. A line too long for the box is broken at
 // blanks; the window widens with its longest line and never leaves the screen.
 MessageBox ErrorBox(const std::vector<std::string>& lines);
 inline constexpr std::size_t kErrorBoxLineWidth = 56;
 
-void ShowMustLoadBox(UiContext& ui);
-void ShowSaveWhatBox(UiContext& ui);
-void ShowSavedBox(UiContext& ui);
-void ShowAboutBox(UiContext& ui);
 
 }  // namespace scn

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "main_menu/main_screen.h"
+#include "main_menu/save_boxes.h"
 #include "support/screen_text.h"
 #include "support/shell_run.h"
 #include "screen/message_box.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "editors/must_load_box.h"
 #include "editors/editor_screen.h"
-#include "screen/message_box.h"
 
 namespace scn {
 
@@ -44,10 +44,7 @@ void StoreName(GeneralMapRecord& record, const RecordField& name, const std::str
 }  // namespace
 
 void EditGeneralMapData(App& app) {
-  if (!app.doc.Loaded()) {
-    ShowMustLoadBox(app);
-    return;
-  }
+  if (!ScenarioLoadedOrSaySo(app)) return;
   GeneralMapRecord& record = app.doc.general_map;
   app.screen.SaveScreen(kEditorSlot);
   DrawEditorScreen(app.screen, kScreen);

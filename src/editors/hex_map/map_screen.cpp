@@ -1,7 +1,7 @@
 #include "editors/hex_map/map_screen.h"
 
+#include "editors/must_load_box.h"
 #include "format/pc_colors.h"
-#include "screen/message_box.h"
 #include "screen/window.h"
 
 namespace scn {
@@ -18,10 +18,7 @@ void DrawMapEditorFrame(TextScreen& screen, std::string_view title, std::string_
 }
 
 void RunOnMapScreen(App& app, const std::function<void()>& run) {
-  if (!app.doc.Loaded()) {
-    ShowMustLoadBox(app);
-    return;
-  }
+  if (!ScenarioLoadedOrSaySo(app)) return;
   app.screen.SaveScreen(kMapEditorSlot);
   app.screen.SetLines50();
   app.screen.HideCursor();

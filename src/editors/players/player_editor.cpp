@@ -1,8 +1,8 @@
 #include "editors/players/player_editor.h"
 
+#include "editors/must_load_box.h"
 #include "editors/players/countries_list.h"
 #include "editors/editor_screen.h"
-#include "screen/message_box.h"
 
 namespace scn {
 
@@ -59,10 +59,7 @@ void DrawSelectWindow(TextScreen& screen) {
 }  // namespace
 
 void SelectPlayer(App& app) {
-  if (!app.doc.Loaded()) {
-    ShowMustLoadBox(app);
-    return;
-  }
+  if (!ScenarioLoadedOrSaySo(app)) return;
   app.screen.SaveScreen(kSelectSlot);
   DrawSelectWindow(app.screen);
   for (KeyCode key = app.GetKey(); key != key::Esc; key = app.GetKey())

@@ -1,7 +1,7 @@
 #include "editors/scenario_data/scenario_data_editor.h"
 
+#include "editors/must_load_box.h"
 #include "editors/editor_screen.h"
-#include "screen/message_box.h"
 
 namespace scn {
 
@@ -57,10 +57,7 @@ constexpr RingField kFields[] = {
 }  // namespace
 
 void EditScenarioData(App& app) {
-  if (!app.doc.Loaded()) {
-    ShowMustLoadBox(app);
-    return;
-  }
+  if (!ScenarioLoadedOrSaySo(app)) return;
   RunRecordForm(app, kScreen, kFields, 23, app.doc.header.bytes.data());
 }
 
