@@ -130,7 +130,7 @@ class RememberedFolder(sp.ServedPageTest):
             disk(browser, "put(arguments[0], arguments[1])", folder + "/DEMO.SCN", list(theirs))  # changed meanwhile
             browser.reload()
             again = browser.driver.find_element("id", "open-again")
-            self.assertTrue(again.is_displayed())
+            wait_for(again.is_displayed, what="the folder offered again")
             self.assertEqual(again.text, "Open Game\u263a again")
             again.click()
             wait_for(lambda: browser.read_file("DEMO.SCN") == theirs, what="the folder's file read anew")

@@ -533,8 +533,8 @@ var Module = (function () {
   async function takeFolderHandle(dir) {
     const found = [], folderHandles = new Map();
     await walkHandle(dir, '', found, folderHandles);
+    await rememberFolder(dir);
     await takeFiles(found, folderHandles);
-    rememberFolder(dir);
   }
 
   function walkEntry(entry, prefix, out) {
@@ -774,10 +774,11 @@ var Module = (function () {
   // A storage that does not answer in time (some private windows, some headless browsers, a
   // busy disk) does not hold up the start: the editor starts without the copies of earlier
   // visits, and keeps this visit's from when the storage answers.
+  let databaseOpened = null;          // the storage, however late it answers (null: none)
+
   function openDatabase() {
-    return new Promise((resolve) => {
+    databaseOpened = databaseOpened || new Promise((resolve) => {
       let request;
-      setTimeout(() => resolve(null), STORAGE_WAIT_MS);
       try { request = indexedDB.open('scnedit', 2); } catch (err) { return resolve(null); }
       request.onupgradeneeded = () => {
         const names = request.result.objectStoreNames;
@@ -788,6 +789,7 @@ var Module = (function () {
       request.onerror = () => resolve(null);
       request.onblocked = () => resolve(null);
     });
+    return Promise.race([databaseOpened, new Promise((resolve) => setTimeout(() => resolve(null), STORAGE_WAIT_MS))]);
   }
 
   function store(mode, work, name = 'kept') {
@@ -828,14 +830,24 @@ var Module = (function () {
   }
 
   async function readKept() {
-    if (!(await openDatabase())) return;
+    if (!(await openDatabase())) {
+      // A storage that answers after the start still offers the folder opened last.
+      databaseOpened.then((db) => db && readRemembered().then(() => running && offerRemembered()));
+      return;
+    }
     try {
       const all = (await store('readonly', (s) => s.getAll())) || [];
       keptEarlier = all.sort((a, b) => b.time - a.time).slice(0, KEPT_MOST);
     } catch (err) { keptEarlier = []; }
+    await readRemembered();
+  }
+
+  // A folder opened in this visit meanwhile stays the one remembered.
+  async function readRemembered() {
     try {
-      remembered = (await store('readonly', (s) => s.get(LAST_FOLDER), 'folders')) || null;
-    } catch (err) { remembered = null; }
+      const last = (await store('readonly', (s) => s.get(LAST_FOLDER), 'folders')) || null;
+      remembered = remembered || last;
+    } catch (err) { /* nothing remembered */ }
   }
 
   // ---------------------------------------------------------------- the folder remembered
@@ -845,10 +857,14 @@ var Module = (function () {
   const LAST_FOLDER = 'last';
   let remembered = null;            // the handle of the folder opened last, from the storage
 
+  // Resolved once the storage holds the folder, or has not answered in time: a reload right
+  // after the folder's files show still finds it.
   function rememberFolder(dir) {
     remembered = dir;
     $('open-again').hidden = true;
-    if (database) store('readwrite', (s) => s.put(dir, LAST_FOLDER), 'folders').catch(() => {});
+    const kept = (databaseOpened || Promise.resolve(null)).then((db) => db && store('readwrite', (s) => s.put(dir, LAST_FOLDER), 'folders'))
+      .catch(() => {});
+    return Promise.race([kept, new Promise((resolve) => setTimeout(resolve, FORGET_WAIT_MS))]);
   }
 
   // The button's text takes the folder's name through the editor's file name glyphs.
