@@ -1,5 +1,6 @@
 #include "document/edit_history.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -39,21 +40,22 @@ std::size_t NextDifference(const std::uint8_t* a, const std::uint8_t* b, std::si
   return from;
 }
 
-// Every run where `before` and `after` differ, as the step's byte runs.
+// Every run where `before` and `after` differ, as the step's byte runs; the two are the image's
+// bytes from `base` on.
 void EncodeChanges(const std::uint8_t* before, const std::uint8_t* after, std::size_t size,
-                   std::vector<std::uint8_t>& out) {
+                   std::vector<std::uint8_t>& out, std::size_t base = 0) {
   out.clear();
-  std::size_t previous_end = 0;
+  std::size_t previous_end = 0;  // in the image
   for (std::size_t start = NextDifference(before, after, 0, size); start < size;) {
     std::size_t end = start + 1;
     for (;;) {
       const std::size_t next = NextDifference(before, after, end, size);
       if (next >= size || next - end > kMergeGap) {
-        PutNumber(out, start - previous_end);
+        PutNumber(out, base + start - previous_end);
         PutNumber(out, end - start);
         out.insert(out.end(), before + start, before + end);
         out.insert(out.end(), after + start, after + end);
-        previous_end = end;
+        previous_end = base + end;
         start = next;
         break;
       }
@@ -94,18 +96,31 @@ bool EditHistory::Record(const ScenarioDocument& doc, std::string name) {
     last_rest_.tail = rest.tail;  // the same bytes: held once
     return false;
   }
+  std::optional<std::array<Rest, 2>> rests;
+  if (rest_changed) rests = std::array<Rest, 2>{last_rest_, rest};
+  last_rest_ = std::move(rest);
+  std::swap(last_, scratch_);
+  Push(std::move(name), std::move(rests));
+  return true;
+}
+
+bool EditHistory::RecordEdit(std::size_t offset, std::span<const std::uint8_t> after, std::string name) {
+  EncodeChanges(last_.data() + offset, after.data(), after.size(), encoded_, offset);
+  if (encoded_.empty()) return false;
+  std::copy(after.begin(), after.end(), last_.begin() + static_cast<std::ptrdiff_t>(offset));
+  Push(std::move(name), std::nullopt);
+  return true;
+}
+
+void EditHistory::Push(std::string name, std::optional<std::array<Rest, 2>> rests) {
   while (steps_.size() > done_) {
     step_bytes_ -= steps_.back().Bytes();
     steps_.pop_back();
   }
-  steps_.push_back(Step{std::move(name), encoded_, std::nullopt});
-  if (rest_changed) steps_.back().rest = std::array<Rest, 2>{last_rest_, rest};
-  last_rest_ = std::move(rest);
+  steps_.push_back(Step{std::move(name), encoded_, std::move(rests)});
   step_bytes_ += steps_.back().Bytes();
   ++done_;
-  std::swap(last_, scratch_);
   while (steps_.size() > kMaxSteps || step_bytes_ > kMaxBytes) DropOldest();
-  return true;
 }
 
 void EditHistory::DropOldest() {

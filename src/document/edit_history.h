@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,12 @@ class EditHistory {
   // Records what changed since the last step as one step; nothing when nothing changed. The
   // steps undone before are dropped. True when a step was recorded.
   bool Record(const ScenarioDocument& doc, std::string name);
+
+  // Records an edit the document makes itself (ScenarioDocument::EditRecord) before it writes it:
+  // the document's bytes from `offset` of its image are to become `after`. The step is that run
+  // alone, found without comparing the whole image; nothing when the bytes are the same. True
+  // when a step was recorded.
+  bool RecordEdit(std::size_t offset, std::span<const std::uint8_t> after, std::string name);
 
   // Undoes the last step, or redoes the last step undone: its bytes get their values from before
   // (after) it. The name of the step, or none when there is nothing to undo (redo). Changes not
@@ -69,6 +76,8 @@ class EditHistory {
   static Rest RestOf(const ScenarioDocument& doc);
 
   void Apply(const Step& step, Side side, ScenarioDocument& doc);
+  // encoded_ as the newest step, the steps undone before dropped.
+  void Push(std::string name, std::optional<std::array<Rest, 2>> rests);
   void DropOldest();
 
   std::vector<std::uint8_t> last_;     // the document's bytes as of the last step

@@ -34,6 +34,13 @@ struct DiskFile {
   std::vector<std::uint8_t> Joined() const;  // the file byte for byte
 };
 
+// One record of the document, as an editor names the one it edits: its block and its index there
+// from 0 (player 1 is {kPlayers, 0}).
+struct RecordPlace {
+  BlockId block;
+  std::size_t index;
+};
+
 // The one scenario of a run. Players and units are indexed from 1, as everywhere in the program.
 struct ScenarioDocument : ScenarioRecords {
   std::int16_t load_status = 1;  // 0: a scenario is loaded
@@ -56,6 +63,11 @@ struct ScenarioDocument : ScenarioRecords {
   void MarkSaved();
   // The work file as last loaded or saved.
   std::vector<std::uint8_t> SavedFile() const;
+
+  // An editor's change of one record: `bytes`, the record's whole new content, written over
+  // record `which` as one undo step named `step`; no step when they are its bytes already. True
+  // when a step was recorded.
+  bool EditRecord(RecordPlace which, std::span<const std::uint8_t> bytes, std::string step);
 
   // The document's file life (document_file.cpp): the only places its load status, work file
   // and disk stamp change.

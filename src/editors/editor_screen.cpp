@@ -63,18 +63,20 @@ std::string EditorStepName(const EditorScreen& layout, std::string_view subject,
 }
 
 void RunRecordForm(App& app, const EditorScreen& layout, std::span<const RingField> fields,
-                   int column, std::uint8_t* record, KeyHook hook, std::string subject) {
+                   int column, RecordPlace record, KeyHook hook, std::string subject) {
   app.screen.SaveScreen(kEditorSlot);
   DrawEditorScreen(app.screen, layout);
   const std::vector<FieldLayout> table = ColumnRing(fields, column, 3);
   Form form(app);
   form.Create_Fields(static_cast<int>(table.size()));
   SetEditorColors(form);
-  form.Add_Record_Fields(table, record);
+  const std::span<const std::uint8_t> held = RecordBytes(std::as_const(app.doc), record.block, record.index);
+  std::vector<std::uint8_t> draft(held.begin(), held.end());
+  form.Add_Record_Fields(table, draft.data());
   if (hook) form.Set_Key_Hook(std::move(hook));
   form.Set_Store_Hook([&](int field_id) {
     const int row = field_id >= 1 ? table[static_cast<std::size_t>(field_id - 1)].row : 0;
-    app.doc.history.Record(app.doc, EditorStepName(layout, subject, row));
+    app.doc.EditRecord(record, draft, EditorStepName(layout, subject, row));
   });
   form.Process_Input(1);
   form.Dispose_fields();

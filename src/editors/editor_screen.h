@@ -38,10 +38,11 @@ std::vector<FieldLayout> ColumnRing(std::span<const RingField> fields, int colum
 
 // The whole life of a record editor whose fields all lie in one record: saves the screen in
 // slot 3, draws the window, runs the form of the ring from (column, 3) down, puts the screen back.
-// Each value stored is a step of the edit history, named "<subject>: <label of its row>"; the
+// The form edits a draft of the record; each value stored goes to the document as an edit of the
+// record (EditRecord), a step of the edit history named "<subject>: <label of its row>"; the
 // subject is the title without its "Edit" unless given.
 void RunRecordForm(App& app, const EditorScreen& layout, std::span<const RingField> fields,
-                   int column, std::uint8_t* record, KeyHook hook = nullptr,
+                   int column, RecordPlace record, KeyHook hook = nullptr,
                    std::string subject = {});
 
 // "Scenario data: Date day": the editor's subject and the label left of the field at `row`.

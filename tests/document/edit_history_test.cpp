@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "document/document_image.h"
@@ -193,6 +195,42 @@ TEST(EditHistory, EveryUndoGivesBackTheBytesFromBeforeItsStepExactly) {
     doc->history.Undo(*doc);
     EXPECT_EQ(ImageOf(*doc), before) << kind.name << ": undone again";
     EXPECT_EQ(doc->unit_count, kMaxUnits);
+  }
+}
+
+// An editor's edit of one record goes through the document: one step of that record's bytes,
+// found without the whole image, which undo and redo give back exactly, and after which the
+// history goes on from the edited bytes.
+TEST(EditHistory, AnEditOfARecordIsOneStepThatUndoAndRedoGiveBack) {
+  const RecordPlace records[] = {
+      {BlockId::kHeader, 0}, {BlockId::kPlayers, 0},   {BlockId::kPlayers, 3},
+      {BlockId::kMap, 0},    {BlockId::kMap, Block(BlockId::kMap).count - 1},
+      {BlockId::kGeneralMap, 0}, {BlockId::kUnits, 0}, {BlockId::kUnits, kMaxUnits - 1}};
+  for (const RecordPlace& which : records) {
+    const std::string name = std::to_string(static_cast<int>(which.block)) + "/" + std::to_string(which.index);
+    auto doc = RandomDocument(5);
+    DocumentByte(*doc, 0) ^= 1;  // an earlier step elsewhere
+    doc->history.Record(*doc, "earlier");
+    const Image before = ImageOf(*doc);
+    const auto held = RecordBytes(std::as_const(*doc), which.block, which.index);
+    std::vector<std::uint8_t> edited(held.begin(), held.end());
+    for (std::size_t i = 0; i < edited.size(); i += 3) edited[i] ^= 0x5A;
+
+    EXPECT_FALSE(doc->EditRecord(which, held, "unchanged")) << name;
+    ASSERT_TRUE(doc->EditRecord(which, edited, "edit")) << name;
+    const Image after = ImageOf(*doc);
+    const auto now = RecordBytes(std::as_const(*doc), which.block, which.index);
+    EXPECT_TRUE(std::equal(now.begin(), now.end(), edited.begin(), edited.end())) << name;
+    DocumentByte(*doc, kDocumentImageSize - 1) ^= 0x80;  // a later step elsewhere
+    doc->history.Record(*doc, "later");
+
+    EXPECT_EQ(doc->history.Undo(*doc), "later");
+    EXPECT_EQ(ImageOf(*doc), after) << name << ": the later step undone";
+    EXPECT_EQ(doc->history.Undo(*doc), "edit");
+    EXPECT_EQ(ImageOf(*doc), before) << name << ": the edit undone";
+    EXPECT_EQ(doc->history.Redo(*doc), "edit");
+    EXPECT_EQ(ImageOf(*doc), after) << name << ": the edit redone";
+    EXPECT_EQ(doc->history.UndoableSteps(), 2u) << name;
   }
 }
 

@@ -68,7 +68,7 @@ void SelectPlayer(App& app) {
 }
 
 void EditPlayerData(App& app, int player) {
-  RunRecordForm(app, kFormScreen, kFields, 23, app.doc.Player(player).bytes.data(),
+  RunRecordForm(app, kFormScreen, kFields, 23, {BlockId::kPlayers, static_cast<std::size_t>(player - 1)},
                 [&app](KeyCode& key, int& field_id, int& refresh) {
                   CountryListHook(app, key, field_id, refresh);
                 },

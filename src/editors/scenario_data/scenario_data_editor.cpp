@@ -58,7 +58,7 @@ constexpr RingField kFields[] = {
 
 void EditScenarioData(App& app) {
   if (!ScenarioLoadedOrSaySo(app)) return;
-  RunRecordForm(app, kScreen, kFields, 23, app.doc.header.bytes.data());
+  RunRecordForm(app, kScreen, kFields, 23, {BlockId::kHeader, 0});
 }
 
 }  // namespace scn
