@@ -774,6 +774,11 @@ var Module = (function () {
   // A storage that does not answer in time (some private windows, some headless browsers, a
   // busy disk) does not hold up the start: the editor starts without the copies of earlier
   // visits, and keeps this visit's from when the storage answers.
+  // What `promise` gives, or null once `ms` have passed without an answer: the storage may never answer.
+  function within(ms, promise) {
+    return Promise.race([promise, new Promise((resolve) => setTimeout(() => resolve(null), ms))]);
+  }
+
   let databaseOpened = null;          // the storage, however late it answers (null: none)
 
   function openDatabase() {
@@ -789,7 +794,7 @@ var Module = (function () {
       request.onerror = () => resolve(null);
       request.onblocked = () => resolve(null);
     });
-    return Promise.race([databaseOpened, new Promise((resolve) => setTimeout(() => resolve(null), STORAGE_WAIT_MS))]);
+    return within(STORAGE_WAIT_MS, databaseOpened);
   }
 
   function store(mode, work, name = 'kept') {
@@ -826,7 +831,7 @@ var Module = (function () {
     if (restored.has(path)) keys.push(restored.get(path));
     restored.delete(path);
     const gone = store('readwrite', (s) => keys.forEach((key) => s.delete(key))).catch(() => {});
-    return Promise.race([gone, new Promise((resolve) => setTimeout(resolve, FORGET_WAIT_MS))]);
+    return within(FORGET_WAIT_MS, gone);
   }
 
   async function readKept() {
@@ -864,7 +869,7 @@ var Module = (function () {
     $('open-again').hidden = true;
     const kept = (databaseOpened || Promise.resolve(null)).then((db) => db && store('readwrite', (s) => s.put(dir, LAST_FOLDER), 'folders'))
       .catch(() => {});
-    return Promise.race([kept, new Promise((resolve) => setTimeout(resolve, FORGET_WAIT_MS))]);
+    return within(FORGET_WAIT_MS, kept);
   }
 
   // The button's text takes the folder's name through the editor's file name glyphs.
