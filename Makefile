@@ -14,9 +14,10 @@ WEB_CMAKE := build/web-cmake
 WEB_PORT ?= 8437
 RELEASE := build/release-files
 WINDOWS := build/windows
+WINDOWS_CMAKE := build/windows-cmake
 VERSION := $(shell sed -n 's/^project.scnedit VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 
-.PHONY: all packages build test asan-test odr-check demo bench bench-tool fuzz install package release clean web web-demo web-bench
+.PHONY: all packages build test windows asan-test odr-check demo bench bench-tool fuzz install package release clean web web-demo web-bench
 
 all: build
 
@@ -28,8 +29,9 @@ build: packages
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSCNEDIT_BIN_DIR=$(CURDIR)/build >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
-# The page (make web) too: the browser tests compare it with the terminal build.
-test: build web
+# The page (make web) and the Windows programs (make windows) too: the browser tests compare the
+# page with the terminal build, the wine tests the .exe files with the Linux programs.
+test: build web windows
 	@cd $(BUILD) && ctest -j $(JOBS) --output-on-failure
 
 asan-test: packages
@@ -57,6 +59,13 @@ web: packages
 	@NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_CMAKE) -DCMAKE_BUILD_TYPE=Release \
 	  -DSCNEDIT_NATIVE_DIR=$(CURDIR)/$(BUILD) -DSCNEDIT_WEB_DIR=$(CURDIR)/$(WEB) >/dev/null
 	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB_CMAKE) -j $(JOBS)
+
+# The Windows programs, cross-compiled with mingw-w64: build/windows/scnedit.exe, scntool.exe and
+# scntool-textconv.exe.
+windows: packages
+	@cmake -S . -B $(WINDOWS_CMAKE) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64.cmake \
+	  -DCMAKE_BUILD_TYPE=Release -DSCNEDIT_WINDOWS_DIR=$(CURDIR)/$(WINDOWS) >/dev/null
+	@cmake --build $(WINDOWS_CMAKE) -j $(JOBS)
 
 # Serves build/web on this machine only.
 web-demo: web

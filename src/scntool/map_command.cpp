@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 #include <memory>
+#include <string>
 
 #include "picture/picture_options.h"
 #include "scntool/map/map_module.h"
@@ -20,7 +21,9 @@ Action AttachMap(CLI::App& command) {
   command.add_option("--layout", options->layout, "How the hexes interlock")
       ->check(CLI::IsMember({"odd-q", "even-q", "odd-r", "even-r"}))
       ->capture_default_str();
+  const std::string note(MapDrawingNote());
   command.footer(
+      (note.empty() ? "" : note + "\n\n") +
       "The 45 x 40 hexes filled with the colours of their terrain in the map file the scenario names\n"
       "(looked for as the editor does, and beside the scenario file), labelled with the x,y of the\n"
       "hex editor. odd-q: flat-topped hexes in columns, the editor's columns 2, 4, 6, ... half a hex\n"

@@ -31,6 +31,8 @@ fs::path ProgramFolder() {
 
 }  // namespace
 
+std::string_view MapDrawingNote() { return {}; }
+
 int DrawMapInModule(const MapOptions& options) {
   const fs::path folder = ProgramFolder();
   const fs::path installed = (folder / kModuleFolders[0] / kMapModuleFileName).lexically_normal();

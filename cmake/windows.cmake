@@ -1,0 +1,92 @@
+# scnedit.exe, scntool.exe and scntool-textconv.exe for 64-bit Windows (make windows), cross-compiled
+# with the toolchain of cmake/mingw-w64.cmake over the same rooms as the Linux programs: the files
+# on disk through files/windows, the console through consoles/windows instead of curses. A program
+# is built once the folders it needs are there.
+set(SCNEDIT_WINDOWS_DIR "${CMAKE_BINARY_DIR}/bin" CACHE PATH "Where the .exe files are put")
+
+# Debian's header-only libraries (JSON, the command line) live in /usr/include beside the Linux C
+# library's headers, which must never reach a Windows compile: the build sees them through a folder
+# that holds only those libraries.
+set(DEBIAN_HEADERS ${CMAKE_BINARY_DIR}/debian-headers)
+file(MAKE_DIRECTORY ${DEBIAN_HEADERS})
+foreach(library nlohmann rapidjson CLI)
+  if(NOT EXISTS /usr/include/${library})
+    message(FATAL_ERROR "/usr/include/${library} is missing: make packages installs it")
+  endif()
+  file(CREATE_LINK /usr/include/${library} ${DEBIAN_HEADERS}/${library} SYMBOLIC)
+endforeach()
+add_library(debian_headers INTERFACE)
+target_include_directories(debian_headers SYSTEM INTERFACE ${DEBIAN_HEADERS})
+
+# A folder's own .cpp files, without those of its subfolders (a platform's subfolder is chosen apart).
+function(top_sources_of out folder)
+  file(GLOB found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp)
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+sources_of(FORMAT_SOURCES format)
+add_library(scn_format STATIC ${FORMAT_SOURCES})
+target_include_directories(scn_format PUBLIC src)
+
+# libcsv (the units as a spreadsheet) is packaged for Linux alone: it is built here from Debian's
+# own source package, fetched once into the build folder.
+enable_language(C)
+set(LIBCSV_DIR ${CMAKE_BINARY_DIR}/debian-source/libcsv)
+if(NOT EXISTS ${LIBCSV_DIR}/libcsv.c)
+  execute_process(COMMAND sh ${CMAKE_SOURCE_DIR}/tools/debian-source.sh libcsv ${CMAKE_BINARY_DIR}/debian-source
+                  RESULT_VARIABLE libcsv_fetched)
+  if(NOT libcsv_fetched EQUAL 0)
+    message(FATAL_ERROR "libcsv's source is needed for the Windows build")
+  endif()
+endif()
+add_library(csv STATIC ${LIBCSV_DIR}/libcsv.c)
+target_include_directories(csv SYSTEM PUBLIC ${LIBCSV_DIR})
+target_compile_options(csv PRIVATE -w)  # Debian's code as it is: its warnings are not ours to mend
+
+sources_of(INTERCHANGE_SOURCES interchange)
+add_library(scn_interchange STATIC ${INTERCHANGE_SOURCES})
+target_link_libraries(scn_interchange PUBLIC scn_format csv debian_headers)
+
+# The screen and the editors: the rooms between the document and the console.
+sources_of(ROOM_SOURCES screen editors main_menu)
+add_library(scnedit_rooms STATIC ${ROOM_SOURCES})
+target_link_libraries(scnedit_rooms PUBLIC scn_format)
+
+set(WINDOWS_FILES_DIR ${CMAKE_SOURCE_DIR}/src/files/windows)
+set(WINDOWS_CONSOLE_DIR ${CMAKE_SOURCE_DIR}/src/consoles/windows)
+if(NOT EXISTS ${WINDOWS_FILES_DIR})
+  message(STATUS "No src/files/windows yet: only the libraries are built")
+  return()
+endif()
+
+top_sources_of(FILES_SOURCES files)
+sources_of(WINDOWS_FILES_SOURCES files/windows)
+add_library(scn_files STATIC ${FILES_SOURCES} ${WINDOWS_FILES_SOURCES})
+target_link_libraries(scn_files PUBLIC scn_format)
+sources_of(DOCUMENT_SOURCES document)
+add_library(scn_document STATIC ${DOCUMENT_SOURCES})
+target_link_libraries(scn_document PUBLIC scn_files)
+target_link_libraries(scn_interchange PUBLIC scn_files)
+
+# wmain takes the arguments in UTF-16; the symbols stay out of what the user downloads.
+set(WINDOWS_PROGRAM_OPTIONS -municode -s)
+
+sources_of(SCNTOOL_SOURCES scntool)
+list(FILTER SCNTOOL_SOURCES EXCLUDE REGEX "/src/scntool/(map/|map_module_loader\\.cpp)")
+add_executable(scntool ${SCNTOOL_SOURCES})
+target_link_libraries(scntool PRIVATE scn_interchange)
+target_link_options(scntool PRIVATE ${WINDOWS_PROGRAM_OPTIONS})
+set(WINDOWS_PROGRAMS scntool)
+# git starts its textconv as a program of one word: scntool under a second name.
+add_custom_command(TARGET scntool POST_BUILD
+                   COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:scntool> ${SCNEDIT_WINDOWS_DIR}/scntool-textconv.exe)
+
+if(EXISTS ${WINDOWS_CONSOLE_DIR})
+  sources_of(SCNEDIT_SOURCES scnedit consoles/windows)
+  top_sources_of(SHARED_CONSOLE_SOURCES consoles)
+  add_executable(scnedit ${SCNEDIT_SOURCES} ${SHARED_CONSOLE_SOURCES})
+  target_link_libraries(scnedit PRIVATE scnedit_rooms scn_document)
+  target_link_options(scnedit PRIVATE ${WINDOWS_PROGRAM_OPTIONS})
+  list(APPEND WINDOWS_PROGRAMS scnedit)
+endif()
+set_target_properties(${WINDOWS_PROGRAMS} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SCNEDIT_WINDOWS_DIR})
