@@ -1,6 +1,6 @@
 #include "scnedit/stop_ending.h"
 
-#include "consoles/terminal/stop_request.h"
+#include "consoles/stop_requested.h"
 #include "files/standard_streams.h"
 #include "format/text/file_name_text.h"
 

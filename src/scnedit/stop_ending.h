@@ -5,11 +5,12 @@
 
 namespace scn {
 
-// What standard error is told after a stop by SIGHUP or SIGTERM; empty when nothing needed keeping.
+// What standard error is told after a stop request (a hang-up, a termination, Ctrl-C on the Win32
+// console); empty when nothing needed keeping.
 std::string StopReport(const UnsavedCopy& copy);
 
-// After the terminal has been given back: the report where it can still be written, then the
-// end by the signal itself, so the parent sees why the program ended.
+// After the console has been given back: the report where it can still be written, then the
+// end by the request itself, so the parent sees why the program ended.
 [[noreturn]] void EndByStopSignal(int signal, const UnsavedCopy& copy);
 
 }  // namespace scn

@@ -46,18 +46,18 @@ struct NcursesConsole::Impl {
 void NcursesConsole::Impl::Start(bool use_mouse) {
   UseUtf8Locale();
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
-    throw TerminalError("scnedit runs in a terminal; its input and output must be one");
+    throw ConsoleUnavailable("scnedit runs in a terminal; its input and output must be one");
   const char* type = std::getenv("TERM");
-  if (type == nullptr || *type == '\0') throw TerminalError("TERM is not set");
+  if (type == nullptr || *type == '\0') throw ConsoleUnavailable("TERM is not set");
   TerminalGuard::SaveModes();
   terminal = newterm(type, stdout, stdin);
   if (terminal == nullptr)
-    throw TerminalError(std::string("the terminal type \"") + type + "\" is not known here");
+    throw ConsoleUnavailable(std::string("the terminal type \"") + type + "\" is not known here");
   set_term(terminal);
   if (Capability("cup").empty()) {
     endwin();
     delscreen(terminal);
-    throw TerminalError(std::string("the terminal type \"") + type + "\" cannot place the cursor");
+    throw ConsoleUnavailable(std::string("the terminal type \"") + type + "\" cannot place the cursor");
   }
   if (std::getenv("ESCDELAY") == nullptr) set_escdelay(kDefaultEscDelayMs);
   raw();  // Ctrl-C, Ctrl-Z and Ctrl-\ are keys, not signals

@@ -1,19 +1,14 @@
 #pragma once
 #include <memory>
-#include <stdexcept>
 
-#include "screen/console.h"
+#include "consoles/platform_console.h"
 
 namespace scn {
 
-// The terminal cannot be used (no terminal, or a type terminfo does not know).
-struct TerminalError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-
 // The real terminal: ncursesw on the alternate screen. It shows the virtual screen from the
 // terminal's top-left cell, sending only the cells that changed since the last time, and gives
-// the user's terminal back on every way out.
+// the user's terminal back on every way out. It throws ConsoleUnavailable when the terminal
+// cannot be used.
 class NcursesConsole : public Console {
  public:
   // Without `use_mouse` the mouse stays the terminal's: its own selection and scrolling work.

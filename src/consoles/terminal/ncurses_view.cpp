@@ -3,10 +3,9 @@
 
 #include <curses.h>
 
-#include <algorithm>
-
-#include "format/text/cp437.h"
+#include "consoles/shown_area.h"
 #include "consoles/terminal/ncurses_terminfo.h"
+#include "format/text/cp437.h"
 
 namespace scn {
 
@@ -82,9 +81,7 @@ bool NcursesView::DrawChangedCells(const TextScreen& screen, int visible_rows,
 }
 
 void NcursesView::DrawSizeNotice(int rows_needed) {
-  const std::string notice = " Terminal too small: this screen needs " +
-                             std::to_string(TextScreen::kColumns) + " x " +
-                             std::to_string(rows_needed) + " ";
+  const std::string notice = TooSmallNotice(rows_needed);
   move(LINES - 1, 0);
   clrtoeol();
   attron(A_REVERSE);
@@ -136,13 +133,11 @@ void NcursesView::Show(const TextScreen& screen) {
     shown_cols_ = COLS;
     shown_rows_ = rows;
   }
-  const bool too_small = LINES < rows || COLS < TextScreen::kColumns;
-  const int visible_rows = too_small ? std::max(0, std::min(rows, LINES - 1)) : rows;
-  const int visible_columns = std::min(COLS, TextScreen::kColumns);
-  bool changed = DrawChangedCells(screen, visible_rows, visible_columns);
-  if (too_small && !shown_valid_ && LINES > 0) DrawSizeNotice(rows);
+  const ShownArea area = ShownAreaOf(rows, LINES, COLS);
+  bool changed = DrawChangedCells(screen, area.rows, area.columns);
+  if (area.too_small && !shown_valid_ && LINES > 0) DrawSizeNotice(rows);
   shown_valid_ = true;
-  const CursorShape shape = ShownShape(screen, visible_rows, visible_columns);
+  const CursorShape shape = ShownShape(screen, area.rows, area.columns);
   changed = PlaceCursor(screen, shape, changed) || changed;
   if (!changed) return;  // nothing to send: not a byte goes out
   wnoutrefresh(stdscr);

@@ -40,10 +40,6 @@ int Pending() { return g_pending; }
 
 int WakeFd() { return g_wake[0]; }
 
-void ThrowIfPending() {
-  if (const int signal = g_pending) throw StopRequested{signal};
-}
-
 void EndBy(int signal) {
   // Ignoring a signal drops it where it waits; the one to end by then waits alone.
   std::signal(SIGHUP, SIG_IGN);
