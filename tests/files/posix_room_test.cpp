@@ -1,6 +1,7 @@
-// The operating system is reached from two rooms only: files/ (the files, the streams, the
-// process) and consoles/terminal/ (the terminal). Every other room calls them, so that another
-// system needs only those two written again.
+// The operating system is reached from the files/ room (the files, the streams, the process) and
+// the consoles' system rooms only: consoles/terminal/ (the terminal) and consoles/windows/win32/
+// (the Win32 console). Every other room calls them, so that another system needs only those
+// written again.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,14 +19,14 @@ namespace fs = std::filesystem;
 
 const fs::path kSourceRoot = fs::path(SCNEDIT_SOURCE_DIR) / "src";
 
-const std::set<std::string_view> kSystemRooms = {"files", "consoles/terminal"};
+const std::set<std::string_view> kSystemRooms = {"files", "consoles/terminal", "consoles/windows/win32"};
 
 // The system's own headers by name; those in a folder (sys/, arpa/, netinet/ ...) by its folder.
 const std::set<std::string_view> kSystemHeaders = {
     "aio.h",   "csignal",  "dirent.h", "dlfcn.h",  "fcntl.h",    "fnmatch.h", "ftw.h",    "glob.h",
     "grp.h",   "libgen.h", "mqueue.h", "netdb.h",  "poll.h",     "pthread.h", "pwd.h",    "sched.h",
     "semaphore.h", "signal.h", "spawn.h", "strings.h", "syslog.h", "termios.h", "unistd.h", "utime.h",
-    "wordexp.h"};
+    "windows.h", "wordexp.h"};
 const std::set<std::string_view> kSystemFolders = {"arpa", "linux", "net", "netinet", "sys"};
 
 bool SystemHeader(const std::string& header) {
@@ -59,7 +60,7 @@ TEST(PosixRoom, TheRuleTellsTheSystemFromTheRest) {
                              "<csignal>", "<dlfcn.h>", "<termios.h>", "<arpa/inet.h>", "\"sys/stat.h\""})
     EXPECT_TRUE(SystemHeader(header)) << header;
   for (const char* header : {"<cstdio>", "<cerrno>", "<string>", "<cairo.h>", "<CLI/CLI.hpp>",
-                             "\"files/posix_file.h\"", "\"consoles/terminal/stop_request.h\""})
+                             "\"files/posix_file.h\"", "\"consoles/stop_requested.h\""})
     EXPECT_FALSE(SystemHeader(header)) << header;
   for (const char* path : {"files/posix_file.cpp", "consoles/terminal/ncurses_console.cpp"})
     EXPECT_TRUE(InSystemRoom(path)) << path;
