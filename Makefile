@@ -61,7 +61,7 @@ web: packages
 	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB_CMAKE) -j $(JOBS)
 
 # The Windows programs, cross-compiled with mingw-w64: build/windows/scnedit.exe, scntool.exe and
-# scntool-textconv.exe.
+# scntool-textconv.exe, and the zip of them with the README and WINDOWS.txt.
 windows: packages
 	@cmake -S . -B $(WINDOWS_CMAKE) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64.cmake \
 	  -DCMAKE_BUILD_TYPE=Release -DSCNEDIT_WINDOWS_DIR=$(CURDIR)/$(WINDOWS) >/dev/null
@@ -111,11 +111,9 @@ package:
 	  cmake --build $(PACKAGE) -j $(JOBS) --target $$targets
 	@cd $(PACKAGE) && cpack -G DEB
 
-# What a user downloads, in build/release-files/: scnedit-VERSION-web.zip, the .deb and SHA256SUMS.
-# A `windows` target, once there is one, is built first and its $(WINDOWS)/scnedit-VERSION-windows.zip
-# goes in too.
-RELEASE_WINDOWS := $(if $(shell grep -s '^windows:' Makefile),windows)
-release: web package $(RELEASE_WINDOWS)
+# What a user downloads, in build/release-files/: scnedit-VERSION-web.zip, the .deb,
+# scnedit-VERSION-win64.zip and SHA256SUMS.
+release: web package windows
 	@tools/make-release.sh $(VERSION) $(WEB) $(PACKAGE) $(WINDOWS) $(RELEASE)
 
 clean:

@@ -90,3 +90,18 @@ if(EXISTS ${WINDOWS_CONSOLE_DIR})
   list(APPEND WINDOWS_PROGRAMS scnedit)
 endif()
 set_target_properties(${WINDOWS_PROGRAMS} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SCNEDIT_WINDOWS_DIR})
+if(NOT TARGET scnedit)
+  return()
+endif()
+
+# What a Windows user downloads: build/windows/scnedit-VERSION-win64.zip.
+set(WINDOWS_ZIP_NAME scnedit-${PROJECT_VERSION}-win64)
+set(WINDOWS_ZIP_PROGRAMS $<TARGET_FILE:scnedit> $<TARGET_FILE:scntool> ${SCNEDIT_WINDOWS_DIR}/scntool-textconv.exe)
+add_custom_command(OUTPUT ${SCNEDIT_WINDOWS_DIR}/${WINDOWS_ZIP_NAME}.zip
+  COMMAND ${CMAKE_COMMAND} -DNAME=${WINDOWS_ZIP_NAME} -DOUT_DIR=${SCNEDIT_WINDOWS_DIR}
+          "-DPROGRAMS=${WINDOWS_ZIP_PROGRAMS}" -DREADME=${CMAKE_SOURCE_DIR}/README.md
+          -DNOTES=${CMAKE_SOURCE_DIR}/windows/WINDOWS.txt -P ${CMAKE_SOURCE_DIR}/cmake/windows_zip.cmake
+  DEPENDS scnedit scntool ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/windows/WINDOWS.txt
+          ${CMAKE_SOURCE_DIR}/cmake/windows_zip.cmake
+  COMMENT "The Windows zip" VERBATIM)
+add_custom_target(windows_zip ALL DEPENDS ${SCNEDIT_WINDOWS_DIR}/${WINDOWS_ZIP_NAME}.zip)

@@ -19,9 +19,13 @@ cp -R "$web"/. "$stage/$web_name/"
 rm -rf "$stage"
 
 cp "$deb" "$out/"
-# make windows (where it exists) leaves its zip here; the release takes it as it is.
-windows_zip="$windows/scnedit-$version-windows.zip"
-[ -f "$windows_zip" ] && cp "$windows_zip" "$out/"
+# make windows leaves its zip here once it builds every Windows program; the release takes it as it is.
+windows_zip="$windows/scnedit-$version-win64.zip"
+if [ -f "$windows_zip" ]; then
+  cp "$windows_zip" "$out/"
+else
+  echo "make-release.sh: no $windows_zip (the Windows programs are not all built): the release has none" >&2
+fi
 
 (cd "$out" && sha256sum -- *.zip *.deb > SHA256SUMS)
 echo "release files in $out:"
