@@ -7,8 +7,10 @@ wait. This reads the module as built without instrumentation (wasm-dis text, wit
 functions' names) and finds the functions that can reach a waiting import:
 - a direct call to a function that can wait, or to a waiting import: an EM_ASYNC_JS function
   (named __asyncjs__NAME in the module's JavaScript) or one of emscripten's own that may wait;
-- an invoke_* call: to its function where the call names it (a constant table index), else to
-  any function in the table of its type;
+- an invoke_* call: to its function where the call names it (a constant table index); where it
+  takes the index from a parameter of its function (binaryen merges look-alike functions into
+  one that is given what differed, the callee too), to the functions its callers give there,
+  when every caller names one; else to any function in the table of its type;
 - a call_indirect: to any function in the table of its type.
   asyncify_only_list.py MODULE.wat MODULE.js OUT.txt   writes the names, one a line, as emscripten takes them
 """
@@ -40,8 +42,26 @@ def signature(text):
     return (" ".join(" ".join(params).split()), " ".join(" ".join(results).split()))
 
 
+def call_arguments(lines, i):
+    """The first line of each argument of the call on line i (wasm-dis writes an argument a line
+    deeper than its call, and the call's closing parenthesis at the call's own depth)."""
+    line = lines[i]
+    depth = len(line) - len(line.lstrip(" "))
+    if line.rstrip().endswith(")"):
+        return []
+    found = []
+    for next_line in lines[i + 1:]:
+        indent = len(next_line) - len(next_line.lstrip(" "))
+        if indent <= depth:
+            break
+        if indent == depth + 1:
+            found.append(next_line.strip())
+    return found
+
+
 def read_module(path):
     types, imports, funcs, table = {}, {}, {}, {}
+    exported = set()
     current = None
     with open(path, encoding="utf-8", errors="replace") as f:
         lines = f.read().split("\n")
@@ -59,22 +79,51 @@ def read_module(path):
             if m:
                 for k, name in enumerate(re.findall(NAME, m.group(2))):
                     table[int(m.group(1)) + k] = name
+        elif line.startswith(" (export "):
+            exported.update(re.findall(r"\(func " + NAME + r"\)", line))
         elif line.startswith(" (func "):
             m = re.match(r" \(func " + NAME + r"(.*)$", line)
             current = m.group(1)
-            funcs[current] = {"sig": signature(m.group(2)), "calls": set(), "indirect": set(), "invokes": []}
-        elif current and "(call" in line:
+            funcs[current] = {"sig": signature(m.group(2)), "params": len(re.findall(r"\(param ", m.group(2))),
+                              "calls": set(), "indirect": set(), "invokes": [], "given": [], "changed": set()}
+        elif current and ("(local.set $" in line or "(local.tee $" in line):
+            funcs[current]["changed"].update(int(m) for m in re.findall(r"\(local\.(?:set|tee) \$(\d+)\b", line))
+        if current and "(call" in line:
             for m in re.finditer(r"\(call " + NAME, line):
                 callee = m.group(1)
                 if callee.startswith("invoke_"):
                     operand = lines[i + 1].strip() if i + 1 < len(lines) else ""
                     const = re.match(r"\(i32\.const (\d+)\)$", operand)
-                    funcs[current]["invokes"].append((callee, int(const.group(1)) if const else None))
+                    param = re.match(r"\(local\.get \$(\d+)\)$", operand)
+                    index = int(const.group(1)) if const else ("param", int(param.group(1))) if param else None
+                    funcs[current]["invokes"].append((callee, index))
                 else:
                     funcs[current]["calls"].add(callee)
+                    funcs[current]["given"].append((callee, call_arguments(lines, i)))
             for m in re.finditer(r"\(call_indirect (?:\$\S+ )?\(type " + NAME + r"\)", line):
                 funcs[current]["indirect"].add(m.group(1))
+    for name in exported & funcs.keys():
+        funcs[name]["exported"] = True
     return types, imports, funcs, table
+
+
+def given_callees(name, param, funcs, table):
+    """The functions that the callers of `name` give as its table index `param`, or None when one
+    of them computes it, `name` changes it, or none calls it here (it may be called through the
+    table or from JavaScript with any)."""
+    f = funcs[name]
+    if param >= f["params"] or param in f["changed"] or f.get("exported") or name in table.values():
+        return None
+    callees = set()
+    for caller in funcs.values():
+        for callee, arguments in caller["given"]:
+            if callee != name:
+                continue
+            const = re.match(r"\(i32\.const (\d+)\)$", arguments[param]) if param < len(arguments) else None
+            if not const or int(const.group(1)) not in table:
+                return None
+            callees.add(table[int(const.group(1))])
+    return callees or None
 
 
 def waiting_functions(types, imports, funcs, table, waiting_imports):
@@ -89,7 +138,10 @@ def waiting_functions(types, imports, funcs, table, waiting_imports):
         for t in f["indirect"]:
             reach |= in_table.get(types[t], set())
         for invoke, index in f["invokes"]:
-            if index is not None and index in table:
+            given = given_callees(name, index[1], funcs, table) if isinstance(index, tuple) else None
+            if given is not None:
+                reach |= given
+            elif isinstance(index, int) and index in table:
                 reach.add(table[index])
             else:
                 params, result = imports[invoke]

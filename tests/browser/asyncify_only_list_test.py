@@ -16,6 +16,7 @@ MODULE = r"""(module
  (import "a" "a" (func $page_next_event (result i32)))
  (import "a" "b" (func $invoke_vi (param i32 i32)))
  (import "a" "c" (func $page_beep))
+ (export "e" (func $exported\20and\20given\20its\20callee))
  (elem (i32.const 1) $lambda\20waits $lambda\20draws $virtual\20get_key)
  (func $get_key (result i32)
   (call $page_next_event)
@@ -54,6 +55,60 @@ MODULE = r"""(module
    (local.get $0)
   )
  )
+ (func $merged\20given\20its\20callee (param $0 i32) (param $1 i32)
+  (call $invoke_vi
+   (local.get $1)
+   (local.get $0)
+  )
+ )
+ (func $gives\20the\20drawing\20one (param $0 i32)
+  (call $merged\20given\20its\20callee
+   (local.get $0)
+   (i32.const 2)
+  )
+ )
+ (func $merged\20given\20a\20computed\20one (param $0 i32) (param $1 i32)
+  (call $invoke_vi
+   (local.get $1)
+   (local.get $0)
+  )
+ )
+ (func $gives\20a\20computed\20one (param $0 i32)
+  (call $merged\20given\20a\20computed\20one
+   (local.get $0)
+   (i32.add
+    (local.get $0)
+    (i32.const 2)
+   )
+  )
+ )
+ (func $merged\20that\20changes\20its\20callee (param $0 i32) (param $1 i32)
+  (local.set $1
+   (i32.const 1)
+  )
+  (call $invoke_vi
+   (local.get $1)
+   (local.get $0)
+  )
+ )
+ (func $gives\20one\20that\20is\20changed (param $0 i32)
+  (call $merged\20that\20changes\20its\20callee
+   (local.get $0)
+   (i32.const 2)
+  )
+ )
+ (func $exported\20and\20given\20its\20callee (param $0 i32) (param $1 i32)
+  (call $invoke_vi
+   (local.get $1)
+   (local.get $0)
+  )
+ )
+ (func $gives\20the\20drawing\20one\20too (param $0 i32)
+  (call $exported\20and\20given\20its\20callee
+   (local.get $0)
+   (i32.const 2)
+  )
+ )
  (func $calls\20a\20virtual\20key (result i32)
   (call_indirect (type $none_=>_i32)
    (i32.const 3)
@@ -88,7 +143,11 @@ class AsyncifyOnlyList(unittest.TestCase):
         # Named as emscripten reads the list: a dot is written as '*' (any text).
         self.assertEqual(only_list(), (0, sorted([
             "get_key", "direct caller()*1", "lambda waits", "virtual get_key",
-            "invokes the waiting one", "invokes one it computes", "calls a virtual key"])))
+            "invokes the waiting one", "invokes one it computes", "calls a virtual key",
+            # given its callee by its callers: the callee they give, else any of its type
+            "merged given a computed one", "gives a computed one",
+            "merged that changes its callee", "gives one that is changed",
+            "exported and given its callee", "gives the drawing one too"])))
 
     def test_a_module_without_its_own_waits_is_refused(self):
         with self.assertRaises(SystemExit):
