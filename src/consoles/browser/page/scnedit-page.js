@@ -41,7 +41,8 @@ var Module = (function () {
     blinkTick: 0,
     cw: 8, ch: 16,                  // a cell in device pixels
     shape: '',                      // the cell, the rows and the pixel ratio laid out last
-    masks: null,                    // each glyph scaled to the cell, one byte a pixel
+    glyphs: null,                   // the glyphs scaled to the cell (scaledGlyphs)
+    presented: false,               // whether the editor has shown a screen yet
     image: null, pixels: null,
     dirty: null,                    // the rectangle of cells to put on the canvas
     rowText: [],
@@ -51,9 +52,11 @@ var Module = (function () {
   const textBox = $('screen-text');
 
   // Each glyph drawn into a cell of cw x ch device pixels: a pixel is lit when any font pixel
-  // under it is, so no line of a box glyph is lost when the cell is smaller than the font.
-  function scaleGlyphs(cw, ch) {
-    const masks = new Uint8Array(256 * cw * ch);
+  // under it is, so no line of a box glyph is lost when the cell is smaller than the font. A
+  // glyph is scaled when first painted (a screen shows few of the 256), and each of its rows is
+  // noted as unlit, lit or mixed: rows of one colour side by side are painted as one (paintRow).
+  const ROW = { unlit: 0, lit: 1, mixed: 2, unscaled: 3 };
+  function scaledGlyphs(cw, ch) {
     const fw = font.width, fh = font.height;
     const span = (d, cell, size) => {
       const from = Math.floor((d * size) / cell);
@@ -68,16 +71,24 @@ var Module = (function () {
     }
     const rowSpans = [];
     for (let dy = 0; dy < ch; ++dy) rowSpans.push(span(dy, ch, fh));
-    let m = 0;
-    for (let g = 0; g < 256; ++g) {
+    const masks = new Uint8Array(256 * cw * ch), rowKinds = new Uint8Array(256 * ch);
+    const kinds = new Uint8Array(256).fill(ROW.unscaled);  // each glyph's rows all of one kind, or mixed
+    // The glyph's kind, scaling it first if it is not yet.
+    const kind = (g) => {
+      if (kinds[g] !== ROW.unscaled) return kinds[g];
+      let m = g * cw * ch, kind = -1;
       for (let dy = 0; dy < ch; ++dy) {
         const [y0, y1] = rowSpans[dy];
-        let bits = 0;
+        let bits = 0, lit = 0;
         for (let y = y0; y < y1; ++y) bits |= font.bits[g * fh + y];
-        for (let dx = 0; dx < cw; ++dx) masks[m++] = bits & columnBits[dx] ? 1 : 0;
+        for (let dx = 0; dx < cw; ++dx) lit += masks[m++] = bits & columnBits[dx] ? 1 : 0;
+        const row = lit === 0 ? ROW.unlit : lit === cw ? ROW.lit : ROW.mixed;
+        rowKinds[g * ch + dy] = row;
+        kind = kind === -1 || kind === row ? row : ROW.mixed;
       }
-    }
-    return masks;
+      return (kinds[g] = kind);
+    };
+    return { kind, masks, rowKinds };
   }
 
   // The largest cell of whole device pixels with which 80 columns and the rows fit a box of
@@ -99,7 +110,7 @@ var Module = (function () {
     const shape = [cw, ch, screen.rows, ratio].join();
     if (shape === screen.shape) return;  // the same cells: the box only moves them
     screen.shape = shape;
-    if (cw !== screen.cw || ch !== screen.ch || !screen.masks) screen.masks = scaleGlyphs(cw, ch);
+    if (cw !== screen.cw || ch !== screen.ch || !screen.glyphs) screen.glyphs = scaledGlyphs(cw, ch);
     screen.cw = cw;
     screen.ch = ch;
     canvas.width = COLUMNS * cw;
@@ -110,7 +121,8 @@ var Module = (function () {
     screen.image = context.createImageData(canvas.width, canvas.height);
     screen.pixels = new Uint32Array(screen.image.data.buffer);
     layoutText(cssWidth, cssHeight);
-    for (let i = 0; i < COLUMNS * screen.rows; ++i) paintCell(i);
+    if (!screen.presented) return;  // a new canvas is black, as the editor's first screen will overpaint
+    for (let r = 0; r < screen.rows; ++r) paintRow(r, 0, COLUMNS - 1);
     markDirty(0, 0, COLUMNS - 1, screen.rows - 1);
     flush();
   }
@@ -147,23 +159,71 @@ var Module = (function () {
     return (row - 1) * COLUMNS + (column - 1);
   }
 
+  const inkOf = (attr, bg) => (attr & 0x80 && !screen.blinkOn ? bg : colours[attr & 15]);
+
   function paintCell(i) {
-    const { cw, ch, masks, pixels } = screen;
+    const { cw, ch, pixels } = screen;
     const glyph = screen.cells[2 * i], attr = screen.cells[2 * i + 1];
     const bg = colours[(attr >> 4) & 7];
-    const fg = attr & 0x80 && !screen.blinkOn ? bg : colours[attr & 15];
     const stride = COLUMNS * cw;
     const x = (i % COLUMNS) * cw, y = Math.floor(i / COLUMNS) * ch;
-    let m = glyph * cw * ch;
-    for (let dy = 0; dy < ch; ++dy) {
-      let p = (y + dy) * stride + x;
-      for (let dx = 0; dx < cw; ++dx) pixels[p++] = masks[m++] ? fg : bg;
-    }
+    screen.glyphs.kind(glyph);
+    paintGlyph(y * stride + x, glyph, inkOf(attr, bg), bg);
     if (i === cursorIndex() && screen.cursorOn) {
       const from = screen.cursor.shape === 2 ? 0 : ch - Math.max(1, Math.round(ch / 8));
       const ink = colours[attr & 15];
       for (let dy = from; dy < ch; ++dy) pixels.fill(ink, (y + dy) * stride + x, (y + dy) * stride + x + cw);
     }
+  }
+
+  // A scaled glyph in its colours with its top left pixel at p: a row of one colour is one fill.
+  function paintGlyph(p, glyph, fg, bg) {
+    const { cw, ch, pixels } = screen, { masks, rowKinds } = screen.glyphs;
+    const stride = COLUMNS * cw;
+    for (let dy = 0, m = glyph * cw * ch; dy < ch; ++dy, p += stride, m += cw) {
+      const row = rowKinds[glyph * ch + dy];
+      if (row !== ROW.mixed) pixels.fill(row === ROW.lit ? fg : bg, p, p + cw);
+      else for (let dx = 0; dx < cw; ++dx) pixels[p + dx] = masks[m + dx] ? fg : bg;
+    }
+  }
+
+  // Cells c0..c1 of row r, with few calls for the many cells a screen repeats: cells of one
+  // colour side by side (blank, or a glyph all lit) are one fill a line of pixels, and a glyph
+  // mixing ink and paper is painted once and copied over the same cells after it.
+  function paintRow(r, c0, c1) {
+    const { cw, ch, pixels, cells, glyphs } = screen;
+    const stride = COLUMNS * cw, top = r * ch * stride;
+    let run = -1, runFrom = 0;  // the colour of the cells not yet filled, and the first of them
+    const fillRun = (to) => {
+      for (let dy = 0, p = top; dy < ch; ++dy, p += stride) pixels.fill(run, p + runFrom * cw, p + to * cw);
+      run = -1;
+    };
+    for (let c = c0; c <= c1;) {
+      const k = 2 * (r * COLUMNS + c), glyph = cells[k], attr = cells[k + 1];
+      const bg = colours[(attr >> 4) & 7], fg = inkOf(attr, bg);
+      const kind = glyphs.kind(glyph);
+      if (kind !== ROW.mixed || fg === bg) {
+        const colour = kind === ROW.lit ? fg : bg;
+        if (colour !== run) {
+          if (run !== -1) fillRun(c);
+          run = colour;
+          runFrom = c;
+        }
+        ++c;
+        continue;
+      }
+      if (run !== -1) fillRun(c);
+      let end = c + 1;
+      while (end <= c1 && cells[k + 2 * (end - c)] === glyph && cells[k + 2 * (end - c) + 1] === attr) ++end;
+      paintGlyph(top + c * cw, glyph, fg, bg);
+      for (let dy = 0, from = top + c * cw, total = (end - c) * cw; dy < ch; ++dy, from += stride) {
+        for (let done = cw; done < total; done *= 2) pixels.copyWithin(from + done, from, from + Math.min(done, total - done));
+      }
+      c = end;
+    }
+    if (run !== -1) fillRun(c1 + 1);
+    const cursor = cursorIndex();
+    if (cursor >= 0 && Math.floor(cursor / COLUMNS) === r && cursor % COLUMNS >= c0 && cursor % COLUMNS <= c1) paintCell(cursor);
   }
 
   function markDirty(c0, r0, c1, r1) {
@@ -194,6 +254,8 @@ var Module = (function () {
     const fresh = Module.HEAPU8.subarray(pointer, pointer + size);
     const oldCursor = cursorIndex();
     screen.cursor = { column, row, shape };
+    const whole = !screen.presented;  // the canvas holds nothing of the editor's yet
+    screen.presented = true;
     if (rows !== screen.rows) {
       screen.rows = rows;
       screen.cells.set(fresh);
@@ -202,16 +264,19 @@ var Module = (function () {
     }
     const cells = screen.cells;
     for (let r = 0; r < rows; ++r) {
-      let changed = false;
+      let first = whole ? 0 : -1, last = whole ? COLUMNS - 1 : -1;
       for (let c = 0; c < COLUMNS; ++c) {
         const k = 2 * (r * COLUMNS + c);
         if (cells[k] === fresh[k] && cells[k + 1] === fresh[k + 1]) continue;
         cells[k] = fresh[k];
         cells[k + 1] = fresh[k + 1];
-        changed = true;
-        repaint(r * COLUMNS + c);
+        if (first < 0) first = c;
+        last = c;
       }
-      if (changed) updateRowText(r);
+      if (first < 0) continue;
+      paintRow(r, first, last);
+      markDirty(first, r, last, r);
+      updateRowText(r);
     }
     const newCursor = cursorIndex();
     if (newCursor !== oldCursor) {
@@ -782,18 +847,7 @@ var Module = (function () {
   let databaseOpened = null;          // the storage, however late it answers (null: none)
 
   function openDatabase() {
-    databaseOpened = databaseOpened || new Promise((resolve) => {
-      let request;
-      try { request = indexedDB.open('scnedit', 2); } catch (err) { return resolve(null); }
-      request.onupgradeneeded = () => {
-        const names = request.result.objectStoreNames;
-        if (!names.contains('kept')) request.result.createObjectStore('kept', { keyPath: 'visit' });
-        if (!names.contains('folders')) request.result.createObjectStore('folders');
-      };
-      request.onsuccess = () => resolve((database = request.result));
-      request.onerror = () => resolve(null);
-      request.onblocked = () => resolve(null);
-    });
+    databaseOpened = databaseOpened || SCNEDIT_START.database.then((db) => (database = db));  // opened by index.html
     return within(STORAGE_WAIT_MS, databaseOpened);
   }
 
@@ -950,8 +1004,8 @@ var Module = (function () {
     $('screen').focus();
   }
 
-  // The editor's WebAssembly: compiled while it streams in from a web host; from a folder,
-  // where a page may not fetch, the same bytes come as a script (scnedit-wasm.js).
+  // The editor's WebAssembly: compiled while it streams in from a web host (begun by index.html);
+  // from a folder, where a page may not fetch, the same bytes come as a script (scnedit-wasm.js).
   function instantiateWasm(imports, receive) {
     const take = (result) => receive(result.instance, result.module);
     const fromScript = () => new Promise((resolve, reject) => {
@@ -966,11 +1020,8 @@ var Module = (function () {
       script.onerror = () => reject(new Error('scnedit-wasm.js cannot be loaded'));
       document.head.appendChild(script);
     });
-    const fetched = () => fetch('scnedit.wasm').then((response) => {
-      if (!response.ok) throw new Error('scnedit.wasm: ' + response.status);
-      return WebAssembly.instantiateStreaming(response.clone(), imports)
-        .catch(() => response.arrayBuffer().then((b) => WebAssembly.instantiate(b, imports)));
-    });
+    const fetched = () => SCNEDIT_START.wasm.then((module) =>
+      WebAssembly.instantiate(module, imports).then((instance) => ({ instance, module })));
     (location.protocol === 'file:' ? fromScript() : fetched().catch(fromScript))
       .then(take, (err) => stopped(String((err && err.message) || err)));
     return {};
