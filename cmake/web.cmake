@@ -15,10 +15,12 @@ add_compile_options(-fexceptions)
 add_compile_options(-Oz)
 
 # Every room of the editor but the terminal console and the terminal program.
-sources_of(WEB_SOURCES format files document screen editors main_menu consoles/browser scnedit_web)
+files_sources(WEB_FILES_SOURCES)
+sources_of(WEB_SOURCES format document screen editors main_menu consoles/browser scnedit_web)
+list(APPEND WEB_SOURCES ${WEB_FILES_SOURCES})
 file(GLOB SHARED_CONSOLE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/consoles/*.cpp)
 add_library(scnedit_page_objects OBJECT ${WEB_SOURCES} ${SHARED_CONSOLE_SOURCES})
-target_include_directories(scnedit_page_objects PRIVATE ${CMAKE_SOURCE_DIR}/src)
+target_include_directories(scnedit_page_objects PRIVATE ${CMAKE_SOURCE_DIR}/src ${SYSTEM_FEATURES_DIR})
 
 set(WEB_DEMO ${CMAKE_BINARY_DIR}/demo)
 add_custom_command(OUTPUT ${WEB_DEMO}/DEMO.SCN

@@ -2,15 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
-#include <cstring>
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include "files/posix_file.h"
 #include "files/file_mask.h"
+#include "files/file_status.h"
+#include "files/plain_reason.h"
 
 namespace scn {
 
@@ -27,27 +22,16 @@ bool CaseInsensitiveLess(const DirectoryEntry& a, const DirectoryEntry& b) {
   return less || (!greater && a.name < b.name);
 }
 
-// Follows symbolic links, so a link to a directory lists as one; a dangling link is a file.
-bool EntryIsDirectory(int dir_fd, const char* name) {
-  struct stat st {};
-  return ::fstatat(dir_fd, name, &st, 0) == 0 && S_ISDIR(st.st_mode);
-}
-
 }  // namespace
 
 DirectoryListing ListDirectory(const std::string& dir, std::string_view mask) {
   DirectoryListing listing;
-  std::vector<DirectoryEntry> directories, files;
-  if (DIR* handle = ::opendir(dir.c_str())) {
-    while (const dirent* entry = ::readdir(handle)) {
-      if (entry->d_name[0] == '.') continue;
-      const bool is_dir = EntryIsDirectory(::dirfd(handle), entry->d_name);
-      if (is_dir) directories.push_back({entry->d_name, true});
-      else if (MatchesMask(entry->d_name, mask)) files.push_back({entry->d_name, false});
-    }
-    ::closedir(handle);
-  } else {
-    listing.error = posix::PlainReason(errno);
+  std::vector<DirectoryEntry> entries, directories, files;
+  if (const int e = ReadFolder(dir, entries)) listing.error = PlainReason(e);
+  for (DirectoryEntry& entry : entries) {
+    if (entry.name.starts_with('.')) continue;
+    if (entry.directory) directories.push_back(std::move(entry));
+    else if (MatchesMask(entry.name, mask)) files.push_back(std::move(entry));
   }
   std::sort(directories.begin(), directories.end(), CaseInsensitiveLess);
   std::sort(files.begin(), files.end(), CaseInsensitiveLess);
@@ -89,34 +73,9 @@ std::string NormalPath(std::string_view absolute) {
   return path.empty() ? "/" : path;
 }
 
-std::string WorkingDirectory() {
-  std::string buffer(256, '\0');
-  for (;;) {
-    if (::getcwd(buffer.data(), buffer.size()) != nullptr) return buffer.c_str();
-    if (errno != ERANGE) return {};
-    buffer.resize(buffer.size() * 2);
-  }
-}
-
-Folder WorkingFolder() {
-  Folder folder{WorkingDirectory(), {}};
-  if (!folder.path.empty()) return folder;
-  folder.error = posix::PlainReason(errno);
-  // The kernel still knows the name a removed folder had.
-  std::string link(4096, '\0');
-  const ssize_t n = ::readlink("/proc/self/cwd", link.data(), link.size());
-  constexpr std::string_view kRemoved = " (deleted)";
-  if (n > 0 && link[0] == '/') {
-    link.resize(static_cast<std::size_t>(n));
-    if (link.ends_with(kRemoved)) link.resize(link.size() - kRemoved.size());
-    folder.path = link;
-  }
-  return folder;
-}
-
 bool IsDirectory(const std::string& path) {
-  struct stat st {};
-  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  FileStatus status;
+  return StatusAt(path, status) == 0 && status.kind == FileKind::kDirectory;
 }
 
 }  // namespace scn

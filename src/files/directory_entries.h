@@ -1,4 +1,6 @@
 #pragma once
+// The platform gives: ReadFolder, WorkingDirectory and WorkingFolder; the listing's order and
+// the paths' arithmetic are platform-free.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +21,10 @@ struct Folder {
   std::string path;   // absolute; when the folder is gone, the name it had, if that is known
   std::string error;  // why it cannot be used, or empty
 };
+
+// Every entry of `dir` but "." and "..", in the folder's order, `directory` with symbolic links
+// followed (a dangling link is a file); 0 or the errno.
+int ReadFolder(const std::string& dir, std::vector<DirectoryEntry>& entries);
 
 // The entries of `dir` (an absolute path) for a file list: ".." unless at the root, the
 // subdirectories, then the files that match the mask, each group sorted ignoring letter case.

@@ -1,47 +1,47 @@
 #include "files/file_input.h"
 
 #include <cerrno>
-#include <fcntl.h>
 #include <new>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include "files/posix_file.h"
+#include "files/file_access.h"
+#include "files/file_status.h"
+#include "files/file_transfer.h"
+#include "files/plain_reason.h"
+#include "files/standard_streams.h"
 
 namespace scn {
 
 namespace {
 
 // Why a file of this kind is not read; "" when it is.
-std::string Refused(const struct stat& st, bool standard_input) {
-  if (S_ISDIR(st.st_mode)) return "it is a directory";
-  if (standard_input || S_ISREG(st.st_mode) || S_ISFIFO(st.st_mode)) return {};
+std::string Refused(const FileStatus& status, bool standard_input) {
+  if (status.kind == FileKind::kDirectory) return "it is a directory";
+  if (standard_input || status.kind == FileKind::kRegular || status.kind == FileKind::kFifo) return {};
   return "it is not a regular file";
 }
 
 // A FIFO opened without waiting reads its end at once when no program has it open for writing;
 // the first read tells that apart from a writer that has not written yet.
 template <typename Bytes>
-bool HasNoWriter(int fd, Bytes& first) {
+bool HasNoWriter(const FileHandle& file, Bytes& first) {
   first.resize(1 << 16);
-  ssize_t n;
-  do n = ::read(fd, first.data(), first.size());
-  while (n < 0 && errno == EINTR);
-  first.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
-  return n == 0;
+  std::size_t n = 0;
+  const int e = ReadNow(file, first.data(), first.size(), n);
+  first.resize(n);
+  return e == 0 && n == 0;
 }
 
 // `first`, then everything after it up to the end.
 template <typename Bytes>
-std::optional<Bytes> ReadRest(int fd, std::size_t expected, Bytes first, std::string& why) {
+std::optional<Bytes> ReadRest(const FileHandle& file, std::size_t expected, Bytes first, std::string& why) {
   try {
-    if (const int e = posix::ReadToEnd(fd, expected, first)) {
-      why = posix::PlainReason(e);
+    if (const int e = ReadToEnd(file, expected, first)) {
+      why = PlainReason(e);
       return std::nullopt;
     }
     return first;
   } catch (const std::bad_alloc&) {
-    why = posix::PlainReason(ENOMEM);
+    why = PlainReason(ENOMEM);
     return std::nullopt;
   }
 }
@@ -49,20 +49,22 @@ std::optional<Bytes> ReadRest(int fd, std::size_t expected, Bytes first, std::st
 template <typename Bytes>
 std::optional<Bytes> ReadWhole(const std::string& path, std::string& why) {
   const bool standard_input = path == "-";
-  posix::FileHandle file(standard_input ? ::dup(STDIN_FILENO)
-                                        : ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-  struct stat st {};
-  if (!file.Open() || ::fstat(file.Get(), &st) != 0) {
-    why = posix::PlainReason(errno);
+  FileHandle file;
+  FileStatus status;
+  int e = standard_input ? StandardInput(file) : OpenFile(path, OpenFor::kReading, file);
+  if (e == 0) e = StatusOf(file, status);
+  if (e != 0) {
+    why = PlainReason(e);
     return std::nullopt;
   }
-  if (why = Refused(st, standard_input); !why.empty()) return std::nullopt;
+  if (why = Refused(status, standard_input); !why.empty()) return std::nullopt;
   Bytes first;
-  if (!standard_input && S_ISFIFO(st.st_mode) && HasNoWriter(file.Get(), first)) {
+  if (!standard_input && status.kind == FileKind::kFifo && HasNoWriter(file, first)) {
     why = "it is a pipe that no program writes to";
     return std::nullopt;
   }
-  return ReadRest(file.Get(), S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) : 0, std::move(first), why);
+  const bool regular = status.kind == FileKind::kRegular;
+  return ReadRest(file, regular ? static_cast<std::size_t>(status.size) : 0, std::move(first), why);
 }
 
 }  // namespace
@@ -75,8 +77,8 @@ std::optional<LargeBuffer> ReadLargeFile(const std::string& path, std::string& w
   return ReadWhole<LargeBuffer>(path, why);
 }
 
-std::optional<std::vector<std::uint8_t>> ReadOpenFile(int fd, std::size_t expected, std::string& why) {
-  return ReadRest(fd, expected, std::vector<std::uint8_t>{}, why);
+std::optional<std::vector<std::uint8_t>> ReadOpenFile(const FileHandle& file, std::size_t expected, std::string& why) {
+  return ReadRest(file, expected, std::vector<std::uint8_t>{}, why);
 }
 
 }  // namespace scn

@@ -1,9 +1,11 @@
 #pragma once
+// The platform gives: nothing; the reads over file_access.h and standard_streams.h.
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "files/file_handle.h"
 #include "files/large_buffer.h"
 
 namespace scn {
@@ -15,7 +17,7 @@ namespace scn {
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path, std::string& why);
 // The same into a LargeBuffer, for an input that may well be megabytes.
 std::optional<LargeBuffer> ReadLargeFile(const std::string& path, std::string& why);
-// The rest of a file already open as `fd`, `expected` bytes long unless it grows.
-std::optional<std::vector<std::uint8_t>> ReadOpenFile(int fd, std::size_t expected, std::string& why);
+// The rest of a file already open, `expected` bytes long unless it grows.
+std::optional<std::vector<std::uint8_t>> ReadOpenFile(const FileHandle& file, std::size_t expected, std::string& why);
 
 }  // namespace scn

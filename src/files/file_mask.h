@@ -1,4 +1,5 @@
 #pragma once
+// The platform gives: nothing.
 #include <string_view>
 
 namespace scn {

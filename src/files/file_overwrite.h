@@ -1,4 +1,5 @@
 #pragma once
+// The platform gives: nothing; WriteOver chooses between file_replacement.h and in_place_write.h.
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -15,7 +16,7 @@ struct NewContent {
   explicit NewContent(ContentMaker m) : make(std::move(m)) {}
   std::span<const std::uint8_t> bytes;
   ContentMaker make;  // if set, the content instead of `bytes`
-  std::function<void(int fd)> written;  // if set, called with the file as written, before the lock goes
+  std::function<void(const FileHandle& file)> written;  // if set, called with the file as written, before the lock goes
 };
 
 // The one way both programs write over a file. The new content is made in full beside it and
@@ -27,7 +28,7 @@ struct NewContent {
 // Made content is written into the file itself only once it is whole (it is then held in memory).
 WriteFailure WriteOver(const LockedFile& file, const NewContent& content);
 
-// The content into `fd` from where it stands; 0 or the errno of the failure.
-int WriteContent(const NewContent& content, int fd);
+// The content into `file` from where it stands; 0 or the errno of the failure.
+int WriteContent(const NewContent& content, const FileHandle& file);
 
 }  // namespace scn

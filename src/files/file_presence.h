@@ -1,4 +1,5 @@
 #pragma once
+// The platform gives: Readable; the others are platform-free over file_status.h.
 #include <string>
 
 namespace scn {

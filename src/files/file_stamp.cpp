@@ -1,33 +1,24 @@
 #include "files/file_stamp.h"
 
-#include <cerrno>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "files/file_access.h"
 
 namespace scn {
 
-FileStamp StampFrom(const struct stat& status, std::span<const std::uint8_t> head) {
+FileStamp StampFrom(const FileStatus& status, std::span<const std::uint8_t> head) {
   return {.taken = true,
-          .device = static_cast<std::uint64_t>(status.st_dev),
-          .inode = static_cast<std::uint64_t>(status.st_ino),
-          .size = static_cast<std::uint64_t>(status.st_size),
-          .changed_seconds = static_cast<std::int64_t>(status.st_mtim.tv_sec),
-          .changed_nanoseconds = static_cast<std::int64_t>(status.st_mtim.tv_nsec),
+          .identity = status.identity,
+          .size = status.size,
+          .changed_seconds = status.changed_seconds,
+          .changed_nanoseconds = status.changed_nanoseconds,
           .head = {head.begin(), head.end()}};
 }
 
-FileStamp StampOf(int fd, std::size_t head_size) {
-  struct stat status {};
-  if (::fstat(fd, &status) != 0) return {};
+FileStamp StampOf(const FileHandle& file, std::size_t head_size) {
+  FileStatus status;
+  if (StatusOf(file, status) != 0) return {};
   std::vector<std::uint8_t> head(head_size);
   std::size_t got = 0;
-  while (got < head_size) {
-    const ssize_t n = ::pread(fd, head.data() + got, head_size - got, static_cast<off_t>(got));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return {};
-    if (n == 0) break;
-    got += static_cast<std::size_t>(n);
-  }
+  if (ReadAt(file, 0, head.data(), head_size, got) != 0) return {};
   head.resize(got);
   return StampFrom(status, head);
 }

@@ -1,4 +1,5 @@
 #pragma once
+// The platform gives: nothing; the order of an in-place write's steps over file_access.h.
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>

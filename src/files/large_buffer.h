@@ -1,4 +1,5 @@
 #pragma once
+// The platform gives: nothing; the pages are memory_pages.h's.
 #include <cstddef>
 #include <cstdint>
 #include <span>

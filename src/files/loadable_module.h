@@ -1,4 +1,5 @@
 #pragma once
+// The platform gives: ModuleEntry (a shared library, or a DLL, and one of its entry points).
 #include <string>
 
 namespace scn {

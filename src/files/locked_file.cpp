@@ -1,10 +1,8 @@
 #include "files/locked_file.h"
 
 #include <cerrno>
-#include <climits>
-#include <fcntl.h>
-#include <unistd.h>
 
+#include "files/file_access.h"
 
 namespace scn {
 
@@ -20,19 +18,14 @@ std::string FolderPart(const std::string& path) {
 
 }  // namespace
 
-bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
-
 int FinalName(const std::string& path, std::string& name) {
   name = path;
   for (int hops = 0; hops <= kMostLinks; ++hops) {
-    struct stat st {};
-    if (::lstat(name.c_str(), &st) != 0) return errno == ENOENT ? 0 : errno;
-    if (!S_ISLNK(st.st_mode)) return 0;
-    char target[PATH_MAX];
-    const ssize_t n = ::readlink(name.c_str(), target, sizeof target);
-    if (n < 0) return errno;
-    if (static_cast<std::size_t>(n) == sizeof target) return ENAMETOOLONG;
-    const std::string link(target, static_cast<std::size_t>(n));
+    FileStatus status;
+    if (const int e = StatusAt(name, status, Links::kNotFollowed)) return e == ENOENT ? 0 : e;
+    if (status.kind != FileKind::kSymbolicLink) return 0;
+    std::string link;
+    if (const int e = ReadSymbolicLink(name, link)) return e;
     name = link.starts_with('/') ? link : FolderPart(name) + link;
   }
   return ELOOP;
@@ -46,28 +39,30 @@ LockedOpen OpenLocked(const std::string& path, const LockWait& wait) {
     return open;
   }
   for (int tries = 0; tries < kMostReopens; ++tries) {
-    posix::FileHandle fd(::open(open.name.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    struct stat st {}, now {};
-    if (!fd.Open() || ::fstat(fd.Get(), &st) != 0) {
-      open.failure = {errno == ENOENT ? WriteStep::kGone : WriteStep::kOpen, errno};
+    FileHandle file;
+    FileStatus status, now;
+    int e = OpenFile(open.name, OpenFor::kChanging, file);
+    if (e == 0) e = StatusOf(file, status);
+    if (e != 0) {
+      open.failure = {e == ENOENT ? WriteStep::kGone : WriteStep::kOpen, e};
       return open;
     }
-    if (!S_ISREG(st.st_mode)) {
+    if (status.kind != FileKind::kRegular) {
       open.failure = {WriteStep::kNotRegular, 0};
       return open;
     }
-    if (LockForWriting(fd.Get(), give_up, wait) != 0) {
+    if (LockForWriting(file, give_up, wait) != 0) {
       open.failure = {WriteStep::kLocked, EWOULDBLOCK};
       return open;
     }
-    const bool named = ::stat(open.name.c_str(), &now) == 0;
-    if (!named && errno == ENOENT) {
+    const int named = StatusAt(open.name, now);
+    if (named == ENOENT) {
       open.failure = {WriteStep::kGone, ENOENT};
       return open;
     }
-    if (named && !SameFile(st, now)) continue;  // replaced while this waited: its successor is the file
-    ::fstat(fd.Get(), &st);  // as it is now that no other writer is at it
-    open.file = std::make_unique<LockedFile>(open.name, std::move(fd), st);
+    if (named == 0 && now.identity != status.identity) continue;  // replaced while this waited: its successor is the file
+    StatusOf(file, status);  // as it is now that no other writer is at it
+    open.file = std::make_unique<LockedFile>(open.name, std::move(file), status);
     return open;
   }
   open.failure = {WriteStep::kLocked, EWOULDBLOCK};

@@ -1,35 +1,36 @@
 #pragma once
+// The platform gives: ReadSymbolicLink; opening and locking are file_access.h's and file_lock.h's.
 #include <memory>
 #include <string>
-#include <sys/stat.h>
 
+#include "files/file_handle.h"
 #include "files/file_lock.h"
-#include "files/posix_file.h"
+#include "files/file_status.h"
 #include "files/write_failure.h"
 
 namespace scn {
+
+// The target of the symbolic link `path`, as the link holds it; 0 or the errno.
+int ReadSymbolicLink(const std::string& path, std::string& target);
 
 // The name a path stands for once the symbolic links of its last part are followed, also when
 // the last link names a file that does not exist yet; 0 or the errno.
 int FinalName(const std::string& path, std::string& name);
 
-// Whether two statuses are of one file (one device, one inode).
-bool SameFile(const struct stat& a, const struct stat& b);
-
 // An existing regular file open for reading and writing, its write lock (file_lock.h) held for
 // as long as this lives: what a program reads in order to change it and then writes back.
 class LockedFile {
  public:
-  LockedFile(std::string name, posix::FileHandle fd, const struct stat& status)
-      : name_(std::move(name)), fd_(std::move(fd)), status_(status) {}
+  LockedFile(std::string name, FileHandle file, const FileStatus& status)
+      : name_(std::move(name)), file_(std::move(file)), status_(status) {}
   const std::string& Name() const { return name_; }  // the file itself, links followed
-  int Fd() const { return fd_.Get(); }
-  const struct stat& Status() const { return status_; }
+  const FileHandle& File() const { return file_; }
+  const FileStatus& Status() const { return status_; }
 
  private:
   std::string name_;
-  posix::FileHandle fd_;
-  struct stat status_;
+  FileHandle file_;
+  FileStatus status_;
 };
 
 struct LockedOpen {

@@ -1,12 +1,11 @@
 #include "files/map_file_lookup.h"
 
-#include <fcntl.h>
-
 #include <algorithm>
 #include <array>
 #include <string_view>
 
-#include "files/posix_file.h"
+#include "files/file_access.h"
+#include "files/file_transfer.h"
 
 namespace scn {
 
@@ -120,9 +119,10 @@ std::optional<fs::path> FindScenarioMapFile(const fs::path& start_folder, const 
 }
 
 std::optional<MapFileContents> ReadMapFile(const fs::path& path) {
-  const posix::FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  FileHandle file;
+  OpenFile(path.string(), OpenFor::kReading, file);
   std::vector<std::uint8_t> bytes;
-  if (!file.Open() || posix::ReadUpTo(file.Get(), kMapFileReadSize, bytes) != 0) return std::nullopt;
+  if (!file.Open() || ReadUpTo(file, kMapFileReadSize, bytes) != 0) return std::nullopt;
   return ParseMapFile(bytes);
 }
 

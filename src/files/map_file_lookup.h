@@ -1,4 +1,5 @@
 #pragma once
+// The platform gives: nothing; the lookups over std::filesystem.
 #include <filesystem>
 #include <map>
 #include <optional>

@@ -16,12 +16,12 @@ WriteFailure MakeNew(const std::string& path, const NewContent& content) {
   NewFile file;
   file.path = path;
   file.mode = WriteMode::kCreateOnly;
-  file.fill = [&](int fd) { return WriteContent(content, fd); };
+  file.fill = [&](const FileHandle& out) { return WriteContent(content, out); };
   return PutNewFile(file);
 }
 
 WriteFailure CreateOrReplace(const std::string& path, const NewContent& content) {
-  if (const auto streamed = WriteIntoStream(path, [&](int fd) { return WriteContent(content, fd); })) return *streamed;
+  if (const auto streamed = WriteIntoStream(path, [&](const FileHandle& out) { return WriteContent(content, out); })) return *streamed;
   WriteFailure made;
   for (int tries = 0; tries < kMostTries; ++tries) {
     const LockedOpen open = OpenLocked(path);

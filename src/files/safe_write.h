@@ -1,4 +1,5 @@
 #pragma once
+// The platform gives: RemovePendingTemporary; the rest is platform-free.
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -11,8 +12,9 @@ namespace scn {
 enum class WriteMode { kCreateOrReplace, kCreateOnly };  // kCreateOnly fails when `path` exists
 
 // Writes `bytes` as the whole content of `path` so that no reader ever sees half a file and no
-// temporary name is left behind (O_TMPFILE + linkat where the file system allows, else a
-// temporary beside it that is removed on every failure and by the signal handlers). A file
+// temporary name is left behind (a file without a name that is then given one, where the system
+// and the file system allow, else a temporary beside it that is removed on every failure and by
+// the stop handlers). A file
 // that exists is written over as the editor saves (WriteOver in file_overwrite.h: its lock
 // held, its bits, owner, group and other names kept; one the user may not write is refused); a
 // path through symbolic links writes the file they end at, which is made if it does not exist

@@ -2,15 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
-#include <fcntl.h>
 #include <functional>
-#include <sys/stat.h>
-#include <unistd.h>
 
+#include "files/file_access.h"
 #include "files/file_overwrite.h"
+#include "files/file_transfer.h"
 #include "files/locked_file.h"
-#include "files/posix_file.h"
+#include "files/plain_reason.h"
 
 namespace scn {
 
@@ -23,17 +21,14 @@ void TellUse(const std::string& path) {
   if (g_use_observer) g_use_observer(path);
 }
 
-using posix::FileHandle;
-using posix::PlainReason;
-
 std::string Failed(const char* what, int error) {
   return std::string(what) + ": " + PlainReason(error) + ".";
 }
 
 // A file that must hold a regular file's bytes: directories, devices and pipes are refused.
-std::string NotRegular(const struct stat& st, const char* what) {
-  if (S_ISDIR(st.st_mode)) return std::string(what) + ": it is a directory.";
-  if (!S_ISREG(st.st_mode)) return std::string(what) + ": it is not a regular file.";
+std::string NotRegular(const FileStatus& status, const char* what) {
+  if (status.kind == FileKind::kDirectory) return std::string(what) + ": it is a directory.";
+  if (status.kind != FileKind::kRegular) return std::string(what) + ": it is not a regular file.";
   return {};
 }
 
@@ -51,35 +46,35 @@ std::string FileLeft(const WriteFailure& failure) {
 }
 
 // The bytes past the `units` records: what of them `head` holds, then the rest of the file.
-int ReadTail(int fd, const struct stat& st, std::span<const std::uint8_t> head, std::size_t units,
+int ReadTail(const FileHandle& file, const FileStatus& status, std::span<const std::uint8_t> head, std::size_t units,
              std::vector<std::uint8_t>& tail) {
   const std::size_t blocks_end = std::min(Block(BlockId::kUnits).RecordOffset(units), head.size());
   tail.assign(head.begin() + static_cast<std::ptrdiff_t>(blocks_end), head.end());
   if (head.size() < scnfile::kLongestRead) return 0;  // the end of the file was reached
-  const auto size = static_cast<std::size_t>(st.st_size);
-  return posix::ReadToEnd(fd, size > head.size() ? size - head.size() : 0, tail);
+  const auto size = static_cast<std::size_t>(status.size);
+  return ReadToEnd(file, size > head.size() ? size - head.size() : 0, tail);
 }
 
 }  // namespace
 
 ParseResult ReadScenarioFile(const std::string& path, FileStamp* stamp, std::vector<std::uint8_t>* tail) {
   TellUse(path);
-  FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-  if (!file.Open()) return {std::nullopt, Failed("The file cannot be opened", errno)};
-  struct stat st {};
-  if (::fstat(file.Get(), &st) != 0) return {std::nullopt, Failed("The file cannot be read", errno)};
-  if (std::string refused = NotRegular(st, "The file cannot be loaded"); !refused.empty())
+  FileHandle file;
+  if (const int e = OpenFile(path, OpenFor::kReading, file)) return {std::nullopt, Failed("The file cannot be opened", e)};
+  FileStatus status;
+  if (const int e = StatusOf(file, status)) return {std::nullopt, Failed("The file cannot be read", e)};
+  if (std::string refused = NotRegular(status, "The file cannot be loaded"); !refused.empty())
     return {std::nullopt, refused};
-  if (static_cast<std::uint64_t>(st.st_size) > kLargestScenarioFile)
+  if (status.size > kLargestScenarioFile)
     return {std::nullopt, "The file cannot be loaded: it is larger than 256 MiB."};
   std::vector<std::uint8_t> bytes;
-  if (const int e = posix::ReadUpTo(file.Get(), scnfile::kLongestRead, bytes))
+  if (const int e = ReadUpTo(file, scnfile::kLongestRead, bytes))
     return {std::nullopt, Failed("The file cannot be read", e)};
   // The status from before the read: a change while it read shows as a change at the save.
-  if (stamp != nullptr) *stamp = StampFrom(st, bytes);
+  if (stamp != nullptr) *stamp = StampFrom(status, bytes);
   ParseResult result = ParseScenario(bytes);
   if (result.scenario && tail != nullptr) {
-    if (const int e = ReadTail(file.Get(), st, bytes, result.scenario->image.units.size(), *tail))
+    if (const int e = ReadTail(file, status, bytes, result.scenario->image.units.size(), *tail))
       return {std::nullopt, Failed("The file cannot be read", e)};
   }
   return result;
@@ -95,12 +90,12 @@ SaveResult WriteScenarioFile(std::span<const std::uint8_t> bytes, const std::str
     saved.file_left = FileLeft(open.failure);
     return saved;
   }
-  if (expected != nullptr && StampOf(open.file->Fd(), scnfile::kLongestRead) != *expected) {
+  if (expected != nullptr && StampOf(open.file->File(), scnfile::kLongestRead) != *expected) {
     saved.changed = true;
     return saved;
   }
   NewContent content(bytes);
-  content.written = [&](int fd) { saved.stamp = StampOf(fd, scnfile::kLongestRead); };
+  content.written = [&](const FileHandle& file) { saved.stamp = StampOf(file, scnfile::kLongestRead); };
   if (const WriteFailure failure = WriteOver(*open.file, content); failure.Failed()) {
     saved.error = Sentence(failure);
     saved.file_left = FileLeft(failure);

@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "files/posix_file.h"
+#include "files/plain_reason.h"
 
 namespace scn {
 
@@ -12,7 +12,7 @@ int StatusAfterStandardOutput(const char* program, int status) {
   const bool failed = std::fflush(stdout) != 0 || std::ferror(stdout) != 0;
   const int error = errno;
   if (!failed) return status;
-  const std::string reason = error != 0 ? posix::PlainReason(error) : "it could not be written";
+  const std::string reason = error != 0 ? PlainReason(error) : "it could not be written";
   std::fprintf(stderr, "%s: write error: %s\n", program, reason.c_str());
   return 1;
 }

@@ -1,4 +1,5 @@
 #pragma once
+// The platform gives: nothing.
 
 namespace scn {
 

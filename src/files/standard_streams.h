@@ -1,7 +1,10 @@
 #pragma once
+// The platform gives every call here: the process's standard streams.
 #include <cstdint>
 #include <span>
 #include <string_view>
+
+#include "files/file_handle.h"
 
 namespace scn {
 
@@ -9,5 +12,8 @@ namespace scn {
 // errno of the failure.
 int WriteStandardOutput(std::span<const std::uint8_t> bytes);
 int WriteStandardError(std::string_view text);
+
+// A handle of its own on the process's standard input; 0 or the errno.
+int StandardInput(FileHandle& file);
 
 }  // namespace scn

@@ -1,4 +1,5 @@
 #pragma once
+// The platform gives: nothing; the kinds are file_status.h's.
 #include <optional>
 #include <string>
 

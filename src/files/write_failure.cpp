@@ -1,7 +1,7 @@
 #include "files/write_failure.h"
 
 #include "files/file_lock.h"
-#include "files/posix_file.h"
+#include "files/plain_reason.h"
 
 namespace scn {
 
@@ -53,8 +53,8 @@ std::string WriteFailureText(const WriteFailure& failure) {
   if (failure.step == WriteStep::kDone) return {};
   if (failure.step == WriteStep::kLocked) return LockedText();
   if (const StepText* t = TextOf(failure.step))
-    return t->with_reason ? std::string(t->what) + ": " + posix::PlainReason(failure.error) : t->what;
-  return posix::PlainReason(failure.error);
+    return t->with_reason ? std::string(t->what) + ": " + PlainReason(failure.error) : t->what;
+  return PlainReason(failure.error);
 }
 
 std::string FileLeftText(const WriteFailure& failure) {

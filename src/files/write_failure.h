@@ -1,4 +1,5 @@
 #pragma once
+// The platform gives: nothing; the texts are told here once for every platform.
 #include <string>
 
 namespace scn {

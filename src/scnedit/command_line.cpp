@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "files/file_lock.h"
 #include "format/text/file_name_text.h"
 #include "main_menu/main_commands.h"
 #include "screen/pc/pc_keyboard.h"
@@ -59,7 +60,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, const std::optio
   bool no_mouse = false;
   cli.add_flag("--no-mouse", no_mouse,
                "leave the mouse to the terminal (its own text selection and scrolling)");
-  cli.set_version_flag("--version", std::string("scnedit ") + SCNEDIT_VERSION);
+  cli.set_version_flag("--version", std::string("scnedit ") + SCNEDIT_VERSION + "\nfile lock: " + std::string(LockKind()));
   cli.footer(Footer(readme));
   try {
     cli.parse(argc, argv);

@@ -7,6 +7,7 @@
 #include "consoles/stop_requested.h"
 #include "document/unsaved_copy.h"
 #include "editors/app.h"
+#include "files/program_path.h"
 #include "files/standard_output_status.h"
 #include "format/text/printable_text.h"
 #include "main_menu/command_loop.h"
@@ -18,6 +19,7 @@
 namespace scn {
 
 int RunScnedit(int argc, char** argv) {
+  RememberProgramArgument(argc > 0 ? argv[0] : nullptr);
   const CommandLine line = ParseCommandLine(argc, argv, InstalledReadme());
   if (line.exit_status) {
     std::fputs(line.out.c_str(), stdout);

@@ -10,7 +10,7 @@
 #include "files/safe_write.h"
 #include "files/standard_streams.h"
 #include "format/text/printable_text.h"
-#include "files/posix_file.h"
+#include "files/plain_reason.h"
 
 namespace scn::cli {
 
@@ -104,7 +104,7 @@ namespace {
 // A failed write, what the file now holds first: "not written" (as it was), "damaged" (written
 // in part), or for a device or pipe, what any failed output is told.
 std::string FailureReport(const WriteFailure& failure) {
-  if (failure.step == WriteStep::kWriteStream) return "cannot be written: " + posix::PlainReason(failure.error);
+  if (failure.step == WriteStep::kWriteStream) return "cannot be written: " + PlainReason(failure.error);
   std::string text = (failure.FileTouched() ? "damaged: " : "not written: ") + WriteFailureText(failure);
   if (const std::string left = FileLeftText(failure); !left.empty()) text += "; " + left;
   return text;
@@ -120,7 +120,7 @@ std::unique_ptr<LockedFile> OpenForChange(const std::string& path) {
 
 std::optional<std::vector<std::uint8_t>> ReadLocked(const LockedFile& file, const std::string& path) {
   std::string why;
-  auto bytes = ReadOpenFile(file.Fd(), static_cast<std::size_t>(file.Status().st_size), why);
+  auto bytes = ReadOpenFile(file.File(), static_cast<std::size_t>(file.Status().size), why);
   if (!bytes) Report(path, "error", "cannot be read: " + why);
   return bytes;
 }
@@ -146,7 +146,7 @@ bool WriteChanged(const FileToChange& file, const std::string& target, std::span
 }
 
 void ReportStandardOutputFailure(int error) {
-  Report("(standard output)", "error", "cannot be written: " + posix::PlainReason(error));
+  Report("(standard output)", "error", "cannot be written: " + PlainReason(error));
 }
 
 bool WriteOutput(const std::string& path, std::span<const std::uint8_t> bytes) {

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "files/file_lock.h"
+#include "files/program_path.h"
 #include "scntool/cli_io.h"
 #include "scntool/subcommands.h"
 
@@ -13,8 +15,8 @@
 #endif
 
 namespace {
-// The version of the project, as scnedit --version prints it.
-constexpr const char* kVersion = "scntool " SCNEDIT_VERSION;
+// The version of the project and the kind of file lock, as scnedit --version prints them.
+std::string Version() { return "scntool " SCNEDIT_VERSION "\nfile lock: " + std::string(scn::LockKind()); }
 
 // Under its second name scntool is git's textconv: `scntool-textconv FILE` is `scntool dump
 // --textconv FILE`. A command of one word is started by git itself, where one of several words
@@ -44,8 +46,9 @@ int Printed(Print print) {
 
 int main(int argc, char** argv) {
   using namespace scn::cli;
+  scn::RememberProgramArgument(argc > 0 ? argv[0] : nullptr);
   CLI::App app{"scntool: scenario files as text, both ways, with diff and check; units as a spreadsheet, the map as a picture", "scntool"};
-  app.set_version_flag("--version", kVersion, "Show the version and leave");
+  app.set_version_flag("--version", Version(), "Show the version and leave");
   app.require_subcommand(1, 1);
   app.fallthrough(false);
   Action chosen;

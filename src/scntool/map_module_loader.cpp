@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "files/loadable_module.h"
+#include "files/program_path.h"
 #include "scntool/cli_io.h"
 #include "scntool/subcommand.h"
 #include "format/text/printable_text.h"
@@ -23,11 +24,7 @@ namespace fs = std::filesystem;
 // `make install` put it, then the program's own folder, as in the build tree.
 constexpr const char* kModuleFolders[] = {SCNTOOL_MODULE_DIR, "."};
 
-fs::path ProgramFolder() {
-  std::error_code ec;
-  const fs::path program = fs::read_symlink("/proc/self/exe", ec);
-  return ec ? fs::path() : program.parent_path();
-}
+fs::path ProgramFolder() { return fs::path(ProgramPath()).parent_path(); }
 
 }  // namespace
 

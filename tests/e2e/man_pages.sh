@@ -23,8 +23,8 @@ for page in scnedit scntool; do
   program="$(dirname "$E2E_BINARY")/$page"
   [ -x "$program" ] || continue
   header="$(sed -n 's/^\.TH [A-Z]* 1 "[^"]*" "\([^"]*\)".*/\1/p' "$pages/$page.1")"
-  [ "$header" = "$("$program" --version)" ] ||
-    e2e_fail "$page.1 says \"$header\", $page --version \"$("$program" --version)\""
+  version="$("$program" --version | head -n 1)"
+  [ "$header" = "$version" ] || e2e_fail "$page.1 says \"$header\", $page --version \"$version\""
 done
 
 build_dir="${SCNEDIT_TOOL_DIR:-}"

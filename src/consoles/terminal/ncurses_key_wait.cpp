@@ -2,10 +2,12 @@
 #include "consoles/terminal/ncurses_key_wait.h"
 
 #include <curses.h>
+#include <algorithm>
 #include <poll.h>
 #include <unistd.h>
 
 #include "consoles/terminal/stop_request.h"
+#include "system_features.h"
 
 namespace scn {
 
@@ -24,10 +26,20 @@ bool CursesHasKey() {
   return true;
 }
 
-timespec Timeout(std::chrono::steady_clock::duration left) {
+#if SCN_HAVE_PPOLL
+int PollFor(pollfd* fds, nfds_t count, std::chrono::steady_clock::duration left) {
   const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(left);
-  return {static_cast<time_t>(seconds.count()), static_cast<long>(std::chrono::nanoseconds(left - seconds).count())};
+  const timespec timeout{static_cast<time_t>(seconds.count()),
+                         static_cast<long>(std::chrono::nanoseconds(left - seconds).count())};
+  return ::ppoll(fds, count, &timeout, nullptr);
 }
+#else
+// poll counts in milliseconds: a wait is rounded up, so it never ends before its deadline.
+int PollFor(pollfd* fds, nfds_t count, std::chrono::steady_clock::duration left) {
+  const auto ms = std::chrono::ceil<std::chrono::milliseconds>(left).count();
+  return ::poll(fds, count, static_cast<int>(std::min<decltype(ms)>(ms, 1 << 30)));
+}
+#endif
 
 }  // namespace
 
@@ -49,10 +61,9 @@ bool WaitForInputUntil(std::chrono::steady_clock::time_point deadline) {
     if (stop_request::Pending() != 0 || CursesHasKey()) return true;
     const auto left = deadline - std::chrono::steady_clock::now();
     if (left <= std::chrono::steady_clock::duration::zero()) return false;
-    const timespec timeout = Timeout(left);
     pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {stop_request::WakeFd(), POLLIN, 0}};
     const nfds_t count = fds[1].fd >= 0 ? 2 : 1;
-    if (::ppoll(fds, count, &timeout, nullptr) > 0 && (fds[0].revents & POLLIN) != 0) return true;
+    if (PollFor(fds, count, left) > 0 && (fds[0].revents & POLLIN) != 0) return true;
     if ((fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) return true;
   }
 }
@@ -62,9 +73,8 @@ void WaitForStopUntil(std::chrono::steady_clock::time_point deadline) {
     stop_request::ThrowIfPending();
     const auto left = deadline - std::chrono::steady_clock::now();
     if (left <= std::chrono::steady_clock::duration::zero()) return;
-    const timespec timeout = Timeout(left);
     pollfd wake{stop_request::WakeFd(), POLLIN, 0};
-    ::ppoll(&wake, wake.fd >= 0 ? 1 : 0, &timeout, nullptr);
+    PollFor(&wake, wake.fd >= 0 ? 1 : 0, left);
   }
 }
 

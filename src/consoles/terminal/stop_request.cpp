@@ -6,6 +6,8 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "system_features.h"
+
 namespace scn::stop_request {
 
 namespace {
@@ -21,8 +23,28 @@ sigset_t StopSignals() {
 }
 }  // namespace
 
+namespace {
+
+#if SCN_HAVE_PIPE2
+int OpenWakePipe(int ends[2]) { return ::pipe2(ends, O_CLOEXEC | O_NONBLOCK); }
+#else
+// The pipe is made before the editor starts any other program, so flags set after it are in time.
+int OpenWakePipe(int ends[2]) {
+  if (::pipe(ends) != 0) return -1;
+  for (int i = 0; i < 2; ++i) {
+    if (::fcntl(ends[i], F_SETFD, FD_CLOEXEC) == 0 && ::fcntl(ends[i], F_SETFL, O_NONBLOCK) == 0) continue;
+    ::close(ends[0]);
+    ::close(ends[1]);
+    return -1;
+  }
+  return 0;
+}
+#endif
+
+}  // namespace
+
 void Prepare() {
-  if (g_wake[0] < 0 && ::pipe2(g_wake, O_CLOEXEC | O_NONBLOCK) != 0) g_wake[0] = g_wake[1] = -1;
+  if (g_wake[0] < 0 && OpenWakePipe(g_wake) != 0) g_wake[0] = g_wake[1] = -1;
 }
 
 void Record(int signal, sigset_t& handler_mask) {

@@ -245,7 +245,7 @@ TEST_F(BuildFromText, UsageErrorsGoToStandardErrorWithStatusTwo) {
   EXPECT_EQ(help.status, 0);
   for (const char* name : {"dump", "build"}) EXPECT_NE(help.out.find(name), std::string::npos);
   EXPECT_EQ(test::RunTool(dir, {"build", "--help"}).status, 0);
-  EXPECT_EQ(test::RunTool(dir, {"--version"}).out, "scntool " SCNEDIT_VERSION "\n");  // scnedit's
+  EXPECT_TRUE(test::RunTool(dir, {"--version"}).out.starts_with("scntool " SCNEDIT_VERSION "\n"));  // scnedit's
 }
 
 }  // namespace

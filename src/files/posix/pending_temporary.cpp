@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "files/posix/descriptor.h"
 #include "files/safe_write.h"
 
 namespace scn {
@@ -16,9 +17,9 @@ int g_dir_fd = -1;
 char g_name[kLongestName + 1];
 }  // namespace
 
-void RegisterPendingTemporary(int dir_fd, const char* name) noexcept {
-  g_dir_fd = dir_fd;
-  std::strncpy(g_name, name, kLongestName);
+void RegisterPendingTemporary(const TargetFolder& folder, const std::string& name) noexcept {
+  g_dir_fd = posix::Fd(folder.Handle());
+  std::strncpy(g_name, name.c_str(), kLongestName);
   g_name[kLongestName] = '\0';
   g_pending = 1;
 }
