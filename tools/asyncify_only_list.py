@@ -30,10 +30,16 @@ def unescape(name):
     return re.sub(r"\\([0-9a-fA-F]{2})", lambda m: chr(int(m.group(1), 16)), name)
 
 
-def list_entry(name):
+def list_entry(name, all_names=frozenset()):
     """emscripten reads a '.' in the list as a space, and a '*' as any text: a dot (as in "..."
-    or a name made unique with ".1") is written as '*'."""
-    return unescape(name).replace(".", "*")
+    or a name made unique with ".1") is written as '*'. Binaryen's matcher throws on a '*' that
+    falls right at the end of another function's whole name with text after it ("f*1" beside a
+    function "f"): such an entry ends at its first '*', and takes in all of f's kin ("f*")."""
+    plain = unescape(name)
+    dots = [k for k, c in enumerate(plain) if c == "."]
+    if any(plain[:k] in all_names for k in dots):
+        return plain[:dots[0]] + "*"
+    return plain.replace(".", "*")
 
 
 def signature(text):
@@ -169,9 +175,11 @@ def main(args):
         return 2
     with open(args[1], encoding="utf-8") as f:
         own_waits = set(re.findall(r"__asyncjs__(\w+)", f.read()))
-    names = waiting_functions(*read_module(args[0]), own_waits | LIBRARY_WAITS)
+    module = read_module(args[0])
+    all_names = frozenset(unescape(n) for n in module[2]) | frozenset(unescape(n) for n in module[1])
+    names = waiting_functions(*module, own_waits | LIBRARY_WAITS)
     with open(args[2], "w", encoding="utf-8") as f:
-        f.write("\n".join(list_entry(n) for n in names) + "\n")
+        f.write("\n".join(sorted({list_entry(n, all_names) for n in names})) + "\n")
     return 0
 
 
