@@ -67,6 +67,14 @@ set_target_properties(scnedit_page PROPERTIES OUTPUT_NAME scnedit SUFFIX .js
 add_dependencies(scnedit_page_unwoven web_demo_files)
 add_dependencies(scnedit_page web_demo_files asyncify_only_list)
 
+# The page's scripts go out minified: local names shortened and white space dropped, the names
+# the scripts share with each other (Module, FS, SCNEDIT_...) kept, as in any script.
+find_program(ESBUILD esbuild REQUIRED)
+set(MINIFY ${ESBUILD} --minify --log-level=warning)
+add_custom_command(TARGET scnedit_page POST_BUILD
+  COMMAND ${MINIFY} --allow-overwrite ${SCNEDIT_WEB_DIR}/scnedit.js --outfile=${SCNEDIT_WEB_DIR}/scnedit.js
+  VERBATIM)
+
 # A page opened from a folder cannot fetch scnedit.wasm; it loads the same bytes as a script.
 add_custom_command(TARGET scnedit_page POST_BUILD
   COMMAND sh -c "{ printf 'var SCNEDIT_WASM = \"'; base64 -w0 \"$0\"; printf '\";\\n'; } > \"$1\""
@@ -108,9 +116,12 @@ add_custom_command(OUTPUT ${SCNEDIT_WEB_DIR}/FONT-LICENSE.txt
   COMMAND ${CMAKE_COMMAND} -E copy ${SCNEDIT_WEB_FONT_LICENSE} ${SCNEDIT_WEB_DIR}/FONT-LICENSE.txt
   DEPENDS ${SCNEDIT_WEB_FONT_LICENSE})
 foreach(page_file ${PAGE_FILES})
-  add_custom_command(OUTPUT ${SCNEDIT_WEB_DIR}/${page_file}
-    COMMAND ${CMAKE_COMMAND} -E copy ${PAGE_DIR}/${page_file} ${SCNEDIT_WEB_DIR}/${page_file}
-    DEPENDS ${PAGE_DIR}/${page_file})
+  if(page_file MATCHES "[.]js$")
+    set(put ${MINIFY} ${PAGE_DIR}/${page_file} --outfile=${SCNEDIT_WEB_DIR}/${page_file})
+  else()
+    set(put ${CMAKE_COMMAND} -E copy ${PAGE_DIR}/${page_file} ${SCNEDIT_WEB_DIR}/${page_file})
+  endif()
+  add_custom_command(OUTPUT ${SCNEDIT_WEB_DIR}/${page_file} COMMAND ${put} DEPENDS ${PAGE_DIR}/${page_file} VERBATIM)
   list(APPEND PAGE_OUTPUTS ${SCNEDIT_WEB_DIR}/${page_file})
 endforeach()
 # The page's help link opens the README beside it.
@@ -135,3 +146,19 @@ add_custom_command(OUTPUT ${SCNEDIT_WEB_DIR}/scnedit-sw.js
   COMMENT "The page's service worker" VERBATIM)
 add_custom_target(web_service_worker ALL DEPENDS ${SCNEDIT_WEB_DIR}/scnedit-sw.js)
 add_dependencies(web_service_worker scnedit_page web_page)
+
+# Each file the page is served from also precompressed beside it (NAME.gz, by zopfli: a twentieth
+# smaller than gzip -9), for the hosts that send a file's .gz to a browser that takes gzip
+# (nginx's gzip_static and its kin); other hosts serve the files as they are.
+find_program(ZOPFLI zopfli REQUIRED)
+set(PRECOMPRESSED_FILES ${OFFLINE_FILES} scnedit-sw.js)
+list(FILTER PRECOMPRESSED_FILES EXCLUDE REGEX "[.]png$")  # compressed already
+set(PRECOMPRESSED_OUTPUTS)
+foreach(served ${PRECOMPRESSED_FILES})
+  add_custom_command(OUTPUT ${SCNEDIT_WEB_DIR}/${served}.gz
+    COMMAND ${ZOPFLI} --i15 ${SCNEDIT_WEB_DIR}/${served}
+    DEPENDS ${SCNEDIT_WEB_DIR}/${served} VERBATIM)
+  list(APPEND PRECOMPRESSED_OUTPUTS ${SCNEDIT_WEB_DIR}/${served}.gz)
+endforeach()
+add_custom_target(web_precompressed ALL DEPENDS ${PRECOMPRESSED_OUTPUTS})
+add_dependencies(web_precompressed web_service_worker)

@@ -107,8 +107,9 @@ def _gzipped(path, mtime_ns):
 
 
 class _PageFiles(http.server.SimpleHTTPRequestHandler):
-    """build/web as a static host serves it: gzip (made once a file) where the browser takes
-    it, nothing logged."""
+    """build/web as a static host serves it: gzip where the browser takes it, the file's
+    precompressed NAME.gz where one is beside it and not older (as nginx's gzip_static), else
+    made once a file; nothing logged."""
 
     def log_message(self, *args):
         pass
@@ -120,6 +121,9 @@ class _PageFiles(http.server.SimpleHTTPRequestHandler):
         if "gzip" not in self.headers.get("Accept-Encoding", "") or not os.path.isfile(path):
             return super().send_head()
         body = _gzipped(path, os.stat(path).st_mtime_ns)
+        if os.path.isfile(path + ".gz") and os.stat(path + ".gz").st_mtime_ns >= os.stat(path).st_mtime_ns:
+            with open(path + ".gz", "rb") as f:
+                body = f.read()
         self.send_response(200)
         self.send_header("Content-Type", self.guess_type(path))
         self.send_header("Content-Encoding", "gzip")
