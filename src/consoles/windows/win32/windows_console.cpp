@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <exception>
 #include <vector>
 
 #include "consoles/shown_area.h"
@@ -38,14 +40,38 @@ DWORD Milliseconds(Clock::duration left) {
 // What one wait saw: input to read, the stop request's event, or the time out.
 enum class Woken { kInput, kStop, kTime };
 
+// The user's console as the program found it, given back on every way out: the normal one, and
+// std::terminate or a crash, which end the program without the destructor.
+struct UsersConsole {
+  HANDLE input = INVALID_HANDLE_VALUE, buffer = INVALID_HANDLE_VALUE;
+  DWORD input_mode = 0;
+  CONSOLE_CURSOR_INFO cursor{};
+};
+UsersConsole g_users;
+std::terminate_handler g_next_terminate = nullptr;
+
+void GiveBack() {
+  SetConsoleMode(g_users.input, g_users.input_mode);
+  SetConsoleActiveScreenBuffer(g_users.buffer);
+  SetConsoleCursorInfo(g_users.buffer, &g_users.cursor);
+}
+
+[[noreturn]] void GiveBackAndTerminate() {
+  GiveBack();
+  if (g_next_terminate != nullptr) g_next_terminate();
+  std::abort();
+}
+
+LONG WINAPI GiveBackAfterCrash(EXCEPTION_POINTERS*) {
+  GiveBack();
+  return EXCEPTION_CONTINUE_SEARCH;
+}
+
 }  // namespace
 
 struct WindowsConsole::Impl {
   HANDLE input = INVALID_HANDLE_VALUE;
-  HANDLE users_buffer = INVALID_HANDLE_VALUE;
   HANDLE buffer = INVALID_HANDLE_VALUE;
-  DWORD users_input_mode = 0;
-  CONSOLE_CURSOR_INFO users_cursor{};
 
   int lines = 0, columns = 0;  // the window's size, which the program's buffer takes
   int shown_rows = 0;          // the screen's rows when last shown; 0: the buffer needs clearing
@@ -74,28 +100,31 @@ struct WindowsConsole::Impl {
 
 void WindowsConsole::Impl::Start(bool use_mouse) {
   input = GetStdHandle(STD_INPUT_HANDLE);
-  users_buffer = GetStdHandle(STD_OUTPUT_HANDLE);
+  UsersConsole users{input, GetStdHandle(STD_OUTPUT_HANDLE)};
   CONSOLE_SCREEN_BUFFER_INFO info;
-  if (!GetConsoleMode(input, &users_input_mode) || !GetConsoleScreenBufferInfo(users_buffer, &info))
+  if (!GetConsoleMode(input, &users.input_mode) || !GetConsoleScreenBufferInfo(users.buffer, &info))
     throw ConsoleUnavailable("scnedit runs in a console; its input and output must be one");
-  GetConsoleCursorInfo(users_buffer, &users_cursor);
+  GetConsoleCursorInfo(users.buffer, &users.cursor);
   buffer = CreateConsoleScreenBuffer(GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                      CONSOLE_TEXTMODE_BUFFER, nullptr);
   if (buffer == INVALID_HANDLE_VALUE) throw ConsoleUnavailable("the console gave no screen buffer");
   console_stop::Arm();
+  g_users = users;
+  g_next_terminate = std::set_terminate(GiveBackAndTerminate);
+  SetUnhandledExceptionFilter(GiveBackAfterCrash);
   SetConsoleActiveScreenBuffer(buffer);
   FitBufferToWindow();
   // Ctrl-C and Ctrl-Break come as stop requests; the window's size and the mouse as records.
   // Quick edit keeps the mouse for the console's selection: off while the program takes it.
   DWORD mode = ENABLE_PROCESSED_INPUT | ENABLE_WINDOW_INPUT | ENABLE_EXTENDED_FLAGS;
-  mode |= use_mouse ? ENABLE_MOUSE_INPUT : users_input_mode & (ENABLE_QUICK_EDIT_MODE | ENABLE_INSERT_MODE);
+  mode |= use_mouse ? ENABLE_MOUSE_INPUT : users.input_mode & (ENABLE_QUICK_EDIT_MODE | ENABLE_INSERT_MODE);
   SetConsoleMode(input, mode);
 }
 
 void WindowsConsole::Impl::Stop() {
-  SetConsoleMode(input, users_input_mode);
-  SetConsoleActiveScreenBuffer(users_buffer);
-  SetConsoleCursorInfo(users_buffer, &users_cursor);
+  GiveBack();
+  std::set_terminate(g_next_terminate);
+  SetUnhandledExceptionFilter(nullptr);
   CloseHandle(buffer);
 }
 
