@@ -5,10 +5,15 @@
 // holds, its colours turned back into PC colours through the terminal console's palette, is
 // compared with the journey's files cell for cell, and the files written with written.txt.
 //
-//   journey_tmux SCNEDIT JOURNEY_FOLDER
+// With --wine the program is scnedit.exe on the Win32 console that wine keeps in the pane, in the
+// prefix $WINEPREFIX, its keys by the wine column of the key table. Wine's console writes the
+// console's attributes as the same ANSI colours (bit 7, the bright background, as 100..107).
+//
+//   journey_tmux [--wine] SCNEDIT JOURNEY_FOLDER
 //
 // Exit status 0 when all agree, 1 when not (the differences on standard output), 77 when the
-// journey cannot run here: no tmux, or a key the terminal has no sequence for.
+// journey cannot run here: no tmux (or wine, or scnedit.exe), a key the door has no sequence
+// for, or a journey the door cannot show.
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -16,12 +21,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -38,9 +45,25 @@ using namespace std::chrono_literals;
 
 constexpr int kSkip = 77;
 constexpr const char* kPane = "journey:0.0";
-// Longer than the program waits after a lone Esc for the rest of a sequence.
-constexpr auto kStillFor = 100ms;
 constexpr auto kLongestWait = 20s;
+
+// The two ways the door runs the program.
+struct DoorKind {
+  const char* shown_as;          // where the report says the journey ran
+  std::string KeyName::*keys;    // the column of the key table it sends
+  // Longer than the program waits after a lone Esc for the rest of a sequence (and, under wine,
+  // than its console takes to pass input and output on).
+  std::chrono::milliseconds still_for;
+  bool wine;
+};
+constexpr DoorKind kTerminal{"in the terminal", &KeyName::tmux, 100ms, false};
+const DoorKind kWine{"on wine's console", &KeyName::wine, 300ms, true};
+
+// The journeys wine's console cannot show as the program's own screens, and why.
+struct NotShown {
+  std::string_view journey, reason;
+};
+constexpr std::array<NotShown, 0> kNotUnderWine{};
 
 struct CommandRun {
   int status = -1;
@@ -93,13 +116,18 @@ class TmuxServer {
     return Trimmed(Tmux({"display-message", "-p", "-t", kPane, format}).out);
   }
 
-  bool Start(const std::string& program, const std::filesystem::path& folder) const {
-    return Tmux({"start-server", ";", "set-option", "-g", "default-terminal", "tmux-256color", ";",
-                 "set-option", "-g", "escape-time", "0", ";", "set-option", "-g", "status", "off", ";",
-                 "set-option", "-g", "remain-on-exit", "on", ";",
-                 "new-session", "-d", "-s", "journey", "-x", "80", "-y", "50", "-c", folder.string(),
-                 "/usr/bin/env", program})  // two words: tmux runs them without a shell
-               .status == 0;
+  bool Start(const std::string& program, const std::filesystem::path& folder, const DoorKind& door) const {
+    std::vector<std::string> words = {
+        "start-server", ";", "set-option", "-g", "default-terminal", "tmux-256color", ";",
+        "set-option", "-g", "escape-time", "0", ";", "set-option", "-g", "status", "off", ";",
+        "set-option", "-g", "remain-on-exit", "on", ";",
+        "new-session", "-d", "-s", "journey", "-x", "80", "-y", "50", "-c", folder.string()};
+    // More than one word: tmux runs them without a shell of its own. Under wine Ctrl-Z and the
+    // quit key must be keys, not the terminal's signals; Ctrl-C stays the interrupt, which wine
+    // gives the program as the console's Ctrl-C.
+    if (door.wine) words.insert(words.end(), {"/bin/sh", "-c", "stty susp undef quit undef && exec wine \"$0\"", program});
+    else words.insert(words.end(), {"/usr/bin/env", program});
+    return Tmux(words).status == 0;
   }
 
  private:
@@ -161,17 +189,21 @@ PaneShot Shoot(const TmuxServer& tmux) {
   return {both.substr(0, last_line + 1), Trimmed(both.substr(last_line + 1))};
 }
 
-// The pane once the program has read every key and the screen has not moved for kStillFor;
-// the fault when that does not come.
-std::string WaitUntilStill(const TmuxServer& tmux, const ProgramWatch& program, PaneShot& shot) {
+// Something is drawn: the program has started (wine takes a while to start one).
+bool Drawn(const PaneShot& shot) { return shot.cells.find_first_not_of(" \n") != std::string::npos; }
+
+// The pane once the program has drawn, has read every key and the screen has not moved for the
+// door's time; the fault when that does not come.
+std::string WaitUntilStill(const TmuxServer& tmux, const ProgramWatch& program, const DoorKind& door,
+                           PaneShot& shot) {
   const auto deadline = Clock::now() + kLongestWait;
   auto still_since = Clock::now();
   for (PaneShot last = Shoot(tmux);; last = shot) {
     std::this_thread::sleep_for(10ms);
     shot = Shoot(tmux);
     if (shot.cursor.starts_with("1 ")) return "the program ended before its keys did";
-    if (!(shot == last) || !program.Waiting()) still_since = Clock::now();
-    if (Clock::now() - still_since >= kStillFor) return "";
+    if (!(shot == last) || !Drawn(shot) || !program.Waiting()) still_since = Clock::now();
+    if (Clock::now() - still_since >= door.still_for) return "";
     if (Clock::now() > deadline) return "the screen never stood still";
   }
 }
@@ -186,7 +218,7 @@ struct Burst {
   bool disk = false;
 };
 
-std::vector<Burst> KeyBursts(const std::vector<JourneyStep>& steps) {
+std::vector<Burst> KeyBursts(const std::vector<JourneyStep>& steps, const DoorKind& door) {
   std::vector<Burst> bursts(1);
   for (const JourneyStep& step : steps) {
     if (step.disk) {
@@ -195,12 +227,12 @@ std::vector<Burst> KeyBursts(const std::vector<JourneyStep>& steps) {
       bursts.emplace_back();
       continue;
     }
-    const std::string sent = DoorKey(step.key, &KeyName::tmux);
+    const std::string sent = DoorKey(step.key, door.keys);
     if (sent == "-") return {};
     std::vector<std::string>& words = bursts.back().words;
     if (!words.empty()) words.push_back(";");
     for (const char* word : {"send-keys", "-t", kPane}) words.push_back(word);
-    if (FindKeyCode(step.key) == nullptr) words.push_back("-l");  // typed
+    if (FindKeyCode(step.key) == nullptr || sent.starts_with('\x1b')) words.push_back("-l");  // typed, or bytes
     words.push_back(sent);
     if (step.key == key::Esc) bursts.emplace_back();
   }
@@ -313,11 +345,17 @@ void EndProgram(pid_t pid) {
   }
 }
 
-int ReplayJourney(const std::string& program, const std::filesystem::path& dir) {
+int ReplayJourney(const std::string& program, const std::filesystem::path& dir, const DoorKind& door) {
   const Journey journey = ReadJourney(dir);
-  const std::vector<Burst> bursts = KeyBursts(journey.steps);
+  if (door.wine)
+    for (const NotShown& skip : kNotUnderWine)
+      if (skip.journey == journey.name) {
+        std::printf("SKIP: %s %s: %s\n", journey.name.c_str(), door.shown_as, std::string(skip.reason).c_str());
+        return kSkip;
+      }
+  const std::vector<Burst> bursts = KeyBursts(journey.steps, door);
   if (bursts.empty() && !journey.steps.empty()) {
-    std::printf("SKIP: %s presses a key the terminal has no sequence for\n", journey.name.c_str());
+    std::printf("SKIP: %s presses a key the door has no sequence for %s\n", journey.name.c_str(), door.shown_as);
     return kSkip;
   }
   const TextScreen expected = ReadJourneyScreen(journey.dir);
@@ -326,50 +364,72 @@ int ReplayJourney(const std::string& program, const std::filesystem::path& dir) 
   WriteFixture(fixture, work.path());
 
   const TmuxServer tmux;
-  if (!tmux.Start(program, work.path())) throw std::runtime_error("tmux did not start");
+  if (!tmux.Start(program, work.path(), door)) throw std::runtime_error("tmux did not start");
   const pid_t pid = static_cast<pid_t>(std::stol(tmux.Format("#{pane_pid}")));
   const ProgramWatch watch(pid, tmux.Format("#{pane_tty}"));
   PaneShot shot;
-  std::string fault = WaitUntilStill(tmux, watch, shot);
+  std::string fault = WaitUntilStill(tmux, watch, door, shot);
   for (const Burst& burst : bursts) {
     if (!fault.empty()) break;
     if (burst.disk) WriteDiskChange(MakeDiskChange(journey.fixture), work.path());
     else if (tmux.Tmux(burst.words).status != 0) fault = "tmux could not send the keys";
-    else fault = WaitUntilStill(tmux, watch, shot);
+    else fault = WaitUntilStill(tmux, watch, door, shot);
   }
   const std::vector<FixtureFile> written = FilesWritten(work.path(), fixture);
   EndProgram(pid);
   if (!fault.empty()) {
-    std::printf("FAIL: %s: %s\n%s", journey.name.c_str(), fault.c_str(), shot.cells.c_str());
+    std::printf("FAIL: %s %s: %s\n%s", journey.name.c_str(), door.shown_as, fault.c_str(), shot.cells.c_str());
     return 1;
   }
   const std::string difference = JourneyDifference(journey, PaneScreen(shot, expected), written);
   if (!difference.empty()) {
-    std::printf("FAIL: %s in the terminal\n%s", journey.name.c_str(), difference.c_str());
+    std::printf("FAIL: %s %s\n%s", journey.name.c_str(), door.shown_as, difference.c_str());
     return 1;
   }
-  std::printf("PASS: %s in the terminal\n", journey.name.c_str());
+  std::printf("PASS: %s %s\n", journey.name.c_str(), door.shown_as);
   return 0;
 }
 
 }  // namespace
 }  // namespace scn::test
 
+namespace {
+
+// The reason the door cannot run here; empty when it can.
+std::string Unrunnable(const scn::test::DoorKind& door, const std::filesystem::path& program) {
+  if (std::system("command -v tmux >/dev/null 2>&1") != 0) return "tmux is not installed";
+  if (!door.wine) return "";
+  if (std::system("command -v wine >/dev/null 2>&1") != 0) return "wine is not installed";
+  if (!std::filesystem::exists(program)) return program.string() + " is not built (make windows builds it)";
+  return "";
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: journey_tmux SCNEDIT JOURNEY_FOLDER\n");
+  const bool wine = argc == 4 && std::string_view(argv[1]) == "--wine";
+  if (argc != 3 && !wine) {
+    std::fprintf(stderr, "usage: journey_tmux [--wine] SCNEDIT JOURNEY_FOLDER\n");
     return 2;
   }
-  if (std::system("command -v tmux >/dev/null 2>&1") != 0) {
-    std::printf("SKIP: tmux is not installed\n");
+  const scn::test::DoorKind& door = wine ? scn::test::kWine : scn::test::kTerminal;
+  const char* prefix = std::getenv("WINEPREFIX");
+  if (wine && (prefix == nullptr || !std::filesystem::path(prefix).is_absolute())) {
+    std::fprintf(stderr, "journey_tmux: --wine runs in the prefix of WINEPREFIX, an absolute path\n");
+    return 2;
+  }
+  const std::filesystem::path program = std::filesystem::absolute(argv[argc - 2]);
+  if (const std::string why = Unrunnable(door, program); !why.empty()) {
+    std::printf("SKIP: %s\n", why.c_str());
     return scn::test::kSkip;
   }
   // The program's own defaults, whatever the shell that runs the tests has set.
   ::setenv("LC_ALL", "C.UTF-8", 1);
   ::unsetenv("ESCDELAY");
   ::unsetenv("TMUX");
+  ::setenv("WINEDEBUG", "-all", 1);  // wine's own messages would land on the screen
   try {
-    return scn::test::ReplayJourney(std::filesystem::absolute(argv[1]).string(), argv[2]);
+    return scn::test::ReplayJourney(program.string(), argv[argc - 1], door);
   } catch (const std::exception& e) {
     std::printf("FAIL: %s\n", e.what());
     return 1;

@@ -14,14 +14,16 @@
 
 namespace scn::test {
 
-// A name gives the program's key code and how each door sends the key: the tmux key name, and
-// the browser key as a keyboard event names it (modifiers joined by +). "-" where the door has
-// no such key.
+// A name gives the program's key code and how each door sends the key: the tmux key name, the
+// browser key as a keyboard event names it (modifiers joined by +), and what tmux sends for it to
+// the Win32 console under wine (a tmux key name, or the bytes themselves where they start with
+// Esc). "-" where the door has no such key.
 struct KeyName {
   std::string name;
   KeyCode code = 0;
   std::string tmux;
   std::string browser;
+  std::string wine{};  // set from tmux by KeyNames, unless kWineSequences names another
 };
 
 // How tmux names the keys of the PC keyboard table that it calls otherwise than their label.
@@ -31,6 +33,16 @@ struct TmuxName {
 inline constexpr TmuxName kTmuxNames[] = {
     {"Esc", "Escape"}, {"BS", "BSpace"}, {"Del", "DC"}, {"Ins", "IC"}, {"PgUp", "PPage"}, {"PgDn", "NPage"},
 };
+
+// Wine's console reads the terminal's input by a table of its own, which lacks some sequences tmux
+// sends (Home and End as Esc [ 1 ~ and Esc [ 4 ~): those keys go as sequences it reads.
+inline constexpr TmuxName kWineSequences[] = {{"Home", "\x1b[H"}, {"End", "\x1b[F"}};
+
+inline std::string WineKeyOf(std::string_view label, const std::string& tmux) {
+  for (const TmuxName& t : kWineSequences)
+    if (t.label == label) return std::string(t.tmux);
+  return tmux;
+}
 
 inline std::string TmuxNameOf(std::string_view label) {
   for (const TmuxName& t : kTmuxNames)
@@ -67,6 +79,7 @@ inline const std::vector<KeyName>& KeyNames() {
     for (const PcKey& k : kPcKeys)
       all.push_back({std::string(k.label), k.plain, TmuxNameOf(k.label), std::string(k.name)});
     for (KeyName& k : OtherKeyNames()) all.push_back(std::move(k));
+    for (KeyName& k : all) k.wine = WineKeyOf(k.name, k.tmux);
     return all;
   }();
   return names;
