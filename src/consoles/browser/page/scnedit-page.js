@@ -894,11 +894,12 @@ var Module = (function () {
       databaseOpened.then((db) => db && readRemembered().then(() => running && offerRemembered()));
       return;
     }
+    const folder = readRemembered();  // read beside the copies, not after them
     try {
       const all = (await store('readonly', (s) => s.getAll())) || [];
       keptEarlier = all.sort((a, b) => b.time - a.time).slice(0, KEPT_MOST);
     } catch (err) { keptEarlier = []; }
-    await readRemembered();
+    await folder;
   }
 
   // A folder opened in this visit meanwhile stays the one remembered.
