@@ -19,8 +19,8 @@ files_sources(WEB_FILES_SOURCES)
 sources_of(WEB_SOURCES format document screen editors main_menu consoles/browser scnedit_web)
 list(APPEND WEB_SOURCES ${WEB_FILES_SOURCES})
 file(GLOB SHARED_CONSOLE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/consoles/*.cpp)
-add_library(scnedit_page_objects OBJECT ${WEB_SOURCES} ${SHARED_CONSOLE_SOURCES})
-target_include_directories(scnedit_page_objects PRIVATE ${CMAKE_SOURCE_DIR}/src ${SYSTEM_FEATURES_DIR})
+add_library(scnedit_web_objects OBJECT ${WEB_SOURCES} ${SHARED_CONSOLE_SOURCES})
+target_include_directories(scnedit_web_objects PRIVATE ${CMAKE_SOURCE_DIR}/src ${SYSTEM_FEATURES_DIR})
 
 set(WEB_DEMO ${CMAKE_BINARY_DIR}/demo)
 add_custom_command(OUTPUT ${WEB_DEMO}/DEMO.SCN
@@ -47,36 +47,36 @@ set(PAGE_LINK_OPTIONS
 # The list is read from the same module linked with nothing instrumented and the functions' names.
 set(UNWOVEN_DIR ${CMAKE_BINARY_DIR}/unwoven)
 set(ASYNCIFY_ONLY_LIST ${CMAKE_BINARY_DIR}/asyncify-only.txt)
-add_executable(scnedit_page_unwoven $<TARGET_OBJECTS:scnedit_page_objects>)
-target_link_options(scnedit_page_unwoven PRIVATE ${PAGE_LINK_OPTIONS} -sASYNCIFY_REMOVE=* --profiling-funcs)
-set_target_properties(scnedit_page_unwoven PROPERTIES OUTPUT_NAME scnedit SUFFIX .js
+add_executable(scnedit_web_unwoven $<TARGET_OBJECTS:scnedit_web_objects>)
+target_link_options(scnedit_web_unwoven PRIVATE ${PAGE_LINK_OPTIONS} -sASYNCIFY_REMOVE=* --profiling-funcs)
+set_target_properties(scnedit_web_unwoven PROPERTIES OUTPUT_NAME scnedit SUFFIX .js
                       RUNTIME_OUTPUT_DIRECTORY ${UNWOVEN_DIR})
 find_program(WASM_DIS wasm-dis REQUIRED)  # binaryen's, which emscripten depends on
 add_custom_command(OUTPUT ${ASYNCIFY_ONLY_LIST}
   COMMAND ${WASM_DIS} ${UNWOVEN_DIR}/scnedit.wasm -o ${UNWOVEN_DIR}/scnedit.wat
   COMMAND ${WEB_PYTHON} ${CMAKE_SOURCE_DIR}/tools/asyncify_only_list.py ${UNWOVEN_DIR}/scnedit.wat
           ${UNWOVEN_DIR}/scnedit.js ${ASYNCIFY_ONLY_LIST}
-  DEPENDS scnedit_page_unwoven ${CMAKE_SOURCE_DIR}/tools/asyncify_only_list.py
+  DEPENDS scnedit_web_unwoven ${CMAKE_SOURCE_DIR}/tools/asyncify_only_list.py
   COMMENT "The functions that can wait" VERBATIM)
 add_custom_target(asyncify_only_list DEPENDS ${ASYNCIFY_ONLY_LIST})
 
-add_executable(scnedit_page $<TARGET_OBJECTS:scnedit_page_objects>)
-target_link_options(scnedit_page PRIVATE ${PAGE_LINK_OPTIONS} -sASYNCIFY_ONLY=@${ASYNCIFY_ONLY_LIST})
-set_target_properties(scnedit_page PROPERTIES OUTPUT_NAME scnedit SUFFIX .js
+add_executable(scnedit_web $<TARGET_OBJECTS:scnedit_web_objects>)
+target_link_options(scnedit_web PRIVATE ${PAGE_LINK_OPTIONS} -sASYNCIFY_ONLY=@${ASYNCIFY_ONLY_LIST})
+set_target_properties(scnedit_web PROPERTIES OUTPUT_NAME scnedit SUFFIX .js
                       RUNTIME_OUTPUT_DIRECTORY ${SCNEDIT_WEB_DIR} LINK_DEPENDS ${ASYNCIFY_ONLY_LIST})
-add_dependencies(scnedit_page_unwoven web_demo_files)
-add_dependencies(scnedit_page web_demo_files asyncify_only_list)
+add_dependencies(scnedit_web_unwoven web_demo_files)
+add_dependencies(scnedit_web web_demo_files asyncify_only_list)
 
 # The page's scripts go out minified: local names shortened and white space dropped, the names
 # the scripts share with each other (Module, FS, SCNEDIT_...) kept, as in any script.
 find_program(ESBUILD esbuild REQUIRED)
 set(MINIFY ${ESBUILD} --minify --log-level=warning)
-add_custom_command(TARGET scnedit_page POST_BUILD
+add_custom_command(TARGET scnedit_web POST_BUILD
   COMMAND ${MINIFY} --allow-overwrite ${SCNEDIT_WEB_DIR}/scnedit.js --outfile=${SCNEDIT_WEB_DIR}/scnedit.js
   VERBATIM)
 
 # A page opened from a folder cannot fetch scnedit.wasm; it loads the same bytes as a script.
-add_custom_command(TARGET scnedit_page POST_BUILD
+add_custom_command(TARGET scnedit_web POST_BUILD
   COMMAND sh -c "{ printf 'var SCNEDIT_WASM = \"'; base64 -w0 \"$0\"; printf '\";\\n'; } > \"$1\""
           ${SCNEDIT_WEB_DIR}/scnedit.wasm ${SCNEDIT_WEB_DIR}/scnedit-wasm.js
   VERBATIM)
@@ -142,10 +142,10 @@ add_custom_command(OUTPUT ${SCNEDIT_WEB_DIR}/scnedit-sw.js
           -DDIR=${SCNEDIT_WEB_DIR} -DFILES=${OFFLINE_NAMES} -DVERSION=${PROJECT_VERSION}
           -P ${CMAKE_SOURCE_DIR}/cmake/web_service_worker.cmake
   DEPENDS ${PAGE_DIR}/scnedit-sw.js.in ${CMAKE_SOURCE_DIR}/cmake/web_service_worker.cmake
-          ${OFFLINE_PATHS} scnedit_page
+          ${OFFLINE_PATHS} scnedit_web
   COMMENT "The page's service worker" VERBATIM)
 add_custom_target(web_service_worker ALL DEPENDS ${SCNEDIT_WEB_DIR}/scnedit-sw.js)
-add_dependencies(web_service_worker scnedit_page web_page)
+add_dependencies(web_service_worker scnedit_web web_page)
 
 # Each file the page is served from also precompressed beside it (NAME.gz, by zopfli: a twentieth
 # smaller than gzip -9), for the hosts that send a file's .gz to a browser that takes gzip

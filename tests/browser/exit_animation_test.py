@@ -5,7 +5,7 @@ import unittest
 
 from selenium.webdriver.common.action_chains import ActionChains
 
-import scnedit_page as sp
+import scnedit_web as sp
 
 
 def seconds_to_main_menu(browser, keys):

@@ -5,7 +5,7 @@ handles from the browser's private folder (the same kind of handle and permissio
 disk). That file is loaded, and F9 writes it back in place; a launch while the page is open asks
 first about unsaved changes, the newest launch winning; a file that another program changed is
 never saved over without the editor's box."""
-import scnedit_page as sp
+import scnedit_web as sp
 from same_bytes_test import wait_for
 
 # Stands in for the browser's launch queue: the page's consumer is kept for the test.

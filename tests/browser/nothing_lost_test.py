@@ -6,7 +6,7 @@ import os
 import signal
 import tempfile
 
-import scnedit_page as sp
+import scnedit_web as sp
 from same_bytes_test import saved_bytes, wait_for
 
 

@@ -7,7 +7,7 @@ import re
 import shutil
 import tempfile
 
-import scnedit_page as sp
+import scnedit_web as sp
 from same_bytes_test import saved_bytes, wait_for, write_fixture
 
 

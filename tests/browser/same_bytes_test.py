@@ -8,7 +8,7 @@ import os
 import tempfile
 import time
 
-import scnedit_page as sp
+import scnedit_web as sp
 
 JOURNEYS = ("save_edited", "save_after_edits")
 SAVED_NAME = "DEMO.SCN"

@@ -5,7 +5,7 @@ cell, and it has written the files of its written.txt; over http and from a file
 And the mouse in the page does what the keys it stands for do."""
 from selenium.webdriver.common.action_chains import ActionChains
 
-import scnedit_page as sp
+import scnedit_web as sp
 
 
 class SameScreens(sp.BrowsingPageTest):

@@ -2,7 +2,7 @@
 window sizes and at every height of a sweep, at each device pixel ratio, every row lies whole
 between the top of the page and the bar under the screen, and the canvas is drawn at its own
 size (cells of whole device pixels, none scaled)."""
-import scnedit_page as sp
+import scnedit_web as sp
 
 DENSITIES = (1, 1.25, 1.5, 2)
 # Viewports of common windows (the window less the browser's own bars), in CSS pixels.

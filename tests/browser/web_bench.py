@@ -18,7 +18,7 @@ import sys
 import tempfile
 import urllib.parse
 
-import scnedit_page as sp
+import scnedit_web as sp
 
 LOADS = 9
 PRESSES = 40

@@ -3,7 +3,7 @@ it (the page's file system above it holds only the page's own folders)."""
 import os
 import tempfile
 
-import scnedit_page as sp
+import scnedit_web as sp
 from same_bytes_test import wait_for
 
 

@@ -2,7 +2,7 @@
 // BiDi, for the Firefox tests: the page served on 127.0.0.1 by a small server of its own, a
 // browser with its own profile and download folder, real key events by the names of the key
 // table, and the terminal build's journeys read by journey_screen (tools/journey_screen.cpp),
-// as the Chromium tests have them in scnedit_page.py. Paths come from the environment where
+// as the Chromium tests have them in scnedit_web.py. Paths come from the environment where
 // ctest sets them: SCNEDIT_WEB_DIR (build/web), SCNEDIT_TOOL_DIR (the native build),
 // SCNEDIT_FIREFOX (else firefox-esr on PATH).
 import { execFileSync } from 'node:child_process';
