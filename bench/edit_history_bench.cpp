@@ -27,7 +27,7 @@ std::unique_ptr<ScenarioDocument> FullDocument() {
     u.Set(scn::unit::CurrentStrength, 10);
     u.Set(scn::unit::UnitCode, 0);
   }
-  doc->history.Restart(*doc);
+  doc->history.Restart();
   return doc;
 }
 

@@ -62,9 +62,9 @@ std::optional<DiskFile> ScenarioDocument::ReadWorkFile(std::string& error) const
 
 void ScenarioDocument::TakeMerge(const ScenarioImage& merged, SharedBytes merged_tail, DiskFile disk_file,
                                  std::string step) {
-  CopyScenario(merged, *this);
-  tail = std::move(merged_tail);
-  history.Record(*this, std::move(step));
+  auto records = std::make_unique<ScenarioRecords>(*this);
+  CopyScenario(merged, *records);
+  EditScenario(*records, std::move(merged_tail), std::move(step));
   saved_blocks = std::move(disk_file.blocks);
   saved_tail = std::move(disk_file.tail);
   disk = std::move(disk_file.stamp);

@@ -7,13 +7,13 @@
 
 namespace scn {
 
-void CopyDocumentImage(const ScenarioDocument& doc, DocumentImage image) {
+void CopyDocumentImage(const ScenarioRecords& doc, DocumentImage image) {
   ForEachBlock(doc, kMaxUnits, [&](const FileBlock& block, std::span<const std::uint8_t> bytes) {
     std::copy(bytes.begin(), bytes.end(), image.begin() + static_cast<std::ptrdiff_t>(block.offset));
   });
 }
 
-std::uint8_t& DocumentByte(ScenarioDocument& doc, std::size_t offset) {
+std::uint8_t& DocumentByte(ScenarioRecords& doc, std::size_t offset) {
   if (offset >= kDocumentImageSize) throw std::out_of_range("document byte " + std::to_string(offset));
   const FileBlock& block = BlockHolding(offset);
   const std::size_t within = offset - block.offset;

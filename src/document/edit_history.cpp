@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <stdexcept>
 #include <utility>
 
 #include "document/document_image.h"
@@ -64,12 +65,7 @@ void EncodeChanges(const std::uint8_t* before, const std::uint8_t* after, std::s
   }
 }
 
-DocumentImage ImageIn(std::vector<std::uint8_t>& bytes) {
-  return DocumentImage{bytes.data(), kDocumentImageSize};
-}
 }  // namespace
-
-EditHistory::EditHistory() : last_(kDocumentImageSize, 0), scratch_(kDocumentImageSize, 0) {}
 
 std::size_t EditHistory::Step::Bytes() const {
   std::size_t bytes = sizeof(Step) + name.capacity() + runs.capacity();
@@ -77,47 +73,29 @@ std::size_t EditHistory::Step::Bytes() const {
   return bytes;
 }
 
-EditHistory::Rest EditHistory::RestOf(const ScenarioDocument& doc) { return {doc.unit_count, doc.tail}; }
-
-void EditHistory::Restart(const ScenarioDocument& doc) {
-  CopyDocumentImage(doc, ImageIn(last_));
-  last_rest_ = RestOf(doc);
+void EditHistory::Restart() {
   steps_.clear();
   done_ = 0;
   step_bytes_ = 0;
 }
 
-bool EditHistory::Record(const ScenarioDocument& doc, std::string name) {
-  CopyDocumentImage(doc, ImageIn(scratch_));
-  EncodeChanges(last_.data(), scratch_.data(), kDocumentImageSize, encoded_);
-  Rest rest = RestOf(doc);
-  const bool rest_changed = !(rest == last_rest_);
-  if (encoded_.empty() && !rest_changed) {
-    last_rest_.tail = rest.tail;  // the same bytes: held once
-    return false;
-  }
-  std::optional<std::array<Rest, 2>> rests;
-  if (rest_changed) rests = std::array<Rest, 2>{last_rest_, rest};
-  last_rest_ = std::move(rest);
-  std::swap(last_, scratch_);
-  Push(std::move(name), std::move(rests));
+bool EditHistory::Record(std::size_t offset, std::span<const std::uint8_t> before,
+                         std::span<const std::uint8_t> after, std::string name,
+                         const std::optional<RestChange>& rest) {
+  if (before.size() != after.size()) throw std::invalid_argument("a step's bytes before and after differ in length");
+  EncodeChanges(before.data(), after.data(), after.size(), encoded_, offset);
+  const bool rest_changed = rest && !((*rest)[0] == (*rest)[1]);
+  if (encoded_.empty() && !rest_changed) return false;
+  Push(std::move(name), rest_changed ? rest : std::nullopt);
   return true;
 }
 
-bool EditHistory::RecordEdit(std::size_t offset, std::span<const std::uint8_t> after, std::string name) {
-  EncodeChanges(last_.data() + offset, after.data(), after.size(), encoded_, offset);
-  if (encoded_.empty()) return false;
-  std::copy(after.begin(), after.end(), last_.begin() + static_cast<std::ptrdiff_t>(offset));
-  Push(std::move(name), std::nullopt);
-  return true;
-}
-
-void EditHistory::Push(std::string name, std::optional<std::array<Rest, 2>> rests) {
+void EditHistory::Push(std::string name, std::optional<RestChange> rest) {
   while (steps_.size() > done_) {
     step_bytes_ -= steps_.back().Bytes();
     steps_.pop_back();
   }
-  steps_.push_back(Step{std::move(name), encoded_, std::move(rests)});
+  steps_.push_back(Step{std::move(name), encoded_, std::move(rest)});
   step_bytes_ += steps_.back().Bytes();
   ++done_;
   while (steps_.size() > kMaxSteps || step_bytes_ > kMaxBytes) DropOldest();
@@ -130,7 +108,6 @@ void EditHistory::DropOldest() {
 }
 
 std::optional<std::string> EditHistory::Undo(ScenarioDocument& doc) {
-  Record(doc, "Changes");
   if (done_ == 0) return std::nullopt;
   const Step& step = steps_[--done_];
   Apply(step, Side::kBefore, doc);
@@ -138,7 +115,6 @@ std::optional<std::string> EditHistory::Undo(ScenarioDocument& doc) {
 }
 
 std::optional<std::string> EditHistory::Redo(ScenarioDocument& doc) {
-  Record(doc, "Changes");
   if (done_ == steps_.size()) return std::nullopt;
   const Step& step = steps_[done_++];
   Apply(step, Side::kAfter, doc);
@@ -147,9 +123,9 @@ std::optional<std::string> EditHistory::Redo(ScenarioDocument& doc) {
 
 void EditHistory::Apply(const Step& step, Side side, ScenarioDocument& doc) {
   if (step.rest) {
-    last_rest_ = (*step.rest)[side == Side::kBefore ? 0 : 1];
-    doc.unit_count = last_rest_.unit_count;
-    doc.tail = last_rest_.tail;
+    const Rest& rest = (*step.rest)[side == Side::kBefore ? 0 : 1];
+    doc.unit_count = rest.unit_count;
+    doc.tail = rest.tail;
   }
   const std::uint8_t* at = step.runs.data();
   const std::uint8_t* const end = at + step.runs.size();
@@ -158,18 +134,14 @@ void EditHistory::Apply(const Step& step, Side side, ScenarioDocument& doc) {
     offset += TakeNumber(at);
     const std::size_t length = TakeNumber(at);
     const std::uint8_t* values = side == Side::kBefore ? at : at + length;
-    for (std::size_t i = 0; i < length; ++i) {
-      last_[offset + i] = values[i];
-      DocumentByte(doc, offset + i) = values[i];
-    }
+    for (std::size_t i = 0; i < length; ++i) DocumentByte(doc, offset + i) = values[i];
     offset += length;
     at += 2 * length;
   }
 }
 
 std::size_t EditHistory::MemoryBytes() const {
-  return sizeof(*this) + last_.capacity() + scratch_.capacity() + encoded_.capacity() +
-         step_bytes_;
+  return sizeof(*this) + encoded_.capacity() + step_bytes_;
 }
 
 }  // namespace scn

@@ -18,41 +18,14 @@ struct ScenarioDocument;
 // records. A step is what one action changed (a field stored, one F10 of the hex form, one run
 // of a bulk tool, the position repair, a merge of another program's change), kept as the changed
 // runs of bytes with their values before and after (and the count and the tail before and after,
-// when it changed them), and named for the user ("Unit 12: Experince level"). The history
-// remembers the document as of its last step; recording compares the document with it.
+// when it changed them), and named for the user ("Unit 12: Experince level"). The document hands
+// it every change before it makes it, so the history keeps no copy of the document's bytes.
 class EditHistory {
  public:
   // The newest steps are kept within both bounds; the oldest go first.
   static constexpr std::size_t kMaxSteps = 1000;
   static constexpr std::size_t kMaxBytes = 10u << 20;
 
-  EditHistory();
-
-  // Forgets every step: the document as it now stands is where the history starts (a load).
-  void Restart(const ScenarioDocument& doc);
-
-  // Records what changed since the last step as one step; nothing when nothing changed. The
-  // steps undone before are dropped. True when a step was recorded.
-  bool Record(const ScenarioDocument& doc, std::string name);
-
-  // Records an edit the document makes itself (ScenarioDocument::EditRecord) before it writes it:
-  // the document's bytes from `offset` of its image are to become `after`. The step is that run
-  // alone, found without comparing the whole image; nothing when the bytes are the same. True
-  // when a step was recorded.
-  bool RecordEdit(std::size_t offset, std::span<const std::uint8_t> after, std::string name);
-
-  // Undoes the last step, or redoes the last step undone: its bytes get their values from before
-  // (after) it. The name of the step, or none when there is nothing to undo (redo). Changes not
-  // yet recorded are recorded first, so nothing is ever lost between steps.
-  std::optional<std::string> Undo(ScenarioDocument& doc);
-  std::optional<std::string> Redo(ScenarioDocument& doc);
-
-  std::size_t UndoableSteps() const { return done_; }
-  std::size_t RedoableSteps() const { return steps_.size() - done_; }
-  // What the history holds in memory, the copy of the document's bytes included.
-  std::size_t MemoryBytes() const;
-
- private:
   // What lies outside the record bytes.
   struct Rest {
     std::int16_t unit_count = 0;
@@ -61,6 +34,30 @@ class EditHistory {
       return unit_count == other.unit_count && SameBytes(tail, other.tail);
     }
   };
+  // The rest before and after a change.
+  using RestChange = std::array<Rest, 2>;
+
+  // Forgets every step: the document as it now stands is where the history starts (a load).
+  void Restart();
+
+  // Records a change as one step named `name`: the document's bytes from `offset` of its image
+  // go from `before` to `after` (as long), and, when given, its rest from the first to the
+  // second. Nothing when nothing changes. The steps undone before are dropped. True when a step
+  // was recorded.
+  bool Record(std::size_t offset, std::span<const std::uint8_t> before, std::span<const std::uint8_t> after,
+              std::string name, const std::optional<RestChange>& rest = std::nullopt);
+
+  // Undoes the last step, or redoes the last step undone: its bytes get their values from before
+  // (after) it. The name of the step, or none when there is nothing to undo (redo).
+  std::optional<std::string> Undo(ScenarioDocument& doc);
+  std::optional<std::string> Redo(ScenarioDocument& doc);
+
+  std::size_t UndoableSteps() const { return done_; }
+  std::size_t RedoableSteps() const { return steps_.size() - done_; }
+  // What the history holds in memory.
+  std::size_t MemoryBytes() const;
+
+ private:
   struct Step {
     std::string name;
     // Runs one after the other: the gap since the end of the run before and the run's length
@@ -68,21 +65,16 @@ class EditHistory {
     std::vector<std::uint8_t> runs;
     // Before and after, when the step changed the unit count or the tail. A tail counts in full,
     // shared or not, so that the bound holds whoever else lets it go.
-    std::optional<std::array<Rest, 2>> rest;
+    std::optional<RestChange> rest;
     std::size_t Bytes() const;
   };
   enum class Side { kBefore, kAfter };
 
-  static Rest RestOf(const ScenarioDocument& doc);
-
-  void Apply(const Step& step, Side side, ScenarioDocument& doc);
+  static void Apply(const Step& step, Side side, ScenarioDocument& doc);
   // encoded_ as the newest step, the steps undone before dropped.
-  void Push(std::string name, std::optional<std::array<Rest, 2>> rests);
+  void Push(std::string name, std::optional<RestChange> rest);
   void DropOldest();
 
-  std::vector<std::uint8_t> last_;     // the document's bytes as of the last step
-  Rest last_rest_;                     // ... and the rest of it
-  std::vector<std::uint8_t> scratch_;  // the bytes now, while recording
   std::vector<std::uint8_t> encoded_;  // a step while it is being built
   std::deque<Step> steps_;
   std::size_t done_ = 0;  // steps_[0, done_) are in the document; the rest were undone

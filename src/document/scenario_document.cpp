@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "document/document_image.h"
 #include "format/scenario_file.h"
 
 namespace scn {
@@ -31,10 +32,30 @@ std::vector<std::uint8_t> ScenarioDocument::SavedFile() const { return Joined(sa
 std::vector<std::uint8_t> SavedFileContent(const ScenarioDocument& doc) { return Joined(ScenarioBlocks(doc), doc.tail); }
 
 bool ScenarioDocument::EditRecord(RecordPlace which, std::span<const std::uint8_t> bytes, std::string step) {
-  const std::span<std::uint8_t> record = RecordBytes(*this, which.block, which.index);
-  if (bytes.size() != record.size()) throw std::invalid_argument("an edit of a record is the whole record");
-  const bool recorded = history.RecordEdit(Block(which.block).RecordOffset(which.index), bytes, std::move(step));
-  std::copy(bytes.begin(), bytes.end(), record.begin());
+  if (bytes.size() != Block(which.block).record->size) throw std::invalid_argument("an edit of a record is the whole record");
+  return EditRecords(which, bytes, std::move(step));
+}
+
+bool ScenarioDocument::EditRecords(RecordPlace first, std::span<const std::uint8_t> bytes, std::string step) {
+  const FileBlock& block = Block(first.block);
+  const std::size_t size = block.record->size;
+  if (bytes.empty() || bytes.size() % size != 0 || first.index + bytes.size() / size > block.count)
+    throw std::invalid_argument("an edit of records is whole records of one block");
+  const std::span<std::uint8_t> held =
+      BlockBytes(*this, first.block, block.count).subspan(first.index * size, bytes.size());
+  const bool recorded = history.Record(block.RecordOffset(first.index), held, bytes, std::move(step));
+  std::copy(bytes.begin(), bytes.end(), held.begin());
+  return recorded;
+}
+
+bool ScenarioDocument::EditScenario(const ScenarioRecords& records, SharedBytes new_tail, std::string step) {
+  std::vector<std::uint8_t> before(kDocumentImageSize), after(kDocumentImageSize);
+  CopyDocumentImage(*this, DocumentImage{before.data(), kDocumentImageSize});
+  CopyDocumentImage(records, DocumentImage{after.data(), kDocumentImageSize});
+  const EditHistory::RestChange rest{{{unit_count, tail}, {records.unit_count, new_tail}}};
+  const bool recorded = history.Record(0, before, after, std::move(step), rest);
+  static_cast<ScenarioRecords&>(*this) = records;
+  tail = std::move(new_tail);
   return recorded;
 }
 
@@ -42,7 +63,7 @@ void ApplyScenario(const ScenarioImage& image, ScenarioDocument& doc, SharedByte
   CopyScenario(image, doc);
   doc.tail = std::move(tail);
   doc.MarkSaved();
-  doc.history.Restart(doc);
+  doc.history.Restart();
 }
 
 }  // namespace scn

@@ -68,6 +68,11 @@ struct ScenarioDocument : ScenarioRecords {
   // record `which` as one undo step named `step`; no step when they are its bytes already. True
   // when a step was recorded.
   bool EditRecord(RecordPlace which, std::span<const std::uint8_t> bytes, std::string step);
+  // A change of many records of one block at once (a bulk tool's run): `bytes`, the whole new
+  // content of the records from `first` on, one after the other, as one step.
+  bool EditRecords(RecordPlace first, std::span<const std::uint8_t> bytes, std::string step);
+  // A change of every record, the unit count and the tail at once as one step (a merge).
+  bool EditScenario(const ScenarioRecords& records, SharedBytes new_tail, std::string step);
 
   // The document's file life (document_file.cpp): the only places its load status, work file
   // and disk stamp change.

@@ -12,7 +12,10 @@ namespace scn {
 // the undo history) without a copy: the bytes past a file's unit records can be most of it.
 using SharedBytes = std::shared_ptr<const std::vector<std::uint8_t>>;
 
+// The bytes held in as much memory as they fill: a vector grown while it was read lets its
+// spare room go.
 inline SharedBytes ShareBytes(std::vector<std::uint8_t> bytes) {
+  bytes.shrink_to_fit();
   return std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
 }
 

@@ -22,21 +22,22 @@ void SetEditorColors(Form& form) {
                   c.message.foreground, c.message.background);
 }
 
-std::vector<FieldLayout> ColumnRing(std::span<const RingField> fields, int column, int first_row) {
-  std::vector<FieldLayout> layout;
-  for (int i = 0; i < static_cast<int>(fields.size()); ++i) {
-    const RingField& f = fields[static_cast<std::size_t>(i)];
-    layout.push_back({i + 1, column, first_row + i, f.picture, static_cast<int>(f.field.min),
-                      static_cast<int>(f.field.max), f.field.offset, f.field.width});
-  }
-  return layout;
-}
-
 namespace {
 std::string_view Trimmed(std::string_view text) {
   const auto first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The fields one under the other from (column, first_row) down, bound to the record's bytes.
+std::vector<FieldBinding> ColumnBindings(std::span<const RingField> fields, int column, int first_row,
+                                         std::span<std::uint8_t> record) {
+  std::vector<FieldBinding> bindings;
+  for (int i = 0; i < static_cast<int>(fields.size()); ++i) {
+    const RingField& f = fields[static_cast<std::size_t>(i)];
+    bindings.push_back(RecordBinding({i + 1, column, first_row + i, f.picture}, f.field, record));
+  }
+  return bindings;
 }
 
 // The label before the colon of the row's text, "" for a row without one.
@@ -66,16 +67,16 @@ void RunRecordForm(App& app, const EditorScreen& layout, std::span<const RingFie
                    int column, RecordPlace record, KeyHook hook, std::string subject) {
   app.screen.SaveScreen(kEditorSlot);
   DrawEditorScreen(app.screen, layout);
-  const std::vector<FieldLayout> table = ColumnRing(fields, column, 3);
-  Form form(app);
-  form.Create_Fields(static_cast<int>(table.size()));
-  SetEditorColors(form);
   const std::span<const std::uint8_t> held = RecordBytes(std::as_const(app.doc), record.block, record.index);
   std::vector<std::uint8_t> draft(held.begin(), held.end());
-  form.Add_Record_Fields(table, draft.data());
+  const std::vector<FieldBinding> bindings = ColumnBindings(fields, column, 3, draft);
+  Form form(app);
+  form.Create_Fields(static_cast<int>(bindings.size()));
+  SetEditorColors(form);
+  BindRing(form, bindings);
   if (hook) form.Set_Key_Hook(std::move(hook));
   form.Set_Store_Hook([&](int field_id) {
-    const int row = field_id >= 1 ? table[static_cast<std::size_t>(field_id - 1)].row : 0;
+    const int row = field_id >= 1 ? bindings[static_cast<std::size_t>(field_id - 1)].place.row : 0;
     app.doc.EditRecord(record, draft, EditorStepName(layout, subject, row));
   });
   form.Process_Input(1);

@@ -8,6 +8,7 @@
 #include "format/pc_colors.h"
 #include "format/record_field.h"
 #include "screen/pc/colour_sets.h"
+#include "screen/forms/field_binding.h"
 #include "screen/forms/form_engine.h"
 #include "screen/window.h"
 
@@ -34,10 +35,10 @@ struct RingField {
   RecordField field;
   std::string_view picture;
 };
-std::vector<FieldLayout> ColumnRing(std::span<const RingField> fields, int column, int first_row);
 
 // The whole life of a record editor whose fields all lie in one record: saves the screen in
 // slot 3, draws the window, runs the form of the ring from (column, 3) down, puts the screen back.
+// A number field edits a byte or a word of the record, a text field its run of characters.
 // The form edits a draft of the record; each value stored goes to the document as an edit of the
 // record (EditRecord), a step of the edit history named "<subject>: <label of its row>"; the
 // subject is the title without its "Edit" unless given.

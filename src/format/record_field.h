@@ -69,6 +69,11 @@ struct BitField {
   bool in_form = true;
   constexpr std::uint8_t Mask() const { return static_cast<std::uint8_t>(((1u << bits) - 1u) << shift); }
   constexpr unsigned Max() const { return (1u << bits) - 1u; }
+  // The field's value in `byte`, and `byte` with the field set to `value`, its other bits kept.
+  constexpr unsigned In(std::uint8_t byte) const { return (byte & Mask()) >> shift; }
+  constexpr std::uint8_t With(std::uint8_t byte, unsigned value) const {
+    return static_cast<std::uint8_t>((byte & ~Mask()) | ((value << shift) & Mask()));
+  }
 };
 
 // A record held as its exact bytes; fields are read and written at their offsets, words low
@@ -85,11 +90,8 @@ struct ByteRecord {
     if (f.width == 2) WriteWord(&bytes[f.offset], value);
     else bytes[f.offset] = static_cast<std::uint8_t>(value & 0xFF);
   }
-  unsigned Get(const BitField& b) const { return (bytes[b.byte] & b.Mask()) >> b.shift; }
-  void Set(const BitField& b, unsigned value) {
-    bytes[b.byte] = static_cast<std::uint8_t>((bytes[b.byte] & ~b.Mask()) |
-                                              ((value << b.shift) & b.Mask()));
-  }
+  unsigned Get(const BitField& b) const { return b.In(bytes[b.byte]); }
+  void Set(const BitField& b, unsigned value) { bytes[b.byte] = b.With(bytes[b.byte], value); }
   // The first byte of a field, for binding a form field straight to the record.
   std::uint8_t* Ptr(const RecordField& f) { return bytes.data() + f.offset; }
   const std::uint8_t* Ptr(const RecordField& f) const { return bytes.data() + f.offset; }

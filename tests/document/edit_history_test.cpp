@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "document/document_image.h"
+#include "support/document_edits.h"
 #include "support/sample_files.h"
 #include "format/scenario_file.h"
 #include "format/unit_position_repair.h"
@@ -18,6 +19,9 @@
 
 namespace scn {
 namespace {
+
+using test::EditDocument;
+using test::UnitsInUse;
 
 using Image = std::vector<std::uint8_t>;
 
@@ -42,7 +46,7 @@ std::unique_ptr<ScenarioDocument> RandomDocument(std::uint32_t seed) {
 // One action and what the document holds after it: the experience level of unit 12 (a field
 // store), the bars of every unit (a 400-unit tool run), and the steps there are to undo and redo.
 struct Action {
-  enum Kind { kStore, kTool, kUndo, kRedo, kLoad, kUnrecorded } kind;
+  enum Kind { kStore, kTool, kUndo, kRedo, kLoad } kind;
   unsigned value;  // the value a store or a tool run writes
   unsigned level, bars;
   std::size_t undoable, redoable;
@@ -59,14 +63,18 @@ constexpr unsigned kLoadedLevel = 7;
 void Perform(ScenarioDocument& doc, const Action& a, std::optional<std::string>& named) {
   named.reset();
   switch (a.kind) {
-    case Action::kStore:
-      doc.Unit(12).Set(unit::ExperienceLevel, a.value);
-      doc.history.Record(doc, "Unit 12: Experince level");
+    case Action::kStore: {
+      UnitRecord unit = doc.Unit(12);
+      unit.Set(unit::ExperienceLevel, a.value);
+      doc.EditRecord({BlockId::kUnits, 11}, unit.bytes, "Unit 12: Experince level");
       break;
-    case Action::kTool:
-      for (UnitRecord& u : doc.units) u.Set(unit::ExperienceBar, a.value);
-      doc.history.Record(doc, "Bars: 400 units");
+    }
+    case Action::kTool: {
+      std::vector<UnitRecord> units(doc.units.begin(), doc.units.end());
+      for (UnitRecord& u : units) u.Set(unit::ExperienceBar, a.value);
+      doc.EditRecords({BlockId::kUnits, 0}, BytesOf(units.data(), units.size()), "Bars: 400 units");
       break;
+    }
     case Action::kUndo: named = doc.history.Undo(doc); break;
     case Action::kRedo: named = doc.history.Redo(doc); break;
     case Action::kLoad: {
@@ -76,7 +84,6 @@ void Perform(ScenarioDocument& doc, const Action& a, std::optional<std::string>&
       ApplyScenario(image, doc);
       break;
     }
-    case Action::kUnrecorded: doc.Unit(12).Set(unit::ExperienceLevel, a.value); break;
   }
 }
 
@@ -104,10 +111,6 @@ TEST(EditHistory, SequencesOfStepsUndoAndRedoGiveTheBytesOfEachMoment) {
         {A::kLoad, 0, kLoadedLevel, 0, 0, 0}, {A::kUndo, 0, kLoadedLevel, 0, 0, 0},
         {A::kRedo, 0, kLoadedLevel, 0, 0, 0}, {A::kStore, 1, 1, 0, 1, 0},
         {A::kUndo, 0, kLoadedLevel, 0, 0, 1, "Unit 12: Experince level"}}},
-      {"a change not recorded is the first to be undone, and nothing before it is lost",
-       {{A::kStore, 5, 5, 0, 1, 0}, {A::kUnrecorded, 6, 6, 0, 1, 0}, {A::kUndo, 0, 5, 0, 1, 1, "Changes"},
-        {A::kUndo, 0, 0, 0, 0, 2, "Unit 12: Experince level"}, {A::kRedo, 0, 5, 0, 1, 1, "Unit 12: Experince level"},
-        {A::kUnrecorded, 2, 2, 0, 1, 1}, {A::kRedo, 0, 2, 0, 2, 0}}},
   };
   for (const Sequence& s : sequences) {
     auto doc = std::make_unique<ScenarioDocument>();
@@ -129,7 +132,7 @@ TEST(EditHistory, SequencesOfStepsUndoAndRedoGiveTheBytesOfEachMoment) {
 
 struct StepKind {
   const char* name;
-  std::function<void(ScenarioDocument&)> change;
+  std::function<void(ScenarioRecords&)> change;
 };
 
 TEST(EditHistory, EveryUndoGivesBackTheBytesFromBeforeItsStepExactly) {
@@ -137,32 +140,32 @@ TEST(EditHistory, EveryUndoGivesBackTheBytesFromBeforeItsStepExactly) {
   // Each change gives other bytes every time it runs (`round` counts the runs).
   unsigned round = 0;
   const StepKind kinds[] = {
-      {"a unit word", [&](ScenarioDocument& d) { d.Unit(400).Set(unit::ExperienceLevel, 0xBE00 + ++round); }},
-      {"a header byte", [](ScenarioDocument& d) { d.header.Set(header::DateDay, d.header.Get(header::DateDay) ^ 0xFF); }},
-      {"a player word", [&](ScenarioDocument& d) { d.Player(4).Set(player::AiBucket, 1234 + ++round); }},
-      {"a hex form F10", [](ScenarioDocument& d) {
+      {"a unit word", [&](ScenarioRecords& d) { d.Unit(400).Set(unit::ExperienceLevel, 0xBE00 + ++round); }},
+      {"a header byte", [](ScenarioRecords& d) { d.header.Set(header::DateDay, d.header.Get(header::DateDay) ^ 0xFF); }},
+      {"a player word", [&](ScenarioRecords& d) { d.Player(4).Set(player::AiBucket, 1234 + ++round); }},
+      {"a hex form F10", [](ScenarioRecords& d) {
          HexCell& c = d.map.At(45, 40);
          c.Set(hexcell::OwnershipCountry, 31 - c.Get(hexcell::OwnershipCountry));
          c.Set(hexcell::DeploymentPlayer3, 1 - c.Get(hexcell::DeploymentPlayer3));
        }},
-      {"the map file name", [](ScenarioDocument& d) {
+      {"the map file name", [](ScenarioRecords& d) {
          std::uint8_t* name = d.general_map.Ptr(generalmap::MapFileName);
          for (int i = 0; i < 20; ++i) ++name[i];
        }},
-      {"global unit editing", [&](ScenarioDocument& d) {
+      {"global unit editing", [&](ScenarioRecords& d) {
          for (UnitRecord& u : d.units) {
            u.Set(unit::CurrentStrength, 10);
            u.Set(unit::ExperienceBar, 0);
          }
          const auto r = static_cast<std::uint8_t>(++round);
-         ApplyGlobalSettings(d, {{{100, r, 3, 12}, {200, 2, r, 13}, {300, 3, 5, 14}, {400, 4, 6, 15}}});
+         ApplyGlobalSettings(UnitsInUse(d), {{{100, r, 3, 12}, {200, 2, r, 13}, {300, 3, 5, 14}, {400, 4, 6, 15}}});
        }},
-      {"fit experience", [&](ScenarioDocument& d) { FitExperience(d, generator); }},
-      {"switch unit codes", [&](ScenarioDocument& d) {
+      {"fit experience", [&](ScenarioRecords& d) { FitExperience(UnitsInUse(d), generator); }},
+      {"switch unit codes", [&](ScenarioRecords& d) {
          const auto to = static_cast<std::uint16_t>(900 + ++round);
-         SwitchCodes(d, {static_cast<std::uint16_t>(d.Unit(1).Get(unit::UnitCode)), to, 0, 12, to});
+         SwitchCodes(UnitsInUse(d), {static_cast<std::uint16_t>(d.Unit(1).Get(unit::UnitCode)), to, 0, 12, to});
        }},
-      {"the position repair", [&](ScenarioDocument& d) {
+      {"the position repair", [&](ScenarioRecords& d) {
          ++round;
          for (UnitRecord& u : d.units) {
            u.Set(unit::HexPositionX, 60 + round);
@@ -170,21 +173,19 @@ TEST(EditHistory, EveryUndoGivesBackTheBytesFromBeforeItsStepExactly) {
            RepairUnitPosition(u);
          }
        }},
-      {"the first and the last byte", [](ScenarioDocument& d) {
+      {"the first and the last byte", [](ScenarioRecords& d) {
          DocumentByte(d, 0) ^= 1;
          DocumentByte(d, kDocumentImageSize - 1) ^= 0x80;
        }},
-      {"every byte", [](ScenarioDocument& d) {
+      {"every byte", [](ScenarioRecords& d) {
          for (std::size_t i = 0; i < kDocumentImageSize; ++i) DocumentByte(d, i) ^= 0x5A;
        }},
   };
   for (const StepKind& kind : kinds) {
     auto doc = RandomDocument(3);
-    kind.change(*doc);  // a first step of the same kind, so that undo works over earlier steps
-    doc->history.Record(*doc, "first");
+    EditDocument(*doc, kind.change, "first");  // a first step of the same kind, so that undo works over earlier steps
     const Image before = ImageOf(*doc);
-    kind.change(*doc);
-    ASSERT_TRUE(doc->history.Record(*doc, kind.name)) << kind.name;
+    ASSERT_TRUE(EditDocument(*doc, kind.change, kind.name)) << kind.name;
     const Image after = ImageOf(*doc);
     ASSERT_NE(before, after) << kind.name;
 
@@ -209,8 +210,7 @@ TEST(EditHistory, AnEditOfARecordIsOneStepThatUndoAndRedoGiveBack) {
   for (const RecordPlace& which : records) {
     const std::string name = std::to_string(static_cast<int>(which.block)) + "/" + std::to_string(which.index);
     auto doc = RandomDocument(5);
-    DocumentByte(*doc, 0) ^= 1;  // an earlier step elsewhere
-    doc->history.Record(*doc, "earlier");
+    EditDocument(*doc, [](ScenarioRecords& d) { DocumentByte(d, 0) ^= 1; }, "earlier");  // a step elsewhere
     const Image before = ImageOf(*doc);
     const auto held = RecordBytes(std::as_const(*doc), which.block, which.index);
     std::vector<std::uint8_t> edited(held.begin(), held.end());
@@ -221,8 +221,7 @@ TEST(EditHistory, AnEditOfARecordIsOneStepThatUndoAndRedoGiveBack) {
     const Image after = ImageOf(*doc);
     const auto now = RecordBytes(std::as_const(*doc), which.block, which.index);
     EXPECT_TRUE(std::equal(now.begin(), now.end(), edited.begin(), edited.end())) << name;
-    DocumentByte(*doc, kDocumentImageSize - 1) ^= 0x80;  // a later step elsewhere
-    doc->history.Record(*doc, "later");
+    EditDocument(*doc, [](ScenarioRecords& d) { DocumentByte(d, kDocumentImageSize - 1) ^= 0x80; }, "later");
 
     EXPECT_EQ(doc->history.Undo(*doc), "later");
     EXPECT_EQ(ImageOf(*doc), after) << name << ": the later step undone";
@@ -232,6 +231,48 @@ TEST(EditHistory, AnEditOfARecordIsOneStepThatUndoAndRedoGiveBack) {
     EXPECT_EQ(ImageOf(*doc), after) << name << ": the edit redone";
     EXPECT_EQ(doc->history.UndoableSteps(), 2u) << name;
   }
+}
+
+// Records of one block, whole, are what an edit of records takes; anything else is a fault of
+// the program and changes nothing.
+TEST(EditHistory, AnEditOfRecordsIsWholeRecordsOfOneBlock) {
+  struct Case {
+    const char* what;
+    RecordPlace first;
+    std::size_t bytes;
+    bool taken;
+  };
+  const std::size_t unit = UnitRecord::kSize;
+  const Case cases[] = {
+      {"every player", {BlockId::kPlayers, 0}, 4 * PlayerRecord::kSize, true},
+      {"the last two units", {BlockId::kUnits, kMaxUnits - 2}, 2 * unit, true},
+      {"past the last unit", {BlockId::kUnits, kMaxUnits - 1}, 2 * unit, false},
+      {"part of a record", {BlockId::kUnits, 0}, unit + unit / 2, false},
+      {"nothing", {BlockId::kUnits, 0}, 0, false},
+  };
+  for (const Case& c : cases) {
+    auto doc = RandomDocument(7);
+    const Image before = ImageOf(*doc);
+    const std::vector<std::uint8_t> bytes(c.bytes, 0xA5);
+    if (c.taken) {
+      EXPECT_TRUE(doc->EditRecords(c.first, bytes, c.what)) << c.what;
+      EXPECT_EQ(doc->history.Undo(*doc), c.what);
+    } else {
+      EXPECT_THROW(doc->EditRecords(c.first, bytes, c.what), std::invalid_argument) << c.what;
+      EXPECT_EQ(doc->history.UndoableSteps(), 0u) << c.what;
+    }
+    EXPECT_EQ(ImageOf(*doc), before) << c.what;
+  }
+}
+
+// After a load the document's bytes are held once: the history keeps only its steps.
+TEST(EditHistory, HoldsNoCopyOfTheDocumentsBytes) {
+  auto doc = RandomDocument(4);
+  EXPECT_LT(doc->history.MemoryBytes(), kDocumentImageSize / 10);
+  UnitRecord unit = doc->Unit(5);
+  unit.Set(unit::ExperienceLevel, unit.Get(unit::ExperienceLevel) ^ 1);
+  ASSERT_TRUE(doc->EditRecord({BlockId::kUnits, 4}, unit.bytes, "Unit 5: Experince level"));
+  EXPECT_LT(doc->history.MemoryBytes(), kDocumentImageSize / 10);
 }
 
 // A merge of another program's change can add unit records, change the count and the bytes past
@@ -253,12 +294,13 @@ TEST(EditHistory, AStepBringsBackTheUnitCountAndTheTailWithTheRecords) {
   for (const Case& c : cases) {
     auto doc = RandomDocument(8);
     doc->tail = ShareBytes(kLoadedTail);
-    doc->history.Restart(*doc);
+    doc->history.Restart();
     const Image image_before = ImageOf(*doc);
-    if (c.records_change) doc->Unit(300).Set(unit::ExperienceLevel, 1 + doc->Unit(300).Get(unit::ExperienceLevel) % 9);
-    doc->unit_count = static_cast<std::int16_t>(c.units_after);
-    doc->tail = ShareBytes(c.tail_after);
-    ASSERT_TRUE(doc->history.Record(*doc, "Merge")) << c.name;
+    const auto merge = [&](ScenarioRecords& d) {
+      if (c.records_change) d.Unit(300).Set(unit::ExperienceLevel, 1 + d.Unit(300).Get(unit::ExperienceLevel) % 9);
+      d.unit_count = static_cast<std::int16_t>(c.units_after);
+    };
+    ASSERT_TRUE(EditDocument(*doc, merge, "Merge", ShareBytes(c.tail_after))) << c.name;
     const Image image_after = ImageOf(*doc);
 
     EXPECT_EQ(doc->history.Undo(*doc), "Merge") << c.name;
@@ -270,8 +312,9 @@ TEST(EditHistory, AStepBringsBackTheUnitCountAndTheTailWithTheRecords) {
     EXPECT_EQ(doc->unit_count, c.units_after) << c.name;
     EXPECT_EQ(*doc->tail, c.tail_after) << c.name;
     // A later field store is a step of its own, which leaves the count and the tail alone.
-    doc->Unit(1).Set(unit::ExperienceBar, 1 + doc->Unit(1).Get(unit::ExperienceBar) % 5);
-    doc->history.Record(*doc, "Unit 1: Experience bar");
+    UnitRecord unit = doc->Unit(1);
+    unit.Set(unit::ExperienceBar, 1 + unit.Get(unit::ExperienceBar) % 5);
+    doc->EditRecord({BlockId::kUnits, 0}, unit.bytes, "Unit 1: Experience bar");
     doc->history.Undo(*doc);
     EXPECT_EQ(doc->unit_count, c.units_after) << c.name;
     EXPECT_EQ(*doc->tail, c.tail_after) << c.name;
@@ -290,8 +333,8 @@ TEST(EditHistory, KeepsTheNewestThousandStepsWithinItsBytes) {
   std::mt19937 generator(2);
   std::vector<Image> images{ImageOf(*doc)};
   for (int i = 0; i < 1200; ++i) {
-    FitExperience(*doc, generator);
-    doc->history.Record(*doc, "Fit experience to bars: 400 units");
+    EditDocument(*doc, [&](ScenarioRecords& d) { FitExperience(UnitsInUse(d), generator); },
+                 "Fit experience to bars: 400 units");
     images.push_back(ImageOf(*doc));
   }
   EXPECT_EQ(doc->history.UndoableSteps(), kPromisedSteps);
@@ -304,8 +347,9 @@ TEST(EditHistory, KeepsTheNewestThousandStepsWithinItsBytes) {
 TEST(EditHistory, StepsOfEveryByteAreBoundByBytesNotCount) {
   auto doc = RandomDocument(6);
   for (int i = 0; i < 300; ++i) {
-    for (std::size_t b = 0; b < kDocumentImageSize; ++b) DocumentByte(*doc, b) += 1;
-    doc->history.Record(*doc, "every byte");
+    EditDocument(*doc, [](ScenarioRecords& d) {
+      for (std::size_t b = 0; b < kDocumentImageSize; ++b) DocumentByte(d, b) += 1;
+    }, "every byte");
   }
   const std::size_t kept = doc->history.UndoableSteps();
   EXPECT_LT(kept, 300u);
@@ -318,8 +362,8 @@ TEST(EditHistory, StepsOfEveryByteAreBoundByBytesNotCount) {
 TEST(EditHistory, TailsCountTowardsTheBytes) {
   auto doc = RandomDocument(10);
   for (int i = 0; i < 30; ++i) {
-    doc->tail = ShareBytes(std::vector<std::uint8_t>(1u << 20, static_cast<std::uint8_t>(i)));
-    doc->history.Record(*doc, "tail");
+    EditDocument(*doc, [](ScenarioRecords&) {}, "tail",
+                 ShareBytes(std::vector<std::uint8_t>(1u << 20, static_cast<std::uint8_t>(i))));
   }
   EXPECT_LT(doc->history.UndoableSteps(), 10u);
   EXPECT_GT(doc->history.UndoableSteps(), 2u);

@@ -13,6 +13,7 @@
 #include <functional>
 #include <thread>
 
+#include "support/document_edits.h"
 #include "support/box_text.h"
 #include "support/screen_text.h"
 #include "support/loaded_document.h"
@@ -440,8 +441,8 @@ TEST(TwoWriters, MMergesTheirChangesWithMineAsOneStepThatF9Saves) {
     EditedScenario editor(keys);
     test::WriteFile(editor.path, loaded);
     test::LoadDocument(editor.app.doc, editor.path);
-    editor.app.doc.Unit(1).Set(unit::TotalStrength, 5);
-    editor.app.doc.history.Record(editor.app.doc, "Unit 1: Strength");
+    test::EditDocument(editor.app.doc, [](ScenarioRecords& d) { d.Unit(1).Set(unit::TotalStrength, 5); },
+                       "Unit 1: Strength");
     const Bytes ours = SavedFileContent(editor.app.doc);
     test::WriteFile(editor.path, c.theirs);
 

@@ -8,6 +8,7 @@
 #include "editors/units/unit_fixture.h"
 #include "editors/hex_map/hex_map_editor.h"
 #include "main_menu/command_loop.h"
+#include "support/document_edits.h"
 #include "support/form_probe.h"
 #include "support/screen_text.h"
 #include "editors/undo_keys.h"
@@ -38,7 +39,7 @@ TEST(UndoJourney, AUnitFieldUndoneAndRedoneAtTheUnitEditor) {
   UnitJourney j(3, {key::F1, key::Down, key::Down, key::Down, key::Backspace, key::Backspace,
                     key::Backspace, '7', '7', '7', key::Down, key::Esc, Z, Y, key::Down, key::Esc});
   j.app.doc.Unit(1).Set(unit::ExperienceLevel, 250);
-  j.app.doc.history.Restart(j.app.doc);
+  j.app.doc.history.Restart();
   EditUnitData(j.app);
 
   const std::size_t after_undo = 13, after_redo = 14, after_down = 15;
@@ -74,7 +75,7 @@ TEST(UndoJourney, ABulkToolRunUndoneLeavesEveryUnitAsBefore) {
       u.Set(unit::UnitAppearance, 5);
       u.Set(unit::UnitMountCode, 7);
     }
-    j.app.doc.history.Restart(j.app.doc);
+    j.app.doc.history.Restart();
     j.app.random_seed = [] { return 4u; };
     const auto before = j.app.doc.units;
     for (KeyCode k : c.keys) j.console.Add({k});
@@ -93,7 +94,7 @@ TEST(UndoJourney, ABulkToolRunUndoneLeavesEveryUnitAsBefore) {
 TEST(UndoJourney, ThePositionRepairOnEntryIsAStepOfItsOwn) {
   UnitJourney j(2, {Z, key::Esc});
   j.Place(2, 60, 45, 2);
-  j.app.doc.history.Restart(j.app.doc);
+  j.app.doc.history.Restart();
   EditUnitData(j.app);
   EXPECT_EQ(NoteAtKey(j.console, 1), "Undone: Unit positions: 1 unit");
   EXPECT_EQ(j.app.doc.Unit(2).Get(unit::HexPositionX), 60u);
@@ -111,7 +112,7 @@ class HexUndoJourney : public test::HexMapJourney {};
 TEST_F(HexUndoJourney, AHexFormF10UndoneGivesBackTheMarksAsBefore) {
   WriteMap(std::vector<std::uint8_t>(45 * 40, 0));
   SetCell(3, 3, {8, 0, 0, 0, 0, 0});  // an owned hex, marked from the start
-  app_.doc.history.Restart(app_.doc);
+  app_.doc.history.Restart();
   // On hex (2,1): country 5, F10; back to (1,1); undo, redo, undo.
   Keys({key::Right, key::F1, '5', key::F10, key::Left, Z, Y, Z, key::Esc});
   EditHexMap(app_);
@@ -169,10 +170,10 @@ TEST(UndoJourney, WithNothingToUndoTheKeysDoNothingAtAll) {
       app.doc.load_status = loaded ? 0 : 1;
       app.doc.unit_count = 1;
       app.doc.MarkSaved();
-      app.doc.history.Restart(app.doc);  // as a load leaves it
+      app.doc.history.Restart();  // as a load leaves it
       if (!loaded) {  // steps there are, but no scenario
-        app.doc.header.Set(header::Selection, 3);
-        app.doc.history.Record(app.doc, "Scenario data: Selection");
+        test::EditDocument(app.doc, [](ScenarioRecords& d) { d.header.Set(header::Selection, 3); },
+                           "Scenario data: Selection");
       }
       p.run(app);
       for (std::size_t i = 1; i < 4 && i < console.KeysUsed(); ++i)

@@ -3,39 +3,35 @@
 #include <functional>
 #include <span>
 #include <string_view>
-#include <variant>
 
 #include "editors/app.h"
 #include "format/records.h"
+#include "screen/forms/field_binding.h"
 #include "editors/units/bulk_window.h"
 #include "editors/units/unit_steps.h"
 
 namespace scn {
 
-// One entry field of a tool's form: place, neighbours, picture, and the unit field whose range
-// it takes. Its value lives in a working copy of the tool, never in a record.
-// A field of the form's ring.
+// One entry field of a tool's form: its place and the unit field whose range it takes. Its value
+// lives in a working copy of the tool, never in a record.
 struct EntryField {
-  int id, column, row;
-  std::string_view picture;
+  FieldPlace place;
   RecordField range_of;
 };
-using EntryVariable = std::variant<std::uint8_t*, std::uint16_t*>;
 
 // Runs the form of the fields, each bound to entry(id), from field 1; true when F10 ended it.
-bool RunEntryForm(App& app, std::span<const EntryField> fields,
-                  const std::function<EntryVariable(int id)>& entry);
+bool RunEntryForm(App& app, std::span<const EntryField> fields, const std::function<FieldValue(int id)>& entry);
 
 // A tool whose window holds a form of entries: the entries start at 0 on every opening, F10
 // hands them to apply, and any other end of the form changes nothing.
 template <typename Entries>
 void RunFormTool(App& app, const ToolWindow& window, std::span<const EntryField> fields,
-                 EntryVariable (*entry_of)(Entries& entries, int id),
-                 void (*apply)(ScenarioDocument& doc, const Entries& entries)) {
+                 FieldValue (*entry_of)(Entries& entries, int id),
+                 void (*apply)(std::span<UnitRecord> units, const Entries& entries)) {
   OpenToolWindow(app, window);
   Entries entries{};
   if (RunEntryForm(app, fields, [&](int id) { return entry_of(entries, id); }))
-    RecordUnitsStep(app, window.step, [&] { apply(app.doc, entries); });
+    EditUnitsInOneStep(app, window.step, [&](std::span<UnitRecord> units) { apply(units, entries); });
   CloseToolWindow(app);
 }
 

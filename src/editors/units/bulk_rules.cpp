@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "format/unit_position_repair.h"
+
 namespace scn {
 
 namespace {
@@ -19,31 +21,32 @@ void ApplyToUnit(UnitRecord& u, const GlobalUnitSettings& s) {
 }
 }  // namespace
 
-void ApplyGlobalSettings(ScenarioDocument& doc, const GlobalSettingsByPlayer& settings) {
-  for (int n = 1; n <= doc.UnitsInUse(); ++n) {
-    UnitRecord& u = doc.Unit(n);
+void ApplyGlobalSettings(std::span<UnitRecord> units, const GlobalSettingsByPlayer& settings) {
+  for (UnitRecord& u : units) {
     const unsigned player = u.Get(unit::Player);
     if (player < settings.size()) ApplyToUnit(u, settings[player]);
   }
 }
 
-void FitExperience(ScenarioDocument& doc, std::mt19937& generator) {
+void FitExperience(std::span<UnitRecord> units, std::mt19937& generator) {
   std::uniform_int_distribution<unsigned> within_hundred(0, 99);
-  for (int n = 1; n <= doc.UnitsInUse(); ++n) {
-    UnitRecord& u = doc.Unit(n);
+  for (UnitRecord& u : units) {
     u.Set(unit::ExperienceLevel, u.Get(unit::ExperienceBar) * 100 + within_hundred(generator));
   }
 }
 
-void SwitchCodes(ScenarioDocument& doc, const SwitchUnitRequest& request) {
-  for (int n = 1; n <= doc.UnitsInUse(); ++n) {
-    UnitRecord& u = doc.Unit(n);
+void SwitchCodes(std::span<UnitRecord> units, const SwitchUnitRequest& request) {
+  for (UnitRecord& u : units) {
     if (u.Get(unit::UnitCode) != request.from_code) continue;
     u.Set(unit::UnitCode, request.to_code);
     u.Set(unit::UnitAppearance, request.appearance);
     u.Set(unit::UnitMountCode, request.mount_code);
     if (request.name_entry > 0) u.Set(unit::NameEntry, request.name_entry);
   }
+}
+
+void RepairUnitPositions(std::span<UnitRecord> units) {
+  for (UnitRecord& u : units) RepairUnitPosition(u);
 }
 
 }  // namespace scn

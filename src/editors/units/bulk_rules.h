@@ -2,8 +2,10 @@
 #include <array>
 #include <cstdint>
 #include <random>
+#include <span>
 
-#include "document/scenario_document.h"
+#include "format/records.h"
+#include "format/scenario_counts.h"
 
 namespace scn {
 
@@ -26,14 +28,19 @@ struct SwitchUnitRequest {
 };
 
 
+// The rules of the bulk tools, over the units in use (a draft of them: see EditUnitsInOneStep).
+//
 // Gives each unit of players 1 to 4 its column's settings, but only for the stats still at their
 // defaults (experience 0, bars 0, entrenchment 0, current strength 10).
-void ApplyGlobalSettings(ScenarioDocument& doc, const GlobalSettingsByPlayer& settings);
+void ApplyGlobalSettings(std::span<UnitRecord> units, const GlobalSettingsByPlayer& settings);
 
 // Sets every unit's experience level to its bars x 100 plus one draw of 0..99.
-void FitExperience(ScenarioDocument& doc, std::mt19937& generator);
+void FitExperience(std::span<UnitRecord> units, std::mt19937& generator);
 
 // Turns every unit of the request's code into one of the new code.
-void SwitchCodes(ScenarioDocument& doc, const SwitchUnitRequest& request);
+void SwitchCodes(std::span<UnitRecord> units, const SwitchUnitRequest& request);
+
+// Repairs each unit's position (see RepairUnitPosition).
+void RepairUnitPositions(std::span<UnitRecord> units);
 
 }  // namespace scn

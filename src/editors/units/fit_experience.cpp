@@ -38,7 +38,7 @@ void FitExperienceToBars(App& app) {
   OpenToolWindow(app, kWindow);
   if (WaitForDoItOrReturn(app) == key::F10) {
     std::mt19937 generator(FreshSeed(app));
-    RecordUnitsStep(app, kWindow.step, [&] { FitExperience(app.doc, generator); });
+    EditUnitsInOneStep(app, kWindow.step, [&](std::span<UnitRecord> units) { FitExperience(units, generator); });
   }
   CloseToolWindow(app);
 }

@@ -25,32 +25,32 @@ constexpr ToolWindow kWindow{15, 10, 65, 25, " Global Unit editing ", kTexts,
 // clang-format off
 constexpr EntryField kFields[] = {
     // id, column, row, picture, range of
-    { 1, 36, 14, "#####", unit::ExperienceLevel},
-    { 2, 36, 15, "###",   unit::ExperienceBar},
-    { 3, 36, 16, "###",   unit::Entrenchment},
-    { 4, 36, 17, "##",    unit::CurrentStrength},
-    { 5, 42, 14, "#####", unit::ExperienceLevel},
-    { 6, 42, 15, "###",   unit::ExperienceBar},
-    { 7, 42, 16, "###",   unit::Entrenchment},
-    { 8, 42, 17, "##",    unit::CurrentStrength},
-    { 9, 48, 14, "#####", unit::ExperienceLevel},
-    {10, 48, 15, "###",   unit::ExperienceBar},
-    {11, 48, 16, "###",   unit::Entrenchment},
-    {12, 48, 17, "##",    unit::CurrentStrength},
-    {13, 54, 14, "#####", unit::ExperienceLevel},
-    {14, 54, 15, "###",   unit::ExperienceBar},
-    {15, 54, 16, "###",   unit::Entrenchment},
-    {16, 54, 17, "##",    unit::CurrentStrength},
+    {{1, 36, 14, "#####"}, unit::ExperienceLevel},
+    {{2, 36, 15, "###"}, unit::ExperienceBar},
+    {{3, 36, 16, "###"}, unit::Entrenchment},
+    {{4, 36, 17, "##"}, unit::CurrentStrength},
+    {{5, 42, 14, "#####"}, unit::ExperienceLevel},
+    {{6, 42, 15, "###"}, unit::ExperienceBar},
+    {{7, 42, 16, "###"}, unit::Entrenchment},
+    {{8, 42, 17, "##"}, unit::CurrentStrength},
+    {{9, 48, 14, "#####"}, unit::ExperienceLevel},
+    {{10, 48, 15, "###"}, unit::ExperienceBar},
+    {{11, 48, 16, "###"}, unit::Entrenchment},
+    {{12, 48, 17, "##"}, unit::CurrentStrength},
+    {{13, 54, 14, "#####"}, unit::ExperienceLevel},
+    {{14, 54, 15, "###"}, unit::ExperienceBar},
+    {{15, 54, 16, "###"}, unit::Entrenchment},
+    {{16, 54, 17, "##"}, unit::CurrentStrength},
 };
 // clang-format on
 
-EntryVariable EntryOf(GlobalSettingsByPlayer& settings, int id) {
+FieldValue EntryOf(GlobalSettingsByPlayer& settings, int id) {
   GlobalUnitSettings& column = settings[static_cast<std::size_t>((id - 1) / 4)];
   switch ((id - 1) % 4) {
-    case 0: return &column.experience_level;
-    case 1: return &column.experience_bar;
-    case 2: return &column.entrenchment;
-    default: return &column.strength;
+    case 0: return FieldValue::Word(column.experience_level);
+    case 1: return FieldValue::Byte(column.experience_bar);
+    case 2: return FieldValue::Byte(column.entrenchment);
+    default: return FieldValue::Byte(column.strength);
   }
 }
 }  // namespace

@@ -21,17 +21,17 @@ constexpr ToolWindow kWindow{12, 10, 68, 25, " Switch unit ", kTexts,
                                "Switch unit codes"};
 
 constexpr EntryField kFields[] = {
-    {1, 43, 16, "#####", unit::UnitCode},
-    {2, 59, 16, "#####", unit::UnitCode},
-    {3, 43, 18, "#####", unit::UnitAppearance},
-    {4, 43, 19, "#####", unit::UnitMountCode},
-    {5, 43, 20, "#####", unit::NameEntry},
+    {{1, 43, 16, "#####"}, unit::UnitCode},
+    {{2, 59, 16, "#####"}, unit::UnitCode},
+    {{3, 43, 18, "#####"}, unit::UnitAppearance},
+    {{4, 43, 19, "#####"}, unit::UnitMountCode},
+    {{5, 43, 20, "#####"}, unit::NameEntry},
 };
 
-EntryVariable EntryOf(SwitchUnitRequest& request, int id) {
+FieldValue EntryOf(SwitchUnitRequest& request, int id) {
   std::uint16_t* const entries[] = {&request.from_code, &request.to_code, &request.appearance,
                                     &request.mount_code, &request.name_entry};
-  return entries[id - 1];
+  return FieldValue::Word(*entries[id - 1]);
 }
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "format/pc_colors.h"
 #include "screen/pc/colour_sets.h"
 #include "screen/window.h"
+#include "editors/units/bulk_rules.h"
 #include "editors/units/bulk_tools.h"
 #include "editors/units/unit_form.h"
 #include "editors/units/unit_info_panel.h"
@@ -96,7 +97,8 @@ void EditUnitData(App& app) {
   RunOnMapScreen(app, [&app] {
     DrawEditorScreen(app);
     const MapAreaCells unmarked(app.screen);
-    RecordUnitsStep(app, "Unit positions", [&app] { ClampUnitPositions(app.doc, app.screen); });
+    EditUnitsInOneStep(app, "Unit positions", RepairUnitPositions);
+    MarkUnitHexes(app.doc, app.screen);
     BrowseUnits(app, unmarked);
   });
 }

@@ -3,9 +3,12 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "editors/editor_screen.h"
 #include "format/records.h"
+#include "screen/forms/field_binding.h"
 #include "screen/forms/form_engine.h"
 #include "editors/units/unit_help_pages.h"
 #include "editors/units/unit_info_panel.h"
@@ -16,15 +19,18 @@ namespace {
 constexpr int kFieldCount = 47;
 constexpr int kColumn = 70;
 
-// A field of the form's ring, in the value column.
-constexpr FieldLayout UnitField(int id, int row, std::string_view picture, const RecordField& field) {
-  return {id, kColumn, row, picture, static_cast<int>(field.min), static_cast<int>(field.max), field.offset,
-          field.width};
+// A field of the form's ring, in the value column, over a field of the unit's record.
+struct UnitFormField {
+  FieldPlace place;
+  RecordField field;
+};
+constexpr UnitFormField UnitField(int id, int row, std::string_view picture, const RecordField& field) {
+  return {{id, kColumn, row, picture}, field};
 }
 
 // Ids run by colour group: "Change freely." (rows 33 to 49), "Not recomend to change." (rows 3
 // to 17), "Unknown." (rows 18 to 32). Row 2, the hex position, has no field.
-constexpr FieldLayout kFields[] = {
+constexpr UnitFormField kFields[] = {
     UnitField(1, 33, "###", unit::NameSelector),
     UnitField(2, 34, "#####", unit::NameEntry),
     UnitField(3, 35, "##", unit::LeaderIndex),
@@ -117,7 +123,7 @@ std::optional<std::string_view> HelpTitleOfField(int field_id) {
 std::string UnitStepName(int unit_number, int field_id) {
   const std::string unit = "Unit " + std::to_string(unit_number) + ": ";
   if (field_id < 1 || field_id > kFieldCount) return unit + "all fields";
-  return unit + std::string(UnitPanelLabel(kFields[field_id - 1].row));
+  return unit + std::string(UnitPanelLabel(kFields[field_id - 1].place.row));
 }
 }  // namespace
 
@@ -130,13 +136,17 @@ void UnitFieldHelpHook(UiContext& ui, KeyCode& key, int field_id) {
 void EditUnitRecord(App& app, int unit_number) {
   if (unit_number < 1 || unit_number > kMaxUnits)
     throw std::out_of_range("unit form opened on unit " + std::to_string(unit_number));
+  const RecordPlace place{BlockId::kUnits, static_cast<std::size_t>(unit_number - 1)};
+  UnitRecord draft = std::as_const(app.doc).Unit(unit_number);
+  std::vector<FieldBinding> bindings;
+  for (const UnitFormField& f : kFields) bindings.push_back(RecordBinding(f.place, f.field, draft.bytes));
   Form form(app);
   form.Create_Fields(kFieldCount);
   SetEditorColors(form);
-  form.Add_Record_Fields(kFields, app.doc.Unit(unit_number).bytes.data());
+  BindRing(form, bindings);
   form.Set_Key_Hook([&app](KeyCode& key, int& field_id, int&) { UnitFieldHelpHook(app, key, field_id); });
-  form.Set_Store_Hook([&app, unit_number](int field_id) {
-    app.doc.history.Record(app.doc, UnitStepName(unit_number, field_id));
+  form.Set_Store_Hook([&](int field_id) {
+    app.doc.EditRecord(place, draft.bytes, UnitStepName(unit_number, field_id));
   });
   form.Process_Input(1);
   form.Dispose_fields();

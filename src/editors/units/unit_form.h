@@ -3,9 +3,10 @@
 
 namespace scn {
 
-// The form over the unit editor's panel: 47 fields at column 70 bound straight to the bytes of
-// unit `unit_number` (1 to 400), one ring of neighbours; F2 shows the help page of the field
-// under the cursor.
+// The form over the unit editor's panel: 47 fields at column 70 over the bytes of
+// unit `unit_number` (1 to 400), one ring of neighbours; each value stored is an edit of the
+// unit's record through the document, one step. F2 shows the help page of the field under the
+// cursor.
 void EditUnitRecord(App& app, int unit_number);
 
 // The form's key hook: F2 opens the field's help page (if it has one) and is always consumed;

@@ -21,11 +21,6 @@ std::optional<MapCell> UnitMapCell(const UnitRecord& unit) {
   return MapCell{static_cast<int>(x) + kMapCellOffset, static_cast<int>(y) + kMapCellOffset};
 }
 
-void ClampUnitPositions(ScenarioDocument& doc, TextScreen& screen) {
-  for (int n = 1; n <= doc.UnitsInUse(); ++n) RepairUnitPosition(doc.Unit(n));
-  MarkUnitHexes(doc, screen);
-}
-
 void MarkUnitHexes(const ScenarioDocument& doc, TextScreen& screen) {
   for (int n = 1; n <= doc.UnitsInUse(); ++n)
     if (const auto cell = UnitMapCell(doc.Unit(n))) MarkUnitCell(screen, *cell);

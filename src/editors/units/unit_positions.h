@@ -19,9 +19,6 @@ std::optional<MapCell> UnitMapCell(const UnitRecord& unit);
 // Writes the character now at the cell back in the white-on-black look of a unit's hex.
 void MarkUnitCell(TextScreen& screen, MapCell cell);
 
-// Repairs units 1 to UnitCount and marks each unit's hex: its character white on black.
-void ClampUnitPositions(ScenarioDocument& doc, TextScreen& screen);
-
 // Marks the hex of each of units 1 to UnitCount where it now stands, repairing nothing.
 void MarkUnitHexes(const ScenarioDocument& doc, TextScreen& screen);
 

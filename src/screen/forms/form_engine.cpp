@@ -14,7 +14,6 @@
 namespace scn {
 
 namespace {
-using form::FieldKind;
 using form::FormField;
 
 struct Colors {
@@ -48,10 +47,10 @@ int NeighbourOf(const FormField& field, Direction direction) {
 }
 
 // A max of 0 or below min means the top of the variable's range; a min above max means 0.
-std::pair<int, int> NormaliseRange(int min, int max, int top) {
-  if (max <= 0 || max < min || max > top) max = top;
-  if (min > max || min < 0) min = 0;
-  return {min, max};
+std::pair<int, int> NormaliseRange(unsigned min, unsigned max, unsigned top) {
+  if (max == 0 || max < min || max > top) max = top;
+  if (min > max) min = 0;
+  return {static_cast<int>(min), static_cast<int>(max)};
 }
 }  // namespace
 
@@ -92,7 +91,7 @@ struct Form::State {
   }
 
   void CheckReady(const FormField& f) {
-    if (!f.placed || f.kind == FieldKind::Unbound)
+    if (!f.placed || !f.value)
       SetupError("Error 6 : Field " + std::to_string(f.id) + " has no position or no binding");
     CheckOnScreen(f);
   }
@@ -303,29 +302,11 @@ void Form::Add_Ring_Field(int id, int column, int row) {
   Add_Field(id, before, after, before, after, column, row);
 }
 
-void Form::Bind_Byte(int id, std::uint8_t& variable, std::string_view picture, int min, int max) {
-  FormField& f = state_->FieldFor(id, "Bind_Byte");
-  f.kind = FieldKind::Byte;
-  f.byte = &variable;
+void Form::Bind(int id, FieldValue value, std::string_view picture, unsigned min, unsigned max) {
+  FormField& f = state_->FieldFor(id, "Bind");
+  f.value = value;
   f.picture = std::string(picture);
-  std::tie(f.min, f.max) = NormaliseRange(min, max, 255);
-  state_->Bound(f);
-}
-
-void Form::Bind_Word(int id, WordRef variable, std::string_view picture, int min, int max) {
-  FormField& f = state_->FieldFor(id, "Bind_Word");
-  f.kind = FieldKind::Word;
-  f.word = variable;
-  f.picture = std::string(picture);
-  std::tie(f.min, f.max) = NormaliseRange(min, max, 65535);
-  state_->Bound(f);
-}
-
-void Form::Bind_String(int id, std::string& variable, std::string_view picture) {
-  FormField& f = state_->FieldFor(id, "Bind_String");
-  f.kind = FieldKind::String;
-  f.string = &variable;
-  f.picture = std::string(picture);
+  std::tie(f.min, f.max) = NormaliseRange(min, max, value.Top());
   state_->Bound(f);
 }
 
@@ -350,19 +331,5 @@ void Form::Dispose_fields() {
 }
 
 KeyCode Form::LastFormKey() const { return state_->last_key; }
-
-void Form::Add_Record_Fields(std::span<const FieldLayout> table, std::uint8_t* record) {
-  for (const FieldLayout& row : table) {
-    Add_Ring_Field(row.id, row.column, row.row);
-    if (row.width == 1) {
-      Bind_Byte(row.id, record[row.offset], row.picture, row.min, row.max);
-    } else if (row.width == 2) {
-      Bind_Word(row.id, WordRef::LittleEndian(record + row.offset), row.picture, row.min, row.max);
-    } else {
-      state_->SetupError("Error 7 : Field " + std::to_string(row.id) +
-                         " is bound to a record field of width " + std::to_string(row.width));
-    }
-  }
-}
 
 }  // namespace scn

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "format/little_endian.h"
 #include "screen/console.h"
+#include "screen/forms/field_value.h"
 #include "screen/key_codes.h"
 
 namespace scn {
@@ -29,29 +29,6 @@ using KeyHook = std::function<void(KeyCode& key, int& field_id, int& refresh)>;
 // on Alt-D with that field's id, and once with id 0 after Alt-E has stored every field.
 using StoreHook = std::function<void(int field_id)>;
 
-// A 16-bit number a form field is bound to: a little-endian word inside a record's bytes, or a
-// plain variable used as a working copy.
-class WordRef {
- public:
-  static WordRef LittleEndian(std::uint8_t* bytes) { return WordRef(bytes, nullptr); }
-  static WordRef Host(std::uint16_t& variable) { return WordRef(nullptr, &variable); }
-  std::uint16_t Get() const {
-    return bytes_ ? ReadWord(bytes_) : *host_;
-  }
-  void Set(std::uint16_t value) const {
-    if (bytes_) {
-      WriteWord(bytes_, value);
-    } else {
-      *host_ = value;
-    }
-  }
-
- private:
-  WordRef(std::uint8_t* bytes, std::uint16_t* host) : bytes_(bytes), host_(host) {}
-  std::uint8_t* bytes_;
-  std::uint16_t* host_;
-};
-
 // A form that cannot be set up (more than 60 fields, a field off the screen, a call before
 // Create_Fields, a field without position or binding) is a fault of the program. The engine shows
 // the error line at column 1, row 12, waits for a key and throws this; main ends the program with
@@ -61,19 +38,9 @@ struct FormSetupError : std::logic_error {
   static constexpr int kExitCode = 10;
 };
 
-// One row of an editor's field table: where the field sits, its neighbours, its picture and
-// range, and the record field it is bound to (offset and width 1 = byte, 2 = little-endian word).
-// A field of a record as a ring form places it: see Add_Ring_Field.
-struct FieldLayout {
-  int id, column, row;
-  std::string_view picture;
-  int min, max;
-  std::uint16_t offset;
-  std::uint8_t width;
-};
-
-// The data-entry form engine. One form at a time: Create_Fields, Set_Colors, Add_Field and one
-// Bind_* per field, optionally Set_Key_Hook, then Process_Input, then Dispose_fields.
+// The data-entry form engine. One form at a time: Create_Fields, Set_Colors, Add_Field and Bind
+// for each field (the editors do both through BindRing), optionally Set_Key_Hook, then
+// Process_Input, then Dispose_fields.
 class Form {
  public:
   static constexpr int kMaxInputFields = 60;
@@ -90,17 +57,14 @@ class Form {
   // A field of the ring every form of the program is: Up and Left lead to the field before,
   // Down and Right to the one after, and the last and the first are each other's neighbours.
   void Add_Ring_Field(int id, int column, int row);
-  void Bind_Byte(int id, std::uint8_t& variable, std::string_view picture, int min, int max);
-  void Bind_Word(int id, WordRef variable, std::string_view picture, int min, int max);
-  void Bind_String(int id, std::string& variable, std::string_view picture);
+  // Binds field `id` to where its value lives. A number takes min to max; a max of 0 or below
+  // min means all the value holds, a min above max means 0. A text takes any characters.
+  void Bind(int id, FieldValue value, std::string_view picture, unsigned min = 0, unsigned max = 0);
   void Set_Key_Hook(KeyHook hook);
   void Set_Store_Hook(StoreHook hook);
   void Process_Input(int start_id);
   void Dispose_fields();
   KeyCode LastFormKey() const;
-
-  // Adds and binds every row of a field table to the bytes of one record.
-  void Add_Record_Fields(std::span<const FieldLayout> table, std::uint8_t* record);
 
  private:
   struct State;

@@ -54,25 +54,20 @@ bool FormField::Accepts(int position, std::uint8_t ch) const {
 }
 
 void FormField::LoadFromVariable() {
-  switch (kind) {
-    case FieldKind::Byte: text = FormatNumber(*byte); break;
-    case FieldKind::Word: text = FormatNumber(word->Get()); break;
-    case FieldKind::String: text = string->substr(0, kMaxEditText); break;
-    case FieldKind::Unbound: text.clear(); break;
-  }
+  if (!value) text.clear();
+  else if (value->IsNumber()) text = FormatNumber(value->Number());
+  else text = value->GetText().substr(0, kMaxEditText);
   cursor = std::min(cursor, LastCursorPosition());
 }
 
-void FormField::StoreText(long value) {
-  switch (kind) {
-    case FieldKind::Byte: *byte = static_cast<std::uint8_t>(value & 0xFF); break;
-    case FieldKind::Word: word->Set(static_cast<std::uint16_t>(value & 0xFFFF)); break;
-    // A longer variable keeps its tail as long as the text shown of it was not changed.
-    case FieldKind::String:
-      if (string->substr(0, kMaxEditText) != text) *string = text;
-      break;
-    case FieldKind::Unbound: break;
+void FormField::StoreText(long number) {
+  if (!value) return;
+  if (value->IsNumber()) {
+    value->SetNumber(static_cast<unsigned>(number));
+    return;
   }
+  // A longer text keeps its tail as long as the text shown of it was not changed.
+  if (value->GetText().substr(0, kMaxEditText) != text) value->SetText(text);
 }
 
 void FormField::ClearAndStore() {

@@ -10,8 +10,6 @@ namespace scn::form {
 inline constexpr std::uint8_t kEmptyPosition = 250;  // the small centred dot
 inline constexpr std::size_t kMaxEditText = 80;
 
-enum class FieldKind { Unbound, Byte, Word, String };
-
 // One input field of a form: where it sits, what it is bound to, and its edit text. The edit
 // text of a number may hold more digits than the picture has input positions; only the display
 // is cut, so the stored value never changes unless the user changes its text. The first edit
@@ -22,10 +20,7 @@ struct FormField {
   int column = 0, row = 0;
   bool placed = false;
 
-  FieldKind kind = FieldKind::Unbound;
-  std::uint8_t* byte = nullptr;
-  std::optional<WordRef> word;
-  std::string* string = nullptr;
+  std::optional<FieldValue> value;  // none until bound
   std::string picture;
   int min = 0, max = 0;
 
@@ -33,7 +28,7 @@ struct FormField {
   int cursor = 0;
   bool entered = false;  // entered during this run of the form
 
-  bool IsNumber() const { return kind == FieldKind::Byte || kind == FieldKind::Word; }
+  bool IsNumber() const { return value && value->IsNumber(); }
   int InputPositions() const;
   int Width() const { return static_cast<int>(picture.size()); }
   // Screen column of input position `position` (0-based).
@@ -44,7 +39,7 @@ struct FormField {
 
   void LoadFromVariable();
   // Writes a text already validated; numbers are truncated to the variable's width.
-  void StoreText(long value);
+  void StoreText(long number);
   void ClearAndStore();
 };
 

@@ -4,8 +4,12 @@
 
 #include <set>
 
+#include "support/document_edits.h"
+
 namespace scn {
 namespace {
+
+using test::UnitsInUse;
 
 struct Stats {
   unsigned level, bars, entrenchment, current, total;
@@ -61,7 +65,7 @@ TEST(GlobalUnitSettings, OnlyDefaultStatsTakeTheColumnOfTheUnitsOwnPlayer) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ScenarioDocument doc;
+    ScenarioRecords doc;
     doc.unit_count = 1;
     doc.Unit(1) = UnitWith(c.player, c.before);
     const UnitRecord before = doc.Unit(1);
@@ -70,7 +74,7 @@ TEST(GlobalUnitSettings, OnlyDefaultStatsTakeTheColumnOfTheUnitsOwnPlayer) {
     settings.fill({999, 9, 9, 15});
     if (c.player < 4) settings[c.player] = c.column;
 
-    ApplyGlobalSettings(doc, settings);
+    ApplyGlobalSettings(UnitsInUse(doc), settings);
 
     EXPECT_EQ(StatsOf(doc.Unit(1)), c.after);
     ExpectOnlyChanged(before, doc.Unit(1),
@@ -80,37 +84,37 @@ TEST(GlobalUnitSettings, OnlyDefaultStatsTakeTheColumnOfTheUnitsOwnPlayer) {
 }
 
 TEST(GlobalUnitSettings, AColumnReachesOnlyTheUnitsOfItsPlayer) {
-  ScenarioDocument doc;
+  ScenarioRecords doc;
   doc.unit_count = 5;
   for (int n = 1; n <= 5; ++n) doc.Unit(n) = UnitWith(static_cast<unsigned>(n - 1), {0, 0, 0, 10, 10});
   GlobalSettingsByPlayer settings{};
   settings[1] = {300, 3, 2, 12};
 
-  ApplyGlobalSettings(doc, settings);
+  ApplyGlobalSettings(UnitsInUse(doc), settings);
 
   EXPECT_EQ(StatsOf(doc.Unit(2)), (Stats{300, 3, 2, 12, 12}));
   for (int n : {1, 3, 4, 5}) EXPECT_EQ(StatsOf(doc.Unit(n)), (Stats{0, 0, 0, 10, 10})) << n;
 }
 
 TEST(GlobalUnitSettings, UnitsBeyondTheCountAreNotTouched) {
-  ScenarioDocument doc;
+  ScenarioRecords doc;
   doc.unit_count = 1;
   doc.Unit(1) = UnitWith(0, {0, 0, 0, 10, 10});
   doc.Unit(2) = UnitWith(0, {0, 0, 0, 10, 10});
   GlobalSettingsByPlayer settings{};
   settings[0] = {1, 1, 1, 1};
-  ApplyGlobalSettings(doc, settings);
+  ApplyGlobalSettings(UnitsInUse(doc), settings);
   EXPECT_EQ(StatsOf(doc.Unit(1)), (Stats{1, 1, 1, 1, 1}));
   EXPECT_EQ(StatsOf(doc.Unit(2)), (Stats{0, 0, 0, 10, 10}));
 
   doc.unit_count = 0;
   doc.Unit(1) = UnitWith(0, {0, 0, 0, 10, 10});
-  ApplyGlobalSettings(doc, settings);
+  ApplyGlobalSettings(UnitsInUse(doc), settings);
   EXPECT_EQ(StatsOf(doc.Unit(1)), (Stats{0, 0, 0, 10, 10}));
 }
 
-ScenarioDocument UnitsWithBars(std::initializer_list<unsigned> bars) {
-  ScenarioDocument doc;
+ScenarioRecords UnitsWithBars(std::initializer_list<unsigned> bars) {
+  ScenarioRecords doc;
   for (unsigned b : bars) {
     ++doc.unit_count;
     doc.Unit(doc.unit_count) = UnitWith(static_cast<unsigned>(doc.unit_count % 7), {65535, b, 0, 10, 10});
@@ -120,12 +124,12 @@ ScenarioDocument UnitsWithBars(std::initializer_list<unsigned> bars) {
 
 TEST(FitExperience, EveryUnitLandsInTheHundredOfItsBars) {
   const std::initializer_list<unsigned> bars = {0, 3, 5, 255, 0, 3, 5, 255, 1, 1, 1, 1};
-  ScenarioDocument doc = UnitsWithBars(bars);
+  ScenarioRecords doc = UnitsWithBars(bars);
   doc.Unit(13) = UnitWith(0, {4444, 2, 0, 10, 10});  // beyond the count
-  const ScenarioDocument before = doc;
+  const ScenarioRecords before = doc;
   std::mt19937 generator(12345);
 
-  FitExperience(doc, generator);
+  FitExperience(UnitsInUse(doc), generator);
 
   for (int n = 1; n <= doc.unit_count; ++n) {
     const unsigned b = before.Unit(n).Get(unit::ExperienceBar);
@@ -138,11 +142,11 @@ TEST(FitExperience, EveryUnitLandsInTheHundredOfItsBars) {
 }
 
 TEST(FitExperience, DifferentSeedsGiveDifferentSpreadsAndTheSameSeedTheSameLevels) {
-  ScenarioDocument first = UnitsWithBars({2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2});
-  ScenarioDocument second = first;
+  ScenarioRecords first = UnitsWithBars({2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2});
+  ScenarioRecords second = first;
   std::mt19937 a(1), b(2);
-  FitExperience(first, a);
-  FitExperience(second, b);
+  FitExperience(UnitsInUse(first), a);
+  FitExperience(UnitsInUse(second), b);
 
   std::set<unsigned> levels;
   bool runs_differ = false;
@@ -154,20 +158,20 @@ TEST(FitExperience, DifferentSeedsGiveDifferentSpreadsAndTheSameSeedTheSameLevel
   EXPECT_GT(levels.size(), 1u);
 
   // The same seed gives the same levels, so a test can fix a run.
-  ScenarioDocument repeated = UnitsWithBars({2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2});
+  ScenarioRecords repeated = UnitsWithBars({2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2});
   std::mt19937 again(1);
-  FitExperience(repeated, again);
+  FitExperience(UnitsInUse(repeated), again);
   for (int n = 1; n <= first.unit_count; ++n) EXPECT_EQ(repeated.Unit(n), first.Unit(n)) << n;
 }
 
 // The levels spread over the whole hundred: 400 units of 4 bars reach most of 400..499,
 // both ends included.
 TEST(FitExperience, LevelsSpreadOverTheWholeHundred) {
-  ScenarioDocument doc;
+  ScenarioRecords doc;
   doc.unit_count = kMaxUnits;
   for (int n = 1; n <= kMaxUnits; ++n) doc.Unit(n) = UnitWith(1, {0, 4, 0, 10, 10});
   std::mt19937 generator(99);
-  FitExperience(doc, generator);
+  FitExperience(UnitsInUse(doc), generator);
   std::set<unsigned> levels;
   for (int n = 1; n <= kMaxUnits; ++n) levels.insert(doc.Unit(n).Get(unit::ExperienceLevel));
   EXPECT_GT(levels.size(), 90u);
@@ -196,15 +200,15 @@ TEST(SwitchCodes, TurnsEveryUnitOfTheCodeAndLeavesTheRest) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ScenarioDocument doc;
+    ScenarioRecords doc;
     doc.unit_count = 4;
     doc.Unit(1) = UnitWithCode(500, 7, 8, 11);
     doc.Unit(2) = UnitWithCode(501, 7, 8, 44);
     doc.Unit(3) = UnitWithCode(500, 0, 0, 22);
     doc.Unit(4) = UnitWithCode(500, 65535, 3, 33);
-    const ScenarioDocument before = doc;
+    const ScenarioRecords before = doc;
 
-    SwitchCodes(doc, c.request);
+    SwitchCodes(UnitsInUse(doc), c.request);
 
     int switched = 0;
     for (int n : {1, 3, 4}) {
@@ -221,13 +225,13 @@ TEST(SwitchCodes, TurnsEveryUnitOfTheCodeAndLeavesTheRest) {
 }
 
 TEST(SwitchCodes, AllZeroEntriesClearLookAndMountOfCodeZeroUnits) {
-  ScenarioDocument doc;
+  ScenarioRecords doc;
   doc.unit_count = 2;
   doc.Unit(1) = UnitWithCode(0, 5, 6, 7);
   doc.Unit(2) = UnitWithCode(1, 5, 6, 7);
-  const ScenarioDocument before = doc;
+  const ScenarioRecords before = doc;
 
-  SwitchCodes(doc, {});
+  SwitchCodes(UnitsInUse(doc), {});
 
   EXPECT_EQ(doc.Unit(1).Get(unit::UnitCode), 0u);
   EXPECT_EQ(doc.Unit(1).Get(unit::UnitAppearance), 0u);
@@ -251,14 +255,14 @@ TEST(SwitchCodes, EachUnitIsTestedAgainstItsCodeBeforeTheSwitch) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ScenarioDocument doc;
+    ScenarioRecords doc;
     doc.unit_count = 3;
     doc.Unit(1) = UnitWithCode(500, 1, 1, 1);
     doc.Unit(2) = UnitWithCode(900, 1, 1, 1);
     doc.Unit(3) = UnitWithCode(500, 1, 1, 1);
     const UnitRecord untouched = doc.Unit(2);
 
-    SwitchCodes(doc, c.request);
+    SwitchCodes(UnitsInUse(doc), c.request);
 
     for (int n = 1; n <= 3; ++n) {
       EXPECT_EQ(doc.Unit(n).Get(unit::UnitCode), c.codes_after[n - 1]) << n;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "consoles/scripted/scripted_console.h"
+#include "editors/units/bulk_rules.h"
+#include "editors/units/unit_steps.h"
+
 namespace scn {
 namespace {
 
@@ -36,8 +40,11 @@ TEST(RepairUnitPosition, FourRulesByDeployedValue) {
   }
 }
 
-TEST(ClampUnitPositions, RepairsUnitsInUseAndMarksTheirHexesOnly) {
-  ScenarioDocument doc;
+// On opening, the unit editor repairs the units in use as one step and marks their hexes.
+TEST(UnitPositionRepair, RepairsUnitsInUseAsOneStepAndMarksTheirHexesOnly) {
+  ScriptedConsole console;
+  App app{console};
+  ScenarioDocument& doc = app.doc;
   doc.unit_count = 3;
   auto place = [&](int n, unsigned x, unsigned y, unsigned d) {
     doc.Unit(n).Set(unit::HexPositionX, x);
@@ -48,21 +55,26 @@ TEST(ClampUnitPositions, RepairsUnitsInUseAndMarksTheirHexesOnly) {
   place(2, 5, 6, 1);
   place(3, 60, 45, 3);   // off the map and never repaired: no mark anywhere
   place(4, 70, 70, 2);   // beyond UnitCount: untouched
-  TextScreen screen;
+  TextScreen& screen = app.screen;
   screen.SetLines50();
   screen.WriteAt(9, 10, 15, 2, "o");
   const TextScreen before = screen;
-  ClampUnitPositions(doc, screen);
+  EditUnitsInOneStep(app, "Unit positions", RepairUnitPositions);
+  MarkUnitHexes(doc, screen);
 
   EXPECT_EQ(doc.Unit(1).Get(unit::HexPositionX), 44u);
   EXPECT_EQ(doc.Unit(1).Get(unit::HexPositionY), 39u);
   EXPECT_EQ(doc.Unit(3).Get(unit::HexPositionX), 60u);
   EXPECT_EQ(doc.Unit(4).Get(unit::HexPositionX), 70u);
-
   TextScreen want = before;
   want.WriteRawAt(48, 43, Attr(15, 0), " ");
   want.WriteRawAt(9, 10, Attr(15, 0), "o");  // the terrain character stays, white on black
   EXPECT_TRUE(screen.SameView(want));
+
+  EXPECT_EQ(doc.history.Undo(doc), "Unit positions: 1 unit");
+  EXPECT_EQ(doc.Unit(1).Get(unit::HexPositionX), 60u);
+  EditUnitsInOneStep(app, "Nothing to repair", [](std::span<UnitRecord>) {});
+  EXPECT_EQ(doc.history.UndoableSteps(), 0u);
 }
 
 }  // namespace

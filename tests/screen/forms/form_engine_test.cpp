@@ -1,3 +1,4 @@
+#include "screen/forms/field_binding.h"
 #include "screen/forms/form_engine.h"
 
 #include <gtest/gtest.h>
@@ -28,15 +29,15 @@ constexpr const char* kRange0to31 = "Error value must be in the range 0 to 31 - 
 struct TwoFieldForm {
   explicit TwoFieldForm(std::vector<KeyCode> keys) : console(std::move(keys)), ui(console) {}
 
-  void Run(int width, const char* picture, int min, int max) {
+  void Run(int width, const char* picture, unsigned min, unsigned max) {
     Form form(ui);
     form.Create_Fields(2);
     form.Set_Colors(14, 0, 14, 1, 14, 4);
     form.Add_Field(1, 2, 2, 2, 2, 10, 5);
     form.Add_Field(2, 1, 1, 1, 1, 10, 6);
-    if (width == 1) form.Bind_Byte(1, record[0], picture, min, max);
-    else form.Bind_Word(1, WordRef::LittleEndian(record.data()), picture, min, max);
-    form.Bind_Byte(2, record[3], "###", 0, 255);
+    if (width == 1) form.Bind(1, FieldValue::Byte(record[0]), picture, min, max);
+    else form.Bind(1, FieldValue::LittleEndianWord(record.data()), picture, min, max);
+    form.Bind(2, FieldValue::Byte(record[3]), "###", 0, 255);
     form.Process_Input(1);
     last_key = form.LastFormKey();
     form.Dispose_fields();
@@ -138,8 +139,8 @@ TEST(FormEngine, ShowsTextDotsLiteralsAndColours) {
   form.Set_Colors(14, 0, 14, 1, 14, 4);
   form.Add_Field(1, 2, 2, 2, 2, 23, 3);
   form.Add_Field(2, 1, 1, 1, 1, 23, 4);
-  form.Bind_Byte(1, a, "### ", 0, 255);
-  form.Bind_Byte(2, b, "###", 0, 255);
+  form.Bind(1, FieldValue::Byte(a), "### ", 0, 255);
+  form.Bind(2, FieldValue::Byte(b), "###", 0, 255);
   form.Process_Input(1);
   const TextScreen& s = console.ScreenAtKey(0);
   EXPECT_EQ(TextAt(s, 23, 3, 4), "\xFA\xFA\xFA ");  // 0 shows as dots only
@@ -158,7 +159,7 @@ struct OneByteField {
     Form form(ui);
     form.Create_Fields(1);
     form.Add_Field(1, 1, 1, 1, 1, column, row);
-    form.Bind_Byte(1, value, picture, 0, 255);
+    form.Bind(1, FieldValue::Byte(value), picture, 0, 255);
     if (hook) form.Set_Key_Hook(std::move(hook));
     form.Process_Input(1);
     last_key = form.LastFormKey();
@@ -237,7 +238,7 @@ TEST(FormEngine, NeighbourLinksAndCursorReturnPositions) {
   for (int id = 1; id <= 3; ++id) {
     const int prev = id == 1 ? 3 : id - 1, next = id == 3 ? 1 : id + 1;
     form.Add_Field(id, prev, next, prev, next, 10, id + 2);
-    form.Bind_Byte(id, v[static_cast<std::size_t>(id - 1)], "###", 0, 255);
+    form.Bind(id, FieldValue::Byte(v[static_cast<std::size_t>(id - 1)]), "###", 0, 255);
   }
   form.Process_Input(1);
   EXPECT_EQ(console.ScreenAtKey(2).CursorRow(), 4);
@@ -266,7 +267,7 @@ TEST(FormEngine, EachMovementKeyGoesToItsNeighbourAndStores) {
     form.Add_Field(1, 2, 3, 4, 5, 10, 3);
     for (int id = 2; id <= 5; ++id) form.Add_Field(id, 1, 1, 1, 1, 10, id + 2);
     for (int id = 1; id <= 5; ++id)
-      form.Bind_Byte(id, v[static_cast<std::size_t>(id - 1)], "###", 0, 255);
+      form.Bind(id, FieldValue::Byte(v[static_cast<std::size_t>(id - 1)]), "###", 0, 255);
     form.Process_Input(1);
     EXPECT_EQ(console.ScreenAtKey(2).CursorRow(), c.row) << c.key;
     EXPECT_EQ(v[0], 9) << c.key;
@@ -282,8 +283,8 @@ TEST(FormEngine, StartIdOutsideTheFormStartsAtFieldOne) {
   form.Create_Fields(2);
   form.Add_Field(1, 2, 2, 2, 2, 10, 3);
   form.Add_Field(2, 1, 1, 1, 1, 10, 4);
-  form.Bind_Byte(1, v[0], "###", 0, 255);
-  form.Bind_Byte(2, v[1], "###", 0, 255);
+  form.Bind(1, FieldValue::Byte(v[0]), "###", 0, 255);
+  form.Bind(2, FieldValue::Byte(v[1]), "###", 0, 255);
   form.Process_Input(7);
   EXPECT_EQ(console.ScreenAtKey(0).CursorRow(), 3);
 }
@@ -297,9 +298,9 @@ struct EraseAllRun {
     form.Add_Field(1, 3, 2, 3, 2, 10, 3);
     form.Add_Field(2, 1, 3, 1, 3, 10, 4);
     form.Add_Field(3, 2, 1, 2, 1, 10, 5);
-    form.Bind_Byte(1, a, "###", 0, 255);
-    form.Bind_Word(2, WordRef::Host(b), "#####", 0, 65535);
-    form.Bind_String(3, text, "*****");
+    form.Bind(1, FieldValue::Byte(a), "###", 0, 255);
+    form.Bind(2, FieldValue::Word(b), "#####", 0, 65535);
+    form.Bind(3, FieldValue::Text(text), "*****");
     form.Process_Input(1);
     last_key = form.LastFormKey();
   }
@@ -363,8 +364,8 @@ TEST(FormEngine, StoreHookHearsOfEachValueStored) {
     form.Create_Fields(2);
     form.Add_Field(1, 2, 2, 2, 2, 10, 3);
     form.Add_Field(2, 1, 1, 1, 1, 10, 4);
-    form.Bind_Byte(1, a, "###", 0, 255);
-    form.Bind_Word(2, WordRef::Host(b), "#####", 0, 65535);
+    form.Bind(1, FieldValue::Byte(a), "###", 0, 255);
+    form.Bind(2, FieldValue::Word(b), "#####", 0, 65535);
     form.Set_Store_Hook([&](int id) {
       told.push_back(id);
       a_when_told.push_back(a);
@@ -386,8 +387,8 @@ struct TextAndNumberForm {
     form.Create_Fields(2);
     form.Add_Field(1, 2, 2, 2, 2, 10, 3);
     form.Add_Field(2, 1, 1, 1, 1, 10, 4);
-    form.Bind_String(1, text, "*****");
-    form.Bind_Byte(2, number, "###", 0, 255);
+    form.Bind(1, FieldValue::Text(text), "*****");
+    form.Bind(2, FieldValue::Byte(number), "###", 0, 255);
     form.Process_Input(1);
   }
   ScriptedConsole console;
@@ -463,7 +464,7 @@ TEST(FormEngine, StringBytesOfValueZeroSurviveAndShowAsTheyAre) {
   Form form(ui);
   form.Create_Fields(1);
   form.Add_Field(1, 1, 1, 1, 1, 10, 3);
-  form.Bind_String(1, text, "*****");
+  form.Bind(1, FieldValue::Text(text), "*****");
   form.Process_Input(1);
   EXPECT_EQ(text, std::string("AB\0\0C", 5));
   EXPECT_EQ(TextAt(console.ScreenAtKey(0), 10, 3, 5), std::string("AB\0\0C", 5));
@@ -479,7 +480,7 @@ TEST(FormEngine, KeyHookConsumesMovesAndEnds) {
   form.Create_Fields(3);
   for (int id = 1; id <= 3; ++id) {
     form.Add_Field(id, id, id, id, id, 10, id + 2);
-    form.Bind_Byte(id, v[static_cast<std::size_t>(id - 1)], "###", 0, 255);
+    form.Bind(id, FieldValue::Byte(v[static_cast<std::size_t>(id - 1)]), "###", 0, 255);
   }
   form.Set_Key_Hook([&](KeyCode& key, int& field_id, int& refresh) {
     ++hook_calls;
@@ -523,8 +524,8 @@ TEST(FormEngine, HookRefreshAllAndAHookMoveThatIsRefused) {
   form.Set_Colors(14, 0, 14, 1, 14, 4);
   form.Add_Field(1, 2, 2, 2, 2, 10, 3);
   form.Add_Field(2, 1, 1, 1, 1, 10, 4);
-  form.Bind_Byte(1, a, "##", 0, 50);
-  form.Bind_Byte(2, b, "###", 0, 255);
+  form.Bind(1, FieldValue::Byte(a), "##", 0, 50);
+  form.Bind(2, FieldValue::Byte(b), "###", 0, 255);
   form.Set_Key_Hook([&](KeyCode& key, int& field_id, int& refresh) {
     if (key == key::F1) {
       a = 30;
@@ -569,7 +570,7 @@ TEST(FormEngine, DisposeReturnsColoursAndHookToTheDefaults) {
   form.Dispose_fields();
   form.Create_Fields(1);
   form.Add_Field(1, 1, 1, 1, 1, 10, 3);
-  form.Bind_Byte(1, v, "###", 0, 255);
+  form.Bind(1, FieldValue::Byte(v), "###", 0, 255);
   form.Process_Input(1);
   EXPECT_EQ(console.Beeps(), 1);  // F1 reached the engine: no hook any more
   EXPECT_NE(console.ScreenAtKey(0).ReadAttrAt(10, 3), Attr(14, 0));
@@ -611,7 +612,7 @@ TEST_F(FormSetupErrors, SixtyFieldsAreFine) {
   for (int id = 1; id <= 60; ++id) {
     const int previous = id == 1 ? 60 : id - 1, next = id == 60 ? 1 : id + 1;
     form.Add_Field(id, previous, next, previous, next, 1 + (id - 1) / 20 * 10, 2 + (id - 1) % 20);
-    form.Bind_Byte(id, values[static_cast<std::size_t>(id - 1)], "###", 0, 255);
+    form.Bind(id, FieldValue::Byte(values[static_cast<std::size_t>(id - 1)]), "###", 0, 255);
   }
   EXPECT_NO_THROW(form.Process_Input(1));
   EXPECT_EQ(console.KeysUsed(), 62u);
@@ -627,7 +628,7 @@ TEST_F(FormSetupErrors, FieldOffTheScreen) {
       [&](Form& f) {
         f.Create_Fields(1);
         f.Add_Field(1, 1, 1, 1, 1, 78, 3);
-        f.Bind_Byte(1, v, "#####", 0, 0);
+        f.Bind(1, FieldValue::Byte(v), "#####", 0, 0);
       },
       "Error 3 : Field 1 lies outside the screen");
 }
@@ -635,7 +636,7 @@ TEST_F(FormSetupErrors, FieldOffTheScreen) {
 TEST_F(FormSetupErrors, CallsBeforeCreateFields) {
   std::uint8_t v = 0;
   ExpectSetupError([](Form& f) { f.Add_Field(1, 1, 1, 1, 1, 10, 3); }, "Error 4 : Add_Field");
-  ExpectSetupError([&](Form& f) { f.Bind_Byte(1, v, "#", 0, 0); }, "Error 4 : Bind_Byte");
+  ExpectSetupError([&](Form& f) { f.Bind(1, FieldValue::Byte(v), "#", 0, 0); }, "Error 4 : Bind");
   ExpectSetupError([](Form& f) { f.Process_Input(1); }, "Error 4 : Process_Input");
   ExpectSetupError([](Form& f) { f.Set_Colors(1, 2, 3, 4, 5, 6); }, "Error 4 : Set_Colors");
 }
@@ -645,34 +646,45 @@ TEST_F(FormSetupErrors, AFieldWithoutBinding) {
                    "Error 6 : Field 1");
 }
 
-// ---- the table walker ----
+// ---- the one binding routine ----
 
-TEST(FormEngine, RecordFieldsBindBytesAndLittleEndianWords) {
-  static constexpr FieldLayout kTable[] = {
-      {1, 10, 3, "###", 0, 255, 0, 1},
-      {2, 10, 4, "#####", 0, 65535, 2, 2},
-  };
-  ScriptedConsole console(Keys("<AltD>9<Down><AltD>4660<F10>"));
+// A record's fields bound by their table rows: a byte, a little-endian word, a bit field (its
+// other bits kept) and a run of characters, loaded with its bytes 0 and stored with bytes 0
+// past a shortened text; the bytes between them are never touched.
+TEST(FieldBinding, RecordFieldsBindTheirBytesAsTheirKindReadsThem) {
+  constexpr RecordField kByte = Byte("byte", 0, 0, 255, "");
+  constexpr RecordField kWord = Word("word", 2, 0, 65535, "");
+  constexpr BitField kBits{"bits", 5, 2, 3};
+  constexpr RecordField kName = Text("name", 7, 4, "");
+  ScriptedConsole console(Keys("<AltD>9<Down><AltD>4660<Down><AltD>5<Down><AltD>Z<F10>"));
   UiContext ui(console);
-  std::array<std::uint8_t, 5> record{1, 0xEE, 0xFF, 0xFF, 0xDD};
+  std::array<std::uint8_t, 12> record{1, 0xEE, 0xFF, 0xFF, 0xDD, 0b1110'0011, 0xDD, 'a', 0, 'b', 'c', 0xDD};
+  const FieldBinding bindings[] = {
+      RecordBinding({1, 10, 3, "###"}, kByte, record),
+      RecordBinding({2, 10, 4, "#####"}, kWord, record),
+      {{3, 10, 5, "#"}, 0, kBits.Max(), FieldValue::Bits(record[kBits.byte], kBits)},
+      RecordBinding({4, 10, 6, "****"}, kName, record),
+  };
   Form form(ui);
-  form.Create_Fields(2);
-  form.Add_Record_Fields(kTable, record.data());
+  form.Create_Fields(4);
+  BindRing(form, bindings);
   form.Process_Input(1);
   EXPECT_EQ(TextAt(console.ScreenAtKey(0), 10, 4, 5), "65535");
-  EXPECT_EQ(record, (std::array<std::uint8_t, 5>{9, 0xEE, 0x34, 0x12, 0xDD}));
+  EXPECT_EQ(TextAt(console.ScreenAtKey(0), 10, 6, 4), std::string("a\0bc", 4));
+  EXPECT_EQ(record, (std::array<std::uint8_t, 12>{9, 0xEE, 0x34, 0x12, 0xDD, 0b1111'0111, 0xDD, 'Z', 0, 0, 0, 0xDD}));
 }
 
 // Left (Ctrl-Left) from the first field wraps to the last, Down from the last back to the first.
-TEST(FormEngine, RingFieldsLeadUpAndLeftBackAndDownAndRightOn) {
-  static constexpr FieldLayout kTable[] = {
-      {1, 10, 3, "###", 0, 255, 0, 1}, {2, 10, 4, "###", 0, 255, 1, 1}, {3, 10, 5, "###", 0, 255, 2, 1}};
+TEST(FieldBinding, RingFieldsLeadUpAndLeftBackAndDownAndRightOn) {
+  std::array<std::uint8_t, 3> record{};
+  const FieldBinding bindings[] = {{{1, 10, 3, "###"}, 0, 255, FieldValue::Byte(record[0])},
+                                   {{2, 10, 4, "###"}, 0, 255, FieldValue::Byte(record[1])},
+                                   {{3, 10, 5, "###"}, 0, 255, FieldValue::Byte(record[2])}};
   ScriptedConsole console(Keys("<CtrlLeft><AltD>30<Down><CtrlRight><AltD>20<Up><AltD>10<F10>"));
   UiContext ui(console);
-  std::array<std::uint8_t, 3> record{};
   Form form(ui);
   form.Create_Fields(3);
-  form.Add_Record_Fields(kTable, record.data());
+  BindRing(form, bindings);
   form.Process_Input(1);
   EXPECT_EQ(record, (std::array<std::uint8_t, 3>{10, 20, 30}));
 }
