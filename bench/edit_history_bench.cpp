@@ -1,10 +1,13 @@
 // The edit history on a full scenario of 400 units: undo and redo of one 400-unit tool run, the
-// cost of recording one field store, and what 1,000 steps of each kind hold in memory.
+// cost of an edit of one field through the document, and what 1,000 steps of each kind hold in
+// memory. Every change goes through the document as the editors make it.
 #include <benchmark/benchmark.h>
 
 #include <functional>
 #include <memory>
 #include <random>
+#include <span>
+#include <vector>
 
 #include "document/scenario_document.h"
 #include "editors/units/bulk_rules.h"
@@ -33,8 +36,8 @@ std::unique_ptr<ScenarioDocument> FullDocument() {
 
 // The largest change a tool makes: global editing giving all six bytes of its stats to every
 // unit, each run other values than the run before.
-void GlobalEditing(ScenarioDocument& doc, int round) {
-  for (scn::UnitRecord& u : doc.units) {
+void GlobalEditing(std::span<scn::UnitRecord> units, int round) {
+  for (scn::UnitRecord& u : units) {
     u.Set(scn::unit::ExperienceLevel, 0);
     u.Set(scn::unit::ExperienceBar, 0);
     u.Set(scn::unit::Entrenchment, 0);
@@ -45,13 +48,26 @@ void GlobalEditing(ScenarioDocument& doc, int round) {
                                          static_cast<std::uint8_t>(odd ? 3 : 4),
                                          static_cast<std::uint8_t>(odd ? 5 : 6),
                                          static_cast<std::uint8_t>(odd ? 12 : 13)};
-  scn::ApplyGlobalSettings(doc, {settings, settings, settings, settings});
+  scn::ApplyGlobalSettings(units, {settings, settings, settings, settings});
+}
+
+// A bulk tool's run: its change on a draft of the units, handed to the document as one step.
+void EditUnits(ScenarioDocument& doc, const std::function<void(std::span<scn::UnitRecord>)>& change) {
+  std::vector<scn::UnitRecord> draft(doc.units.begin(), doc.units.end());
+  change(draft);
+  doc.EditRecords({scn::BlockId::kUnits, 0}, scn::BytesOf(draft.data(), draft.size()), "Bulk tool: 400 units");
+}
+
+// A field store of the unit form.
+void StoreLevel(ScenarioDocument& doc, int unit, unsigned level) {
+  scn::UnitRecord draft = doc.Unit(unit);
+  draft.Set(scn::unit::ExperienceLevel, level & 0xFFFF);
+  doc.EditRecord({scn::BlockId::kUnits, static_cast<std::size_t>(unit - 1)}, draft.bytes, "Unit: Experince level");
 }
 
 void BM_UndoAndRedoOfA400UnitToolRun(benchmark::State& state) {
   auto doc = FullDocument();
-  GlobalEditing(*doc, 1);
-  doc->history.Record(*doc, "Global unit editing: 400 units");
+  EditUnits(*doc, [](std::span<scn::UnitRecord> units) { GlobalEditing(units, 1); });
   for (auto _ : state) {
     benchmark::DoNotOptimize(doc->history.Undo(*doc));
     benchmark::DoNotOptimize(doc->history.Redo(*doc));
@@ -60,24 +76,22 @@ void BM_UndoAndRedoOfA400UnitToolRun(benchmark::State& state) {
 }
 BENCHMARK(BM_UndoAndRedoOfA400UnitToolRun)->Unit(benchmark::kMicrosecond);
 
-void BM_RecordAFieldStore(benchmark::State& state) {
+void BM_EditAFieldThroughTheDocument(benchmark::State& state) {
   auto doc = FullDocument();
   unsigned value = 0;
   for (auto _ : state) {
-    doc->Unit(12).Set(scn::unit::ExperienceLevel, ++value & 0xFFFF);
-    benchmark::DoNotOptimize(doc->history.Record(*doc, "Unit 12: Experince level"));
+    StoreLevel(*doc, 12, ++value);
   }
 }
-BENCHMARK(BM_RecordAFieldStore)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EditAFieldThroughTheDocument)->Unit(benchmark::kMicrosecond);
 
-// 1,000 steps of one kind; the counter is the history's memory, its copy of the bytes included.
+// 1,000 steps of one kind; the counter is the history's memory.
 void ThousandSteps(benchmark::State& state, const std::function<void(ScenarioDocument&, int)>& step) {
   std::size_t bytes = 0, kept = 0;
   for (auto _ : state) {
     auto doc = FullDocument();
     for (int i = 1; i <= 1000; ++i) {
       step(*doc, i);
-      doc->history.Record(*doc, "Global unit editing: 400 units");
     }
     bytes = doc->history.MemoryBytes();
     kept = doc->history.UndoableSteps();
@@ -88,27 +102,31 @@ void ThousandSteps(benchmark::State& state, const std::function<void(ScenarioDoc
 
 void BM_ThousandFieldStores(benchmark::State& state) {
   ThousandSteps(state, [](ScenarioDocument& d, int i) {
-    d.Unit(1 + i % 400).Set(scn::unit::ExperienceLevel, static_cast<unsigned>(i));
+    StoreLevel(d, 1 + i % 400, static_cast<unsigned>(i));
   });
 }
 BENCHMARK(BM_ThousandFieldStores)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_ThousandFitExperienceRuns(benchmark::State& state) {
   std::mt19937 generator(1);
-  ThousandSteps(state, [&](ScenarioDocument& d, int) { scn::FitExperience(d, generator); });
+  ThousandSteps(state, [&](ScenarioDocument& d, int) {
+    EditUnits(d, [&](std::span<scn::UnitRecord> units) { scn::FitExperience(units, generator); });
+  });
 }
 BENCHMARK(BM_ThousandFitExperienceRuns)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_ThousandSwitchRuns(benchmark::State& state) {
   ThousandSteps(state, [](ScenarioDocument& d, int i) {
     const auto from = static_cast<std::uint16_t>(i - 1), to = static_cast<std::uint16_t>(i);
-    scn::SwitchCodes(d, {from, to, to, to, to});
+    EditUnits(d, [&](std::span<scn::UnitRecord> units) { scn::SwitchCodes(units, {from, to, to, to, to}); });
   });
 }
 BENCHMARK(BM_ThousandSwitchRuns)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_ThousandGlobalEditingRuns(benchmark::State& state) {
-  ThousandSteps(state, [](ScenarioDocument& d, int i) { GlobalEditing(d, i); });
+  ThousandSteps(state, [](ScenarioDocument& d, int i) {
+    EditUnits(d, [&](std::span<scn::UnitRecord> units) { GlobalEditing(units, i); });
+  });
 }
 BENCHMARK(BM_ThousandGlobalEditingRuns)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -1,6 +1,7 @@
 #include "editors/units/unit_steps.h"
 
-#include <algorithm>
+#include <functional>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -11,9 +12,8 @@ void EditUnitsInOneStep(App& app, std::string_view what, const std::function<voi
   const auto in_use = std::span(doc.units).first(static_cast<std::size_t>(doc.UnitsInUse()));
   std::vector<UnitRecord> draft(in_use.begin(), in_use.end());
   change(draft);
-  const auto changed = std::ranges::count_if(draft, [&, n = std::size_t{0}](const UnitRecord& u) mutable {
-    return !(u == in_use[n++]);
-  });
+  const int changed = std::inner_product(draft.begin(), draft.end(), in_use.begin(), 0, std::plus<>(),
+                                         [](const UnitRecord& a, const UnitRecord& b) { return a == b ? 0 : 1; });
   if (changed == 0) return;
   const std::string units = changed == 1 ? " unit" : " units";
   app.doc.EditRecords({BlockId::kUnits, 0}, BytesOf(draft.data(), draft.size()),
