@@ -12,6 +12,8 @@ functions' names) and finds the functions that can reach a waiting import:
   one that is given what differed, the callee too), to the functions its callers give there,
   when every caller names one; else to any function in the table of its type;
 - a call_indirect: to any function in the table of its type.
+Where a function is in the table only for invoke_* calls that name it (its index is nowhere else
+in the code, nor in the data, as in a vtable), no computed call can reach it.
   asyncify_only_list.py MODULE.wat MODULE.js OUT.txt   writes the names, one a line, as emscripten takes them
 """
 import re
@@ -65,9 +67,36 @@ def call_arguments(lines, i):
     return found
 
 
+ESCAPES = {"n": 10, "t": 9, "r": 13, '"': 34, "'": 39, "\\": 92}
+
+
+def data_bytes(text):
+    """The bytes of a data segment's string as wasm-dis writes it."""
+    out, i = bytearray(), 0
+    while i < len(text):
+        if text[i] != "\\":
+            out += text[i].encode("utf-8")
+            i += 1
+        elif re.match(r"[0-9a-fA-F]{2}", text[i + 1:i + 3]):
+            out.append(int(text[i + 1:i + 3], 16))
+            i += 3
+        else:
+            out.append(ESCAPES[text[i + 1]])
+            i += 2
+    return bytes(out)
+
+
+def data_words(address, data):
+    """The aligned 32-bit words of a data segment at that address (where a vtable keeps its
+    functions' table indices)."""
+    first = -address % 4
+    return {int.from_bytes(data[k:k + 4], "little") for k in range(first, len(data) - 3, 4)}
+
+
 def read_module(path):
     types, imports, funcs, table = {}, {}, {}, {}
     exported = set()
+    taken = set()           # the numbers the code and the data hold, but an invoke's index
     current = None
     with open(path, encoding="utf-8", errors="replace") as f:
         lines = f.read().split("\n")
@@ -85,6 +114,10 @@ def read_module(path):
             if m:
                 for k, name in enumerate(re.findall(NAME, m.group(2))):
                     table[int(m.group(1)) + k] = name
+        elif line.startswith(" (data "):
+            m = re.match(r' \(data (?:\$\S+ )?\(i32\.const (\d+)\) "(.*)"\)$', line)
+            if m:
+                taken |= data_words(int(m.group(1)), data_bytes(m.group(2)))
         elif line.startswith(" (export "):
             exported.update(re.findall(r"\(func " + NAME + r"\)", line))
         elif line.startswith(" (func "):
@@ -94,6 +127,8 @@ def read_module(path):
                               "calls": set(), "indirect": set(), "invokes": [], "given": [], "changed": set()}
         elif current and ("(local.set $" in line or "(local.tee $" in line):
             funcs[current]["changed"].update(int(m) for m in re.findall(r"\(local\.(?:set|tee) \$(\d+)\b", line))
+        if "(i32.const " in line and not line.startswith((" (elem ", " (data ")) and not invoke_index(lines, i):
+            taken.update(int(n) for n in re.findall(r"\(i32\.const (\d+)\)", line))
         if current and "(call" in line:
             for m in re.finditer(r"\(call " + NAME, line):
                 callee = m.group(1)
@@ -110,7 +145,12 @@ def read_module(path):
                 funcs[current]["indirect"].add(m.group(1))
     for name in exported & funcs.keys():
         funcs[name]["exported"] = True
-    return types, imports, funcs, table
+    return types, imports, funcs, table, taken
+
+
+def invoke_index(lines, i):
+    """Whether line i is the table index that an invoke_* call names."""
+    return i > 0 and re.search(r"\(call \$invoke_\w+$", lines[i - 1]) is not None
 
 
 def given_callees(name, param, funcs, table):
@@ -132,10 +172,10 @@ def given_callees(name, param, funcs, table):
     return callees or None
 
 
-def waiting_functions(types, imports, funcs, table, waiting_imports):
-    in_table = {}
-    for name in table.values():
-        if name in funcs:
+def waiting_functions(types, imports, funcs, table, taken, waiting_imports):
+    in_table = {}  # what a computed call of each type can reach
+    for index, name in table.items():
+        if name in funcs and index in taken:
             in_table.setdefault(funcs[name]["sig"], set()).add(name)
     # The targets each function can reach, as names; a type's targets stand for its indirect calls.
     targets = {}

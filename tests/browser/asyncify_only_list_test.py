@@ -13,11 +13,14 @@ MODULE = r"""(module
  (type $none_=>_i32 (func (result i32)))
  (type $i32_=>_none (func (param i32)))
  (type $i32_i32_=>_none (func (param i32 i32)))
+ (type $i32_i32_i32_=>_none (func (param i32 i32 i32)))
  (import "a" "a" (func $page_next_event (result i32)))
  (import "a" "b" (func $invoke_vi (param i32 i32)))
  (import "a" "c" (func $page_beep))
+ (import "a" "d" (func $invoke_vii (param i32 i32 i32)))
  (export "e" (func $exported\20and\20given\20its\20callee))
- (elem (i32.const 1) $lambda\20waits $lambda\20draws $virtual\20get_key)
+ (elem (i32.const 1) $lambda\20waits $lambda\20draws $virtual\20get_key $waits\2c\20only\20invoked $waits\2c\20in\20a\20vtable)
+ (data $.rodata (i32.const 1026) "\00\00\n\00\00\00\05\00\00\00")
  (func $get_key (result i32)
   (call $page_next_event)
  )
@@ -109,6 +112,38 @@ MODULE = r"""(module
    (i32.const 2)
   )
  )
+ (func $waits\2c\20only\20invoked (param $0 i32) (param $1 i32)
+  (drop
+   (call $get_key)
+  )
+ )
+ (func $invokes\20it (param $0 i32)
+  (call $invoke_vii
+   (i32.const 4)
+   (local.get $0)
+   (local.get $0)
+  )
+ )
+ (func $waits\2c\20in\20a\20vtable (param $0 i32) (param $1 i32) (param $2 i32)
+  (drop
+   (call $get_key)
+  )
+ )
+ (func $calls\20a\20two-argument\20one\20it\20computes (param $0 i32)
+  (call_indirect (type $i32_i32_=>_none)
+   (local.get $0)
+   (local.get $0)
+   (local.get $0)
+  )
+ )
+ (func $calls\20a\20three-argument\20one\20it\20computes (param $0 i32)
+  (call_indirect (type $i32_i32_i32_=>_none)
+   (local.get $0)
+   (local.get $0)
+   (local.get $0)
+   (local.get $0)
+  )
+ )
  (func $calls\20a\20virtual\20key (result i32)
   (call_indirect (type $none_=>_i32)
    (i32.const 3)
@@ -147,7 +182,11 @@ class AsyncifyOnlyList(unittest.TestCase):
             # given its callee by its callers: the callee they give, else any of its type
             "merged given a computed one", "gives a computed one",
             "merged that changes its callee", "gives one that is changed",
-            "exported and given its callee", "gives the drawing one too"])))
+            "exported and given its callee", "gives the drawing one too",
+            # a computed call reaches the functions whose index the code or the data holds,
+            # not those in the table only for the invokes that name them
+            "waits, only invoked", "invokes it", "waits, in a vtable",
+            "calls a three-argument one it computes"])))
 
     def test_a_module_without_its_own_waits_is_refused(self):
         with self.assertRaises(SystemExit):
