@@ -6,6 +6,7 @@ ASAN   := build/asan
 BENCH  := build/bench
 FUZZ   := build/fuzz
 ODR    := build/odr
+PORTABLE := build/portable
 FUZZ_SECONDS ?= 60
 DEMO   := build/demo
 PACKAGE := build/package
@@ -17,7 +18,7 @@ WINDOWS := build/windows
 WINDOWS_CMAKE := build/windows-cmake
 VERSION := $(shell sed -n 's/^project.scnedit VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 
-.PHONY: all packages build test windows asan-test odr-check demo bench bench-tool fuzz install package release clean web web-demo web-bench
+.PHONY: all packages build test windows asan-test portable-test odr-check demo bench bench-tool fuzz install package release clean web web-demo web-bench
 
 all: build
 
@@ -38,6 +39,13 @@ asan-test: packages
 	@cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" -DSCNEDIT_SANITIZE=ON >/dev/null
 	@cmake --build $(ASAN) -j $(JOBS)
 	@cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp UBSAN_OPTIONS=print_stacktrace=1 ctest -j $(JOBS) --output-on-failure
+
+# The whole suite over the POSIX.1-2008 fallbacks alone (SCNEDIT_PORTABLE_POSIX): the code a Mac or
+# a BSD runs, run here. The page's tests are left out: the page has its own file layer's build.
+portable-test: packages
+	@cmake -S . -B $(PORTABLE) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSCNEDIT_PORTABLE_POSIX=ON >/dev/null
+	@cmake --build $(PORTABLE) -j $(JOBS)
+	@cd $(PORTABLE) && ctest -j $(JOBS) --output-on-failure -E '^(browser|page)[.]'
 
 # Every program linked as one whole (-flto, unoptimised for speed): a type or a symbol defined two
 # ways in two files (the one-definition rule) fails the build instead of working by luck.

@@ -45,6 +45,13 @@ else()
   check_linker_flag(CXX "-Wl,--version-script=${CMAKE_BINARY_DIR}/probe-exports.map" SCN_HAVE_VERSION_SCRIPT)
   check_linker_flag(CXX "-Wl,--no-undefined" SCN_HAVE_NO_UNDEFINED)
 endif()
+# POSIX's own optional calls, which the portable build takes too.
+if(EMSCRIPTEN OR WIN32)
+  set(SCN_HAVE_POSIX_FALLOCATE OFF)  # the page's files in memory reserve nothing
+else()
+  check_symbol_exists(posix_fallocate fcntl.h SCN_HAVE_POSIX_FALLOCATE)
+endif()
+list(APPEND SYSTEM_FEATURES SCN_HAVE_POSIX_FALLOCATE)
 unset(CMAKE_REQUIRED_DEFINITIONS)
 
 foreach(feature ${SYSTEM_FEATURES})

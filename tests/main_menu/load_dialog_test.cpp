@@ -15,6 +15,7 @@
 #include "support/screen_text.h"
 #include "support/shell_run.h"
 #include "consoles/scripted/scripted_console.h"
+#include "system_features.h"
 
 namespace scn {
 namespace {
@@ -291,7 +292,10 @@ TEST(LoadDialog, AFolderThatCannotBeListedIsSaidAndTheDocumentStays) {
                  (app.screen.SameView(before) ? "" : " SCREEN");
         },
         /*unprivileged=*/true);
-    EXPECT_EQ(shown, "Cannot list the folder | " + folder + " | " + c.reason + " | Nothing was changed.");
+    // Where the system keeps no name for a removed working folder, the box says it is unknown.
+    const bool named = SCN_HAVE_PROC_SELF || std::string_view(c.name) != "the working folder was removed";
+    EXPECT_EQ(shown, "Cannot list the folder | " + (named ? folder : "(its name is unknown)") + " | " + c.reason +
+                         " | Nothing was changed.");
   }
 }
 

@@ -1,9 +1,11 @@
 #include "files/file_access.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "files/posix/descriptor.h"
@@ -86,15 +88,27 @@ int CutTo(const FileHandle& file, std::uint64_t size) {
 
 int SyncFile(const FileHandle& file) { return ::fsync(posix::Fd(file)) == 0 ? 0 : errno; }
 
-int ReserveRoom([[maybe_unused]] const FileHandle& file, [[maybe_unused]] std::uint64_t size) {
 #if SCN_HAVE_FALLOCATE_KEEP_SIZE
+int ReserveRoom(const FileHandle& file, std::uint64_t size) {
   while (::fallocate(posix::Fd(file), FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size)) != 0)
     if (errno != EINTR) return errno;
   return 0;
-#else
-  return EOPNOTSUPP;  // posix_fallocate would set the length too, before the old bytes are replaced
-#endif
 }
+#elif SCN_HAVE_POSIX_FALLOCATE
+// posix_fallocate past the end would set the length too, before the old bytes are replaced: it
+// reserves within the old length (the holes of a sparse file), and the part past it is written first.
+int ReserveRoom(const FileHandle& file, std::uint64_t size) {
+  struct stat st {};
+  if (::fstat(posix::Fd(file), &st) != 0) return errno;
+  const off_t within = std::min(static_cast<off_t>(size), st.st_size);
+  if (within == 0) return 0;
+  int e;
+  while ((e = ::posix_fallocate(posix::Fd(file), 0, within)) == EINTR) {}
+  return e;
+}
+#else
+int ReserveRoom(const FileHandle&, std::uint64_t) { return EOPNOTSUPP; }
+#endif
 
 int WithinSizeLimit(std::uint64_t size) {
   struct rlimit limit {};

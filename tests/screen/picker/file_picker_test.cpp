@@ -10,6 +10,7 @@
 #include "format/text/cp437.h"
 #include "files/directory_entries.h"
 #include "files/file_mask.h"
+#include "system_features.h"
 #include "consoles/scripted/scripted_console.h"
 
 namespace scn {
@@ -251,7 +252,7 @@ TEST(FilePicker, AFolderThatCannotBeListedGivesStatus99WithTheFolderAndWhy) {
     const PickResult r = PickFile(ui, kLayout, "*.scn");
     return std::to_string(r.status) + "|" + r.folder + "|" + r.reason;
   });
-  EXPECT_EQ(result, "99|" + gone + "|it does not exist");
+  EXPECT_EQ(result, "99|" + (SCN_HAVE_PROC_SELF ? gone : "") + "|it does not exist");  // a name the system kept
 
   const std::string locked = test::In(dir, "locked");
   std::filesystem::create_directory(locked);
