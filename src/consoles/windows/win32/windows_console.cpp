@@ -134,9 +134,12 @@ void WindowsConsole::Impl::FitBufferToWindow() {
   if (!GetConsoleScreenBufferInfo(buffer, &info)) return;
   const SHORT width = static_cast<SHORT>(info.srWindow.Right - info.srWindow.Left + 1);
   const SHORT height = static_cast<SHORT>(info.srWindow.Bottom - info.srWindow.Top + 1);
-  const SMALL_RECT window{0, 0, static_cast<SHORT>(width - 1), static_cast<SHORT>(height - 1)};
-  SetConsoleWindowInfo(buffer, TRUE, &window);
-  SetConsoleScreenBufferSize(buffer, COORD{width, height});
+  // A buffer already the window's size is left alone: a new size is itself reported as a resize.
+  if (info.dwSize.X != width || info.dwSize.Y != height) {
+    const SMALL_RECT window{0, 0, static_cast<SHORT>(width - 1), static_cast<SHORT>(height - 1)};
+    SetConsoleWindowInfo(buffer, TRUE, &window);
+    SetConsoleScreenBufferSize(buffer, COORD{width, height});
+  }
   if (GetConsoleScreenBufferInfo(buffer, &info)) {
     columns = info.dwSize.X;
     lines = info.dwSize.Y;
