@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "document/scenario_document.h"
+#include "support/document_edits.h"
 #include "editors/units/bulk_rules.h"
 
 namespace {
@@ -18,10 +19,10 @@ using scn::ScenarioDocument;
 
 std::unique_ptr<ScenarioDocument> FullDocument() {
   auto doc = std::make_unique<ScenarioDocument>();
-  doc->load_status = 0;
-  doc->unit_count = scn::kMaxUnits;
+  scn::test::SetLoaded(*doc);
+  scn::test::Records(*doc).unit_count = scn::kMaxUnits;
   for (int n = 1; n <= scn::kMaxUnits; ++n) {
-    scn::UnitRecord& u = doc->Unit(n);
+    scn::UnitRecord& u = scn::test::Records(*doc).Unit(n);
     for (std::size_t i = 0; i < u.bytes.size(); ++i) u.bytes[i] = static_cast<std::uint8_t>(n * 7 + i);
     u.Set(scn::unit::Player, static_cast<unsigned>(n % 4));
     u.Set(scn::unit::ExperienceLevel, 0);
@@ -30,7 +31,6 @@ std::unique_ptr<ScenarioDocument> FullDocument() {
     u.Set(scn::unit::CurrentStrength, 10);
     u.Set(scn::unit::UnitCode, 0);
   }
-  doc->history.Restart();
   return doc;
 }
 
@@ -53,14 +53,14 @@ void GlobalEditing(std::span<scn::UnitRecord> units, int round) {
 
 // A bulk tool's run: its change on a draft of the units, handed to the document as one step.
 void EditUnits(ScenarioDocument& doc, const std::function<void(std::span<scn::UnitRecord>)>& change) {
-  std::vector<scn::UnitRecord> draft(doc.units.begin(), doc.units.end());
+  std::vector<scn::UnitRecord> draft(scn::test::Records(doc).units.begin(), scn::test::Records(doc).units.end());
   change(draft);
   doc.EditRecords({scn::BlockId::kUnits, 0}, scn::BytesOf(draft.data(), draft.size()), "Bulk tool: 400 units");
 }
 
 // A field store of the unit form.
 void StoreLevel(ScenarioDocument& doc, int unit, unsigned level) {
-  scn::UnitRecord draft = doc.Unit(unit);
+  scn::UnitRecord draft = scn::test::Records(doc).Unit(unit);
   draft.Set(scn::unit::ExperienceLevel, level & 0xFFFF);
   doc.EditRecord({scn::BlockId::kUnits, static_cast<std::size_t>(unit - 1)}, draft.bytes, "Unit: Experince level");
 }
@@ -69,8 +69,8 @@ void BM_UndoAndRedoOfA400UnitToolRun(benchmark::State& state) {
   auto doc = FullDocument();
   EditUnits(*doc, [](std::span<scn::UnitRecord> units) { GlobalEditing(units, 1); });
   for (auto _ : state) {
-    benchmark::DoNotOptimize(doc->history.Undo(*doc));
-    benchmark::DoNotOptimize(doc->history.Redo(*doc));
+    benchmark::DoNotOptimize(doc->Undo());
+    benchmark::DoNotOptimize(doc->Redo());
   }
   state.SetLabel("one undo + one redo");
 }
@@ -93,8 +93,8 @@ void ThousandSteps(benchmark::State& state, const std::function<void(ScenarioDoc
     for (int i = 1; i <= 1000; ++i) {
       step(*doc, i);
     }
-    bytes = doc->history.MemoryBytes();
-    kept = doc->history.UndoableSteps();
+    bytes = doc->History().MemoryBytes();
+    kept = doc->History().UndoableSteps();
   }
   state.counters["history_MB"] = static_cast<double>(bytes) / 1e6;
   state.counters["steps_kept"] = static_cast<double>(kept);

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "support/document_edits.h"
 #include "support/map_files.h"
 #include "editors/app.h"
 #include "editors/hex_map/hex_info_panel.h"
@@ -23,9 +24,9 @@ class MapWorld {
     scn::test::WriteFile(dir_.path() / "SCENARIO" / "BENCH.MAP", scn::test::MapFileBytes(45, 40, terrain));
   }
   static void Prepare(scn::App& app) {
-    app.doc.load_status = 0;
-    scn::test::SetMapFileName(app.doc.general_map.Ptr(scn::generalmap::MapFileName), "bench.map");
-    for (int k = 0; k < 1800; k += 3) app.doc.map.cells[static_cast<std::size_t>(k)].bytes = {8, 1, static_cast<std::uint8_t>(k % 4 * 2), 4, 0, 0};
+    scn::test::SetLoaded(app.doc);
+    scn::test::SetMapFileName(scn::test::Records(app.doc).general_map.Ptr(scn::generalmap::MapFileName), "bench.map");
+    for (int k = 0; k < 1800; k += 3) scn::test::Records(app.doc).map.cells[static_cast<std::size_t>(k)].bytes = {8, 1, static_cast<std::uint8_t>(k % 4 * 2), 4, 0, 0};
     app.screen.SetLines50();
   }
 

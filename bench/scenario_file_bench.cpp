@@ -7,6 +7,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "support/document_edits.h"
 #include "support/sample_files.h"
 #include "format/scenario_file.h"
 #include "document/scenario_document.h"
@@ -43,16 +44,16 @@ void BM_ParseAndApply400Units(benchmark::State& state) {
   static ScenarioDocument doc;
   for (auto _ : state) {
     scn::ParseResult result = scn::ParseScenario(FullScenario());
-    scn::ApplyScenario(result.scenario->image, doc);
-    benchmark::DoNotOptimize(doc.unit_count);
+    scn::test::HoldScenario(doc, result.scenario->image);
+    benchmark::DoNotOptimize(doc.Records().unit_count);
   }
 }
 BENCHMARK(BM_ParseAndApply400Units);
 
 void BM_BuildBlocks400Units(benchmark::State& state) {
   static ScenarioDocument doc;
-  scn::ApplyScenario(scn::ParseScenario(FullScenario()).scenario->image, doc);
-  for (auto _ : state) benchmark::DoNotOptimize(scn::ScenarioBlocks(doc));
+  scn::test::HoldScenario(doc, scn::ParseScenario(FullScenario()).scenario->image);
+  for (auto _ : state) benchmark::DoNotOptimize(scn::ScenarioBlocks(doc.Records()));
 }
 BENCHMARK(BM_BuildBlocks400Units);
 
@@ -61,8 +62,8 @@ void BM_LoadFile400Units(benchmark::State& state) {
   static ScenarioDocument doc;
   for (auto _ : state) {
     scn::ParseResult result = scn::ReadScenarioFile(file.path);
-    scn::ApplyScenario(result.scenario->image, doc);
-    benchmark::DoNotOptimize(doc.unit_count);
+    scn::test::HoldScenario(doc, result.scenario->image);
+    benchmark::DoNotOptimize(doc.Records().unit_count);
   }
 }
 BENCHMARK(BM_LoadFile400Units)->Unit(benchmark::kMicrosecond);
@@ -70,7 +71,7 @@ BENCHMARK(BM_LoadFile400Units)->Unit(benchmark::kMicrosecond);
 void BM_SaveFile400Units(benchmark::State& state) {
   ScratchFile file;
   static ScenarioDocument doc;
-  scn::ApplyScenario(scn::ParseScenario(FullScenario()).scenario->image, doc);
+  scn::test::HoldScenario(doc, scn::ParseScenario(FullScenario()).scenario->image);
   for (auto _ : state) {
     const std::string error = scn::WriteScenarioFile(scn::SavedFileContent(doc), file.path).error;
     if (!error.empty()) state.SkipWithError(error.c_str());

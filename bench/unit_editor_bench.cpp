@@ -11,6 +11,7 @@
 
 #include "editors/app.h"
 #include "consoles/scripted/scripted_console.h"
+#include "support/document_edits.h"
 #include "editors/units/unit_editor.h"
 
 namespace {
@@ -39,12 +40,12 @@ class UnitWorld {
     fs::remove_all(dir_);
   }
   static void Prepare(scn::App& app) {
-    app.doc.load_status = 0;
+    scn::test::SetLoaded(app.doc);
     const char name[] = "UNITS.MAP";
-    std::copy(name, name + sizeof name - 1, app.doc.general_map.bytes.begin());
-    app.doc.unit_count = scn::kMaxUnits;
+    std::copy(name, name + sizeof name - 1, scn::test::Records(app.doc).general_map.bytes.begin());
+    scn::test::Records(app.doc).unit_count = scn::kMaxUnits;
     for (int n = 1; n <= scn::kMaxUnits; ++n) {
-      scn::UnitRecord& u = app.doc.Unit(n);
+      scn::UnitRecord& u = scn::test::Records(app.doc).Unit(n);
       for (std::size_t i = 0; i < u.bytes.size(); ++i) u.bytes[i] = static_cast<std::uint8_t>(n * 7 + i);
       u.Set(scn::unit::UnitDeployed, static_cast<unsigned>(n % 3));
       u.Set(scn::unit::HexPositionX, static_cast<unsigned>(n % 60));

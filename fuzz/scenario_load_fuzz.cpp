@@ -1,10 +1,9 @@
 // Load-from-bytes over any input: it must not crash, and what it accepts must come back out
-// of the document byte for byte.
+// of the records a load fills byte for byte.
 #include <cstdint>
 #include <cstdlib>
 #include <span>
 
-#include "document/scenario_document.h"
 #include "format/scenario_file.h"
 
 namespace {
@@ -22,8 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(result.scenario.has_value() == (size >= scnfile::kFixedSize));
   if (!result.scenario) return 0;
 
-  static ScenarioDocument doc;
-  ApplyScenario(result.scenario->image, doc);
+  static ScenarioRecords doc;
+  CopyScenario(result.scenario->image, doc);
   const LoadReport& report = result.scenario->units.report;
   const int read = doc.unit_count;
   Require(read >= 0 && read <= kMaxUnits && scnfile::UnitOffset(read + 1) <= size);

@@ -30,18 +30,18 @@ OpenResult ScenarioDocument::Open(const std::string& path) {
   std::vector<std::uint8_t> tail_read;
   ParseResult result = ReadScenarioFile(path, &stamp, &tail_read);
   if (!result.scenario) return {std::move(result.error), {}};
-  ApplyScenario(result.scenario->image, *this, ShareBytes(std::move(tail_read)));
-  load_status = 0;
-  file_name = path;
-  disk = std::move(stamp);
+  Hold(result.scenario->image, ShareBytes(std::move(tail_read)));
+  load_status_ = 0;
+  file_name_ = path;
+  disk_ = std::move(stamp);
   return {{}, result.scenario->units.report};
 }
 
 SaveResult ScenarioDocument::Save(DiskCheck check, const LockWait& wait) {
-  SaveResult saved = WriteScenarioFile(SavedFileContent(*this), file_name,
-                                       check == DiskCheck::kUnchangedOnly ? &disk : nullptr, wait);
+  SaveResult saved = WriteScenarioFile(SavedFileContent(*this), file_name_,
+                                       check == DiskCheck::kUnchangedOnly ? &disk_ : nullptr, wait);
   if (saved.error.empty() && !saved.changed) {
-    disk = saved.stamp;
+    disk_ = saved.stamp;
     MarkSaved();
   }
   return saved;
@@ -50,7 +50,7 @@ SaveResult ScenarioDocument::Save(DiskCheck check, const LockWait& wait) {
 std::optional<DiskFile> ScenarioDocument::ReadWorkFile(std::string& error) const {
   DiskFile file;
   std::vector<std::uint8_t> tail_read;
-  const ParseResult read = ReadScenarioFile(file_name, &file.stamp, &tail_read);
+  const ParseResult read = ReadScenarioFile(file_name_, &file.stamp, &tail_read);
   if (!read.scenario) {
     error = read.error;
     return std::nullopt;
@@ -62,12 +62,12 @@ std::optional<DiskFile> ScenarioDocument::ReadWorkFile(std::string& error) const
 
 void ScenarioDocument::TakeMerge(const ScenarioImage& merged, SharedBytes merged_tail, DiskFile disk_file,
                                  std::string step) {
-  auto records = std::make_unique<ScenarioRecords>(*this);
+  auto records = std::make_unique<ScenarioRecords>(records_);
   CopyScenario(merged, *records);
   EditScenario(*records, std::move(merged_tail), std::move(step));
-  saved_blocks = std::move(disk_file.blocks);
-  saved_tail = std::move(disk_file.tail);
-  disk = std::move(disk_file.stamp);
+  saved_blocks_ = std::move(disk_file.blocks);
+  saved_tail_ = std::move(disk_file.tail);
+  disk_ = std::move(disk_file.stamp);
 }
 
 }  // namespace scn

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "document/scenario_document.h"
+#include "format/scenario_file.h"
 
 namespace scn {
 

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "document/document_image.h"
-#include "document/scenario_document.h"
+#include "format/scenario_file.h"
 
 namespace scn {
 
@@ -107,25 +107,25 @@ void EditHistory::DropOldest() {
   --done_;
 }
 
-std::optional<std::string> EditHistory::Undo(ScenarioDocument& doc) {
+std::optional<std::string> EditHistory::Undo(ScenarioRecords& records, SharedBytes& tail) {
   if (done_ == 0) return std::nullopt;
   const Step& step = steps_[--done_];
-  Apply(step, Side::kBefore, doc);
+  Apply(step, Side::kBefore, records, tail);
   return step.name;
 }
 
-std::optional<std::string> EditHistory::Redo(ScenarioDocument& doc) {
+std::optional<std::string> EditHistory::Redo(ScenarioRecords& records, SharedBytes& tail) {
   if (done_ == steps_.size()) return std::nullopt;
   const Step& step = steps_[done_++];
-  Apply(step, Side::kAfter, doc);
+  Apply(step, Side::kAfter, records, tail);
   return step.name;
 }
 
-void EditHistory::Apply(const Step& step, Side side, ScenarioDocument& doc) {
+void EditHistory::Apply(const Step& step, Side side, ScenarioRecords& records, SharedBytes& tail) {
   if (step.rest) {
     const Rest& rest = (*step.rest)[side == Side::kBefore ? 0 : 1];
-    doc.unit_count = rest.unit_count;
-    doc.tail = rest.tail;
+    records.unit_count = rest.unit_count;
+    tail = rest.tail;
   }
   const std::uint8_t* at = step.runs.data();
   const std::uint8_t* const end = at + step.runs.size();
@@ -134,7 +134,7 @@ void EditHistory::Apply(const Step& step, Side side, ScenarioDocument& doc) {
     offset += TakeNumber(at);
     const std::size_t length = TakeNumber(at);
     const std::uint8_t* values = side == Side::kBefore ? at : at + length;
-    for (std::size_t i = 0; i < length; ++i) DocumentByte(doc, offset + i) = values[i];
+    for (std::size_t i = 0; i < length; ++i) DocumentByte(records, offset + i) = values[i];
     offset += length;
     at += 2 * length;
   }

@@ -12,7 +12,7 @@
 
 namespace scn {
 
-struct ScenarioDocument;
+struct ScenarioRecords;
 
 // Undo and redo over the document's record bytes, its unit count and the bytes past its unit
 // records. A step is what one action changed (a field stored, one F10 of the hex form, one run
@@ -49,8 +49,9 @@ class EditHistory {
 
   // Undoes the last step, or redoes the last step undone: its bytes get their values from before
   // (after) it. The name of the step, or none when there is nothing to undo (redo).
-  std::optional<std::string> Undo(ScenarioDocument& doc);
-  std::optional<std::string> Redo(ScenarioDocument& doc);
+  // Both act on the document's records and its tail.
+  std::optional<std::string> Undo(ScenarioRecords& records, SharedBytes& tail);
+  std::optional<std::string> Redo(ScenarioRecords& records, SharedBytes& tail);
 
   std::size_t UndoableSteps() const { return done_; }
   std::size_t RedoableSteps() const { return steps_.size() - done_; }
@@ -70,7 +71,7 @@ class EditHistory {
   };
   enum class Side { kBefore, kAfter };
 
-  static void Apply(const Step& step, Side side, ScenarioDocument& doc);
+  static void Apply(const Step& step, Side side, ScenarioRecords& records, SharedBytes& tail);
   // encoded_ as the newest step, the steps undone before dropped.
   void Push(std::string name, std::optional<RestChange> rest);
   void DropOldest();

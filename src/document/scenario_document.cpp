@@ -9,12 +9,12 @@
 namespace scn {
 
 bool ScenarioDocument::HasUnsavedChanges() const {
-  return Loaded() && (ScenarioBlocks(*this) != saved_blocks || !SameBytes(tail, saved_tail));
+  return Loaded() && (ScenarioBlocks(records_) != saved_blocks_ || !SameBytes(tail_, saved_tail_));
 }
 
 void ScenarioDocument::MarkSaved() {
-  saved_blocks = ScenarioBlocks(*this);
-  saved_tail = tail;
+  saved_blocks_ = ScenarioBlocks(records_);
+  saved_tail_ = tail_;
 }
 
 namespace {
@@ -27,9 +27,11 @@ std::vector<std::uint8_t> Joined(std::vector<std::uint8_t> blocks, const SharedB
 
 }  // namespace
 
-std::vector<std::uint8_t> ScenarioDocument::SavedFile() const { return Joined(saved_blocks, saved_tail); }
+std::vector<std::uint8_t> ScenarioDocument::SavedFile() const { return Joined(saved_blocks_, saved_tail_); }
 
-std::vector<std::uint8_t> SavedFileContent(const ScenarioDocument& doc) { return Joined(ScenarioBlocks(doc), doc.tail); }
+std::vector<std::uint8_t> SavedFileContent(const ScenarioDocument& doc) {
+  return Joined(ScenarioBlocks(doc.Records()), doc.Tail());
+}
 
 bool ScenarioDocument::EditRecord(RecordPlace which, std::span<const std::uint8_t> bytes, std::string step) {
   if (bytes.size() != Block(which.block).record->size) throw std::invalid_argument("an edit of a record is the whole record");
@@ -42,28 +44,32 @@ bool ScenarioDocument::EditRecords(RecordPlace first, std::span<const std::uint8
   if (bytes.empty() || bytes.size() % size != 0 || first.index + bytes.size() / size > block.count)
     throw std::invalid_argument("an edit of records is whole records of one block");
   const std::span<std::uint8_t> held =
-      BlockBytes(*this, first.block, block.count).subspan(first.index * size, bytes.size());
-  const bool recorded = history.Record(block.RecordOffset(first.index), held, bytes, std::move(step));
+      BlockBytes(records_, first.block, block.count).subspan(first.index * size, bytes.size());
+  const bool recorded = history_.Record(block.RecordOffset(first.index), held, bytes, std::move(step));
   std::copy(bytes.begin(), bytes.end(), held.begin());
   return recorded;
 }
 
 bool ScenarioDocument::EditScenario(const ScenarioRecords& records, SharedBytes new_tail, std::string step) {
   std::vector<std::uint8_t> before(kDocumentImageSize), after(kDocumentImageSize);
-  CopyDocumentImage(*this, DocumentImage{before.data(), kDocumentImageSize});
+  CopyDocumentImage(records_, DocumentImage{before.data(), kDocumentImageSize});
   CopyDocumentImage(records, DocumentImage{after.data(), kDocumentImageSize});
-  const EditHistory::RestChange rest{{{unit_count, tail}, {records.unit_count, new_tail}}};
-  const bool recorded = history.Record(0, before, after, std::move(step), rest);
-  static_cast<ScenarioRecords&>(*this) = records;
-  tail = std::move(new_tail);
+  const EditHistory::RestChange rest{{{records_.unit_count, tail_}, {records.unit_count, new_tail}}};
+  const bool recorded = history_.Record(0, before, after, std::move(step), rest);
+  records_ = records;
+  tail_ = std::move(new_tail);
   return recorded;
 }
 
-void ApplyScenario(const ScenarioImage& image, ScenarioDocument& doc, SharedBytes tail) {
-  CopyScenario(image, doc);
-  doc.tail = std::move(tail);
-  doc.MarkSaved();
-  doc.history.Restart();
+std::optional<std::string> ScenarioDocument::Undo() { return history_.Undo(records_, tail_); }
+
+std::optional<std::string> ScenarioDocument::Redo() { return history_.Redo(records_, tail_); }
+
+void ScenarioDocument::Hold(const ScenarioImage& image, SharedBytes tail) {
+  CopyScenario(image, records_);
+  tail_ = std::move(tail);
+  MarkSaved();
+  history_.Restart();
 }
 
 }  // namespace scn

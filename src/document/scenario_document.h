@@ -41,26 +41,29 @@ struct RecordPlace {
   std::size_t index;
 };
 
-// The one scenario of a run. Players and units are indexed from 1, as everywhere in the program.
-struct ScenarioDocument : ScenarioRecords {
-  std::int16_t load_status = 1;  // 0: a scenario is loaded
-  std::string file_name;         // full path of the work file, however long
-  FileStamp disk;                // the work file as last loaded or saved: a save checks it is still that
-  // Every byte of the work file past the unit records, as loaded: each save writes them after the
-  // blocks, whatever has become of the file since (a merge of another program's change aside).
-  SharedBytes tail;
-  // The five blocks and the tail as the work file held them when last loaded or saved: the two
-  // together are that file byte for byte.
-  std::vector<std::uint8_t> saved_blocks;
-  SharedBytes saved_tail;
-  EditHistory history;           // undo and redo; a load starts it anew
+namespace test {
+struct DocumentSetup;  // the tests' one way to set a document up by hand (tests/support)
+}
 
-  bool Loaded() const { return load_status == 0; }
+// The one scenario of a run. Everyone reads it; its records, its file life and its history
+// change only through its calls. Players and units are indexed from 1, as everywhere in the
+// program.
+class ScenarioDocument {
+ public:
+  const ScenarioRecords& Records() const { return records_; }
+  const UnitRecord& Unit(int u) const { return records_.Unit(u); }
+  int UnitsInUse() const { return records_.UnitsInUse(); }
+  bool Loaded() const { return load_status_ == 0; }
+  // The full path of the work file, however long.
+  const std::string& FileName() const { return file_name_; }
+  // Every byte of the work file past the unit records, as loaded: each save writes them after
+  // the blocks, whatever has become of the file since (a merge of another program's change aside).
+  const SharedBytes& Tail() const { return tail_; }
+  const EditHistory& History() const { return history_; }
+
   // A loaded scenario whose blocks or tail differ from those last loaded or saved; a value
   // changed and changed back is no change.
   bool HasUnsavedChanges() const;
-  // The blocks and the tail as they now stand are those of the work file (after a load or a save).
-  void MarkSaved();
   // The work file as last loaded or saved.
   std::vector<std::uint8_t> SavedFile() const;
 
@@ -73,6 +76,10 @@ struct ScenarioDocument : ScenarioRecords {
   bool EditRecords(RecordPlace first, std::span<const std::uint8_t> bytes, std::string step);
   // A change of every record, the unit count and the tail at once as one step (a merge).
   bool EditScenario(const ScenarioRecords& records, SharedBytes new_tail, std::string step);
+  // Undoes the last step, or redoes the last step undone: the name of the step, or none when
+  // there is nothing to undo (redo).
+  std::optional<std::string> Undo();
+  std::optional<std::string> Redo();
 
   // The document's file life (document_file.cpp): the only places its load status, work file
   // and disk stamp change.
@@ -93,14 +100,30 @@ struct ScenarioDocument : ScenarioRecords {
   // holds `merged` and `merged_tail`, and `disk` becomes the file last loaded or saved, so that
   // the merge shows as unsaved and the next save expects the file as it is now.
   void TakeMerge(const ScenarioImage& merged, SharedBytes merged_tail, DiskFile disk, std::string step);
+
+ private:
+  friend struct test::DocumentSetup;
+
+  // The blocks and the tail as they now stand are those of the work file (after a load or a save).
+  void MarkSaved();
+  // Replaces the four fixed blocks and unit slots 1 to the records read, sets UnitCount and the
+  // tail (the bytes past the records read); slots above keep what they held. The document then
+  // holds no unsaved change and its history starts anew.
+  void Hold(const ScenarioImage& image, SharedBytes tail);
+
+  ScenarioRecords records_;
+  std::int16_t load_status_ = 1;  // 0: a scenario is loaded
+  std::string file_name_;
+  FileStamp disk_;  // the work file as last loaded or saved: a save checks it is still that
+  SharedBytes tail_;
+  // The five blocks and the tail as the work file held them when last loaded or saved: the two
+  // together are that file byte for byte.
+  std::vector<std::uint8_t> saved_blocks_;
+  SharedBytes saved_tail_;
+  EditHistory history_;  // undo and redo; a load starts it anew
 };
 
 // The whole file as a save of `doc` writes it: the blocks, then the tail.
 std::vector<std::uint8_t> SavedFileContent(const ScenarioDocument& doc);
-
-// Replaces the four fixed blocks and unit slots 1 to the records read, sets UnitCount and the
-// tail (the bytes past the records read); slots above keep what they held. The document then
-// holds no unsaved change and its history starts anew.
-void ApplyScenario(const ScenarioImage& image, ScenarioDocument& doc, SharedBytes tail = {});
 
 }  // namespace scn

@@ -16,7 +16,7 @@ constexpr int kMostCopies = 1000;
 
 UnsavedCopy KeepUnsavedChanges(const ScenarioDocument& doc) {
   if (!doc.HasUnsavedChanges()) return {};
-  return KeepCopyBeside(doc.file_name, SavedFileContent(doc));
+  return KeepCopyBeside(doc.FileName(), SavedFileContent(doc));
 }
 
 UnsavedCopy KeepCopyBeside(const std::string& work_file, std::span<const std::uint8_t> content) {

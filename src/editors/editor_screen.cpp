@@ -67,7 +67,7 @@ void RunRecordForm(App& app, const EditorScreen& layout, std::span<const RingFie
                    int column, RecordPlace record, KeyHook hook, std::string subject) {
   app.screen.SaveScreen(kEditorSlot);
   DrawEditorScreen(app.screen, layout);
-  const std::span<const std::uint8_t> held = RecordBytes(std::as_const(app.doc), record.block, record.index);
+  const std::span<const std::uint8_t> held = RecordBytes(app.doc.Records(), record.block, record.index);
   std::vector<std::uint8_t> draft(held.begin(), held.end());
   const std::vector<FieldBinding> bindings = ColumnBindings(fields, column, 3, draft);
   Form form(app);

@@ -14,8 +14,8 @@ constexpr int kNoteForeground = 14, kNoteBackground = 4;  // as the form message
 bool UndoOrRedo(App& app, KeyCode key) {
   if ((key != kUndoKey && key != kRedoKey) || !app.doc.Loaded()) return false;
   const bool undo = key == kUndoKey;
-  const std::optional<std::string> step = undo ? app.doc.history.Undo(app.doc)
-                                               : app.doc.history.Redo(app.doc);
+  const std::optional<std::string> step = undo ? app.doc.Undo()
+                                               : app.doc.Redo();
   if (!step) return false;
   app.history_note = (undo ? "Undone: " : "Redone: ") + *step;
   return true;

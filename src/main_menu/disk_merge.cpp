@@ -20,7 +20,7 @@ std::string ChangesTakenNote(std::size_t n) {
 
 void ShowCannotMerge(App& app, const std::string& reason) {
   ShowMessageBox(app, ErrorBox({"Cannot merge the file on disk",
-                                FitKeepingEnd(FileNameText(app.doc.file_name), kErrorBoxLineWidth), reason,
+                                FitKeepingEnd(FileNameText(app.doc.FileName()), kErrorBoxLineWidth), reason,
                                 "Nothing was changed."}));
 }
 

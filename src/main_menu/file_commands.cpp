@@ -94,7 +94,7 @@ void SaveScenarioFile(App& app) {
     saved = SaveShowingTheWait(app, DiskCheck::kWriteOver);
   }
   if (!saved.error.empty()) {
-    ShowFileErrorBox(app, "Cannot save the scenario file", app.doc.file_name, saved.error, saved.file_left.c_str());
+    ShowFileErrorBox(app, "Cannot save the scenario file", app.doc.FileName(), saved.error, saved.file_left.c_str());
     return;
   }
   ShowSavedBox(app);

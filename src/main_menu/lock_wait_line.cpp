@@ -23,7 +23,7 @@ std::string WaitingText(const std::string& path) {
 
 LockWait LockWaitLine::Wait() {
   return [this](std::chrono::milliseconds time) {
-    if (!line_) line_.emplace(app_, kForeground, kBackground, WaitingText(app_.doc.file_name));
+    if (!line_) line_.emplace(app_, kForeground, kBackground, WaitingText(app_.doc.FileName()));
     app_.Wait(time);
   };
 }

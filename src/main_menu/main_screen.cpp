@@ -69,8 +69,8 @@ void ShowNoteBox(TextScreen& screen) {
 void ShowWorkFile(App& app) {
   for (int column = kWorkFileColumn; column < kWorkFileColumn + kWorkFileWidth; ++column)
     app.screen.WriteAt(column, 24, kWhite, kBlue, " ");
-  const std::string shown = app.doc.load_status > 0 ? std::string("NONE")
-                                                     : FileNameText(app.doc.file_name);
+  const std::string shown = !app.doc.Loaded() ? std::string("NONE")
+                                                     : FileNameText(app.doc.FileName());
   app.screen.WriteAt(kWorkFileColumn, 24, kWhite, kBlue, FitKeepingEnd(shown, static_cast<std::size_t>(kWorkFileWidth)));
 }
 

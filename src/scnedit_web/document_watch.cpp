@@ -21,26 +21,26 @@ std::string ShownFileName(const std::string& path) { return FileNameLine(path.su
 
 std::string PageTitle(const ScenarioDocument& doc) {
   if (!doc.Loaded()) return "scnedit";
-  return (doc.HasUnsavedChanges() ? "* " : "") + ShownFileName(doc.file_name) + " - scnedit";
+  return (doc.HasUnsavedChanges() ? "* " : "") + ShownFileName(doc.FileName()) + " - scnedit";
 }
 
 void DocumentWatch::Look(const ScenarioDocument& doc) {
   const std::string title = PageTitle(doc);
   const bool unsaved = doc.Loaded() && doc.HasUnsavedChanges();
-  if (title != title_ || unsaved != unsaved_ || doc.file_name != path_) {
-    const std::string path = doc.Loaded() ? doc.file_name : std::string();
+  if (title != title_ || unsaved != unsaved_ || doc.FileName() != path_) {
+    const std::string path = doc.Loaded() ? doc.FileName() : std::string();
     page_document(title.c_str(), unsaved ? 1 : 0, path.c_str(), ShownFileName(path).c_str());
   }
-  std::vector<std::uint8_t> blocks = doc.Loaded() ? ScenarioBlocks(doc) : std::vector<std::uint8_t>{};
-  if (unsaved && (blocks != blocks_ || doc.file_name != path_ || !unsaved_)) {
+  std::vector<std::uint8_t> blocks = doc.Loaded() ? ScenarioBlocks(doc.Records()) : std::vector<std::uint8_t>{};
+  if (unsaved && (blocks != blocks_ || doc.FileName() != path_ || !unsaved_)) {
     const std::vector<std::uint8_t> content = SavedFileContent(doc);
-    page_keep_copy(doc.file_name.c_str(), content.data(), static_cast<int>(content.size()));
+    page_keep_copy(doc.FileName().c_str(), content.data(), static_cast<int>(content.size()));
   } else if (!unsaved && unsaved_) {
     page_drop_copy();
   }
   title_ = title;
   unsaved_ = unsaved;
-  path_ = doc.file_name;
+  path_ = doc.FileName();
   blocks_ = std::move(blocks);
 }
 

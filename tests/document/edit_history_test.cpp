@@ -27,7 +27,7 @@ using Image = std::vector<std::uint8_t>;
 
 Image ImageOf(const ScenarioDocument& doc) {
   Image image(kDocumentImageSize);
-  CopyDocumentImage(doc, DocumentImage{image.data(), kDocumentImageSize});
+  CopyDocumentImage(doc.Records(), DocumentImage{image.data(), kDocumentImageSize});
   return image;
 }
 
@@ -36,8 +36,8 @@ std::unique_ptr<ScenarioDocument> RandomDocument(std::uint32_t seed) {
   ParseResult parsed = ParseScenario(sample::RandomScenario(seed, kMaxUnits, kMaxUnits));
   if (!parsed.scenario) throw std::runtime_error(parsed.error);
   auto doc = std::make_unique<ScenarioDocument>();
-  ApplyScenario(parsed.scenario->image, *doc);
-  doc->load_status = 0;
+  test::HoldScenario(*doc, parsed.scenario->image);
+  test::SetLoaded(*doc);
   return doc;
 }
 
@@ -64,24 +64,24 @@ void Perform(ScenarioDocument& doc, const Action& a, std::optional<std::string>&
   named.reset();
   switch (a.kind) {
     case Action::kStore: {
-      UnitRecord unit = doc.Unit(12);
+      UnitRecord unit = test::Records(doc).Unit(12);
       unit.Set(unit::ExperienceLevel, a.value);
       doc.EditRecord({BlockId::kUnits, 11}, unit.bytes, "Unit 12: Experince level");
       break;
     }
     case Action::kTool: {
-      std::vector<UnitRecord> units(doc.units.begin(), doc.units.end());
+      std::vector<UnitRecord> units(test::Records(doc).units.begin(), test::Records(doc).units.end());
       for (UnitRecord& u : units) u.Set(unit::ExperienceBar, a.value);
       doc.EditRecords({BlockId::kUnits, 0}, BytesOf(units.data(), units.size()), "Bars: 400 units");
       break;
     }
-    case Action::kUndo: named = doc.history.Undo(doc); break;
-    case Action::kRedo: named = doc.history.Redo(doc); break;
+    case Action::kUndo: named = doc.Undo(); break;
+    case Action::kRedo: named = doc.Redo(); break;
     case Action::kLoad: {
       ScenarioImage image;
       image.units.resize(kMaxUnits);
       image.units[11].Set(unit::ExperienceLevel, kLoadedLevel);
-      ApplyScenario(image, doc);
+      test::HoldScenario(doc, image);
       break;
     }
   }
@@ -120,9 +120,9 @@ TEST(EditHistory, SequencesOfStepsUndoAndRedoGiveTheBytesOfEachMoment) {
       Perform(*doc, a, named);
       const std::string where = std::string(s.name) + ", action " + std::to_string(i + 1);
       EXPECT_EQ(doc->Unit(12).Get(unit::ExperienceLevel), a.level) << where;
-      for (const UnitRecord& u : doc->units) ASSERT_EQ(u.Get(unit::ExperienceBar), a.bars) << where;
-      EXPECT_EQ(doc->history.UndoableSteps(), a.undoable) << where;
-      EXPECT_EQ(doc->history.RedoableSteps(), a.redoable) << where;
+      for (const UnitRecord& u : test::Records(*doc).units) ASSERT_EQ(u.Get(unit::ExperienceBar), a.bars) << where;
+      EXPECT_EQ(doc->History().UndoableSteps(), a.undoable) << where;
+      EXPECT_EQ(doc->History().RedoableSteps(), a.redoable) << where;
       EXPECT_EQ(named.value_or(""), a.step) << where;
     }
   }
@@ -189,13 +189,13 @@ TEST(EditHistory, EveryUndoGivesBackTheBytesFromBeforeItsStepExactly) {
     const Image after = ImageOf(*doc);
     ASSERT_NE(before, after) << kind.name;
 
-    EXPECT_EQ(doc->history.Undo(*doc), kind.name);
+    EXPECT_EQ(doc->Undo(), kind.name);
     EXPECT_EQ(ImageOf(*doc), before) << kind.name << ": undone";
-    EXPECT_EQ(doc->history.Redo(*doc), kind.name);
+    EXPECT_EQ(doc->Redo(), kind.name);
     EXPECT_EQ(ImageOf(*doc), after) << kind.name << ": redone";
-    doc->history.Undo(*doc);
+    doc->Undo();
     EXPECT_EQ(ImageOf(*doc), before) << kind.name << ": undone again";
-    EXPECT_EQ(doc->unit_count, kMaxUnits);
+    EXPECT_EQ(test::Records(*doc).unit_count, kMaxUnits);
   }
 }
 
@@ -212,24 +212,24 @@ TEST(EditHistory, AnEditOfARecordIsOneStepThatUndoAndRedoGiveBack) {
     auto doc = RandomDocument(5);
     EditDocument(*doc, [](ScenarioRecords& d) { DocumentByte(d, 0) ^= 1; }, "earlier");  // a step elsewhere
     const Image before = ImageOf(*doc);
-    const auto held = RecordBytes(std::as_const(*doc), which.block, which.index);
+    const auto held = RecordBytes(doc->Records(), which.block, which.index);
     std::vector<std::uint8_t> edited(held.begin(), held.end());
     for (std::size_t i = 0; i < edited.size(); i += 3) edited[i] ^= 0x5A;
 
     EXPECT_FALSE(doc->EditRecord(which, held, "unchanged")) << name;
     ASSERT_TRUE(doc->EditRecord(which, edited, "edit")) << name;
     const Image after = ImageOf(*doc);
-    const auto now = RecordBytes(std::as_const(*doc), which.block, which.index);
+    const auto now = RecordBytes(doc->Records(), which.block, which.index);
     EXPECT_TRUE(std::equal(now.begin(), now.end(), edited.begin(), edited.end())) << name;
     EditDocument(*doc, [](ScenarioRecords& d) { DocumentByte(d, kDocumentImageSize - 1) ^= 0x80; }, "later");
 
-    EXPECT_EQ(doc->history.Undo(*doc), "later");
+    EXPECT_EQ(doc->Undo(), "later");
     EXPECT_EQ(ImageOf(*doc), after) << name << ": the later step undone";
-    EXPECT_EQ(doc->history.Undo(*doc), "edit");
+    EXPECT_EQ(doc->Undo(), "edit");
     EXPECT_EQ(ImageOf(*doc), before) << name << ": the edit undone";
-    EXPECT_EQ(doc->history.Redo(*doc), "edit");
+    EXPECT_EQ(doc->Redo(), "edit");
     EXPECT_EQ(ImageOf(*doc), after) << name << ": the edit redone";
-    EXPECT_EQ(doc->history.UndoableSteps(), 2u) << name;
+    EXPECT_EQ(doc->History().UndoableSteps(), 2u) << name;
   }
 }
 
@@ -256,10 +256,10 @@ TEST(EditHistory, AnEditOfRecordsIsWholeRecordsOfOneBlock) {
     const std::vector<std::uint8_t> bytes(c.bytes, 0xA5);
     if (c.taken) {
       EXPECT_TRUE(doc->EditRecords(c.first, bytes, c.what)) << c.what;
-      EXPECT_EQ(doc->history.Undo(*doc), c.what);
+      EXPECT_EQ(doc->Undo(), c.what);
     } else {
       EXPECT_THROW(doc->EditRecords(c.first, bytes, c.what), std::invalid_argument) << c.what;
-      EXPECT_EQ(doc->history.UndoableSteps(), 0u) << c.what;
+      EXPECT_EQ(doc->History().UndoableSteps(), 0u) << c.what;
     }
     EXPECT_EQ(ImageOf(*doc), before) << c.what;
   }
@@ -268,11 +268,11 @@ TEST(EditHistory, AnEditOfRecordsIsWholeRecordsOfOneBlock) {
 // After a load the document's bytes are held once: the history keeps only its steps.
 TEST(EditHistory, HoldsNoCopyOfTheDocumentsBytes) {
   auto doc = RandomDocument(4);
-  EXPECT_LT(doc->history.MemoryBytes(), kDocumentImageSize / 10);
-  UnitRecord unit = doc->Unit(5);
+  EXPECT_LT(doc->History().MemoryBytes(), kDocumentImageSize / 10);
+  UnitRecord unit = test::Records(*doc).Unit(5);
   unit.Set(unit::ExperienceLevel, unit.Get(unit::ExperienceLevel) ^ 1);
   ASSERT_TRUE(doc->EditRecord({BlockId::kUnits, 4}, unit.bytes, "Unit 5: Experince level"));
-  EXPECT_LT(doc->history.MemoryBytes(), kDocumentImageSize / 10);
+  EXPECT_LT(doc->History().MemoryBytes(), kDocumentImageSize / 10);
 }
 
 // A merge of another program's change can add unit records, change the count and the bytes past
@@ -293,8 +293,7 @@ TEST(EditHistory, AStepBringsBackTheUnitCountAndTheTailWithTheRecords) {
   };
   for (const Case& c : cases) {
     auto doc = RandomDocument(8);
-    doc->tail = ShareBytes(kLoadedTail);
-    doc->history.Restart();
+    test::SetTail(*doc, ShareBytes(kLoadedTail));
     const Image image_before = ImageOf(*doc);
     const auto merge = [&](ScenarioRecords& d) {
       if (c.records_change) d.Unit(300).Set(unit::ExperienceLevel, 1 + d.Unit(300).Get(unit::ExperienceLevel) % 9);
@@ -303,21 +302,21 @@ TEST(EditHistory, AStepBringsBackTheUnitCountAndTheTailWithTheRecords) {
     ASSERT_TRUE(EditDocument(*doc, merge, "Merge", ShareBytes(c.tail_after))) << c.name;
     const Image image_after = ImageOf(*doc);
 
-    EXPECT_EQ(doc->history.Undo(*doc), "Merge") << c.name;
+    EXPECT_EQ(doc->Undo(), "Merge") << c.name;
     EXPECT_EQ(ImageOf(*doc), image_before) << c.name;
-    EXPECT_EQ(doc->unit_count, kMaxUnits) << c.name;
-    EXPECT_EQ(*doc->tail, kLoadedTail) << c.name;
-    EXPECT_EQ(doc->history.Redo(*doc), "Merge") << c.name;
+    EXPECT_EQ(test::Records(*doc).unit_count, kMaxUnits) << c.name;
+    EXPECT_EQ(*doc->Tail(), kLoadedTail) << c.name;
+    EXPECT_EQ(doc->Redo(), "Merge") << c.name;
     EXPECT_EQ(ImageOf(*doc), image_after) << c.name;
-    EXPECT_EQ(doc->unit_count, c.units_after) << c.name;
-    EXPECT_EQ(*doc->tail, c.tail_after) << c.name;
+    EXPECT_EQ(test::Records(*doc).unit_count, c.units_after) << c.name;
+    EXPECT_EQ(*doc->Tail(), c.tail_after) << c.name;
     // A later field store is a step of its own, which leaves the count and the tail alone.
-    UnitRecord unit = doc->Unit(1);
+    UnitRecord unit = test::Records(*doc).Unit(1);
     unit.Set(unit::ExperienceBar, 1 + unit.Get(unit::ExperienceBar) % 5);
     doc->EditRecord({BlockId::kUnits, 0}, unit.bytes, "Unit 1: Experience bar");
-    doc->history.Undo(*doc);
-    EXPECT_EQ(doc->unit_count, c.units_after) << c.name;
-    EXPECT_EQ(*doc->tail, c.tail_after) << c.name;
+    doc->Undo();
+    EXPECT_EQ(test::Records(*doc).unit_count, c.units_after) << c.name;
+    EXPECT_EQ(*doc->Tail(), c.tail_after) << c.name;
   }
 }
 
@@ -337,10 +336,10 @@ TEST(EditHistory, KeepsTheNewestThousandStepsWithinItsBytes) {
                  "Fit experience to bars: 400 units");
     images.push_back(ImageOf(*doc));
   }
-  EXPECT_EQ(doc->history.UndoableSteps(), kPromisedSteps);
-  EXPECT_LE(doc->history.MemoryBytes(), kPromisedBytes);
-  for (std::size_t i = 0; i < kPromisedSteps; ++i) ASSERT_TRUE(doc->history.Undo(*doc));
-  EXPECT_FALSE(doc->history.Undo(*doc));
+  EXPECT_EQ(doc->History().UndoableSteps(), kPromisedSteps);
+  EXPECT_LE(doc->History().MemoryBytes(), kPromisedBytes);
+  for (std::size_t i = 0; i < kPromisedSteps; ++i) ASSERT_TRUE(doc->Undo());
+  EXPECT_FALSE(doc->Undo());
   EXPECT_EQ(ImageOf(*doc), images[images.size() - 1 - kPromisedSteps]);
 }
 
@@ -351,12 +350,12 @@ TEST(EditHistory, StepsOfEveryByteAreBoundByBytesNotCount) {
       for (std::size_t b = 0; b < kDocumentImageSize; ++b) DocumentByte(d, b) += 1;
     }, "every byte");
   }
-  const std::size_t kept = doc->history.UndoableSteps();
+  const std::size_t kept = doc->History().UndoableSteps();
   EXPECT_LT(kept, 300u);
   EXPECT_GT(kept, 100u);
-  EXPECT_LE(doc->history.MemoryBytes(), kPromisedBytes + 4 * kDocumentImageSize);
-  for (std::size_t i = 0; i < kept; ++i) doc->history.Undo(*doc);
-  EXPECT_EQ(DocumentByte(*doc, 0), static_cast<std::uint8_t>(ImageOf(*RandomDocument(6))[0] + 300 - kept));
+  EXPECT_LE(doc->History().MemoryBytes(), kPromisedBytes + 4 * kDocumentImageSize);
+  for (std::size_t i = 0; i < kept; ++i) doc->Undo();
+  EXPECT_EQ(DocumentByte(test::Records(*doc), 0), static_cast<std::uint8_t>(ImageOf(*RandomDocument(6))[0] + 300 - kept));
 }
 
 TEST(EditHistory, TailsCountTowardsTheBytes) {
@@ -365,10 +364,10 @@ TEST(EditHistory, TailsCountTowardsTheBytes) {
     EditDocument(*doc, [](ScenarioRecords&) {}, "tail",
                  ShareBytes(std::vector<std::uint8_t>(1u << 20, static_cast<std::uint8_t>(i))));
   }
-  EXPECT_LT(doc->history.UndoableSteps(), 10u);
-  EXPECT_GT(doc->history.UndoableSteps(), 2u);
-  doc->history.Undo(*doc);
-  EXPECT_EQ(doc->tail->front(), 28);
+  EXPECT_LT(doc->History().UndoableSteps(), 10u);
+  EXPECT_GT(doc->History().UndoableSteps(), 2u);
+  doc->Undo();
+  EXPECT_EQ(doc->Tail()->front(), 28);
 }
 
 }  // namespace

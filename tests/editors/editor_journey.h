@@ -1,6 +1,7 @@
 #pragma once
 #include <string_view>
 
+#include "support/document_edits.h"
 #include "support/form_probe.h"
 #include "support/key_script.h"
 #include "support/screen_text.h"
@@ -14,11 +15,11 @@ namespace scn::test {
 // distinct pattern, so a byte written by mistake shows.
 struct EditorJourney {
   EditorJourney() : app(console) {
-    app.doc.load_status = 0;
-    app.doc.file_name = "C:\\GAMES\\TEST.SCN";
-    Fill(app.doc.header.bytes, 0x10);
-    for (int p = 1; p <= kPlayerCount; ++p) Fill(app.doc.Player(p).bytes, 0x40 + 8 * p);
-    Fill(app.doc.general_map.bytes, 0x80);
+    test::SetLoaded(app.doc);
+    test::SetFileName(app.doc, "C:\\GAMES\\TEST.SCN");
+    Fill(test::Records(app.doc).header.bytes, 0x10);
+    for (int p = 1; p <= kPlayerCount; ++p) Fill(test::Records(app.doc).Player(p).bytes, 0x40 + 8 * p);
+    Fill(test::Records(app.doc).general_map.bytes, 0x80);
     DrawStartupScreen(app.screen);
   }
 
@@ -31,7 +32,7 @@ struct EditorJourney {
   // The script ends with the Esc that leaves the menu; a Y then lets the changes go when the
   // box about unsaved changes asks.
   void Run(std::string_view keys) {
-    app.doc.MarkSaved();
+    test::MarkSaved(app.doc);
     for (KeyCode k : Keys(keys)) console.Add({k});
     console.Add({'Y'});
     MainCommandLoop(app);

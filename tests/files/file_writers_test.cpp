@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "support/document_edits.h"
 #include "support/box_text.h"
 #include "support/child_process.h"
 #include "support/loaded_document.h"
@@ -168,7 +169,7 @@ WriterRun SaveAsNobody(Workspace& w) {
   ScriptedConsole console{key::Esc};
   App app(console);
   test::LoadDocument(app.doc, w.Work());
-  app.doc.Unit(1).Set(unit::TotalStrength, 5);
+  test::Records(app.doc).Unit(1).Set(unit::TotalStrength, 5);
   w.Close();
   const std::string shown = test::InChild(
       [&] {

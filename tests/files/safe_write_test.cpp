@@ -13,6 +13,7 @@
 #include <chrono>
 #include <thread>
 
+#include "support/document_edits.h"
 #include "support/child_process.h"
 #include "support/file_bytes.h"
 #include "files/file_replacement.h"
@@ -177,8 +178,8 @@ std::vector<LargeSave> LargeSaves() {
   Bytes changed = scenario;
   changed[0] ^= 0xFF;
   ScenarioDocument doc;
-  ApplyScenario(ParseScenario(scenario).scenario->image, doc);
-  doc.tail = ShareBytes({scenario.begin() + static_cast<std::ptrdiff_t>(ScenarioBlocks(doc).size()), scenario.end()});
+  test::HoldScenario(doc, ParseScenario(scenario).scenario->image);
+  test::SetTail(doc, ShareBytes({scenario.begin() + static_cast<std::ptrdiff_t>(ScenarioBlocks(doc.Records()).size()), scenario.end()}));
   return {
       {"any file", Filled(4 << 20, 0xA1), Filled(4 << 20, 0xB2),
        [](const std::string& path, std::uint64_t round) {
@@ -187,7 +188,7 @@ std::vector<LargeSave> LargeSaves() {
        }},
       {"the scenario save", scenario, changed,
        [doc](const std::string& path, std::uint64_t) mutable {
-         doc.header.bytes[0] ^= 0xFF;  // round 0 writes the changed header
+         test::Records(doc).header.bytes[0] ^= 0xFF;  // round 0 writes the changed header
          return WriteScenarioFile(SavedFileContent(doc), path).error.empty();
        }},
   };

@@ -95,7 +95,7 @@ struct EditedScenario {
   explicit EditedScenario(std::vector<KeyCode> keys) : console(std::move(keys)), app(console) {
     test::WriteFile(path, sample::DemoScenario());
     test::LoadDocument(app.doc, path);
-    app.doc.Unit(1).Set(unit::TotalStrength, 5);
+    test::Records(app.doc).Unit(1).Set(unit::TotalStrength, 5);
   }
   std::string Box(int key) { return test::FramedBoxText(console.ScreenAtKey(static_cast<std::size_t>(key)), 8); }
   test::TempDir dir;
@@ -196,7 +196,7 @@ TEST(TwoWriters, AnApplyRacingF9LosesNoEditWithoutAWord) {
     big.resize(big.size() + (8 << 20), 0x5A);
     test::WriteFile(editor.path, big);
     test::LoadDocument(editor.app.doc, editor.path);
-    editor.app.doc.Unit(1).Set(unit::TotalStrength, 5);
+    test::Records(editor.app.doc).Unit(1).Set(unit::TotalStrength, 5);
     WriteText(editor.dir, "b.csv", "index,total_strength\r\n2,6\r\n");
     const pid_t apply = ::fork();
     if (apply == 0) {
@@ -249,7 +249,7 @@ TEST(TwoWriters, F9OverAChangedFileWritesTheBytesPastTheUnitsAsLoaded) {
     test::WriteFile(editor.path, loaded);
     if (c.second_name) std::filesystem::create_hard_link(editor.path, In(editor.dir, "SECOND.SCN"));
     test::LoadDocument(editor.app.doc, editor.path);
-    editor.app.doc.Unit(1).Set(unit::TotalStrength, 5);
+    test::Records(editor.app.doc).Unit(1).Set(unit::TotalStrength, 5);
     c.change(editor.path);
     SaveScenarioFile(editor.app);
     EXPECT_EQ(editor.Box(0), kChangedBox);
@@ -314,7 +314,7 @@ TEST(TwoWriters, F9ShowsWhatItWaitsForOnRow24) {
   ScriptedConsole console({key::Esc});
   App app(console);
   test::LoadDocument(app.doc, path);
-  app.doc.Unit(1).Set(unit::TotalStrength, 5);
+  test::Records(app.doc).Unit(1).Set(unit::TotalStrength, 5);
   app.screen.WriteAt(1, 24, 15, 1, "Row 24 before the save");
   const std::string before = test::RowText(app.screen, 24);
   std::set<std::string> shown;
@@ -391,7 +391,7 @@ TEST(TwoWriters, F9TellsEachKindOfChangeByAnotherProgram) {
     if (std::string(c.what) == "saved once before") {
       SaveScenarioFile(editor.app);
       ASSERT_EQ(editor.Box(0), kSavedBox);
-      editor.app.doc.Unit(2).Set(unit::TotalStrength, 6);
+      test::Records(editor.app.doc).Unit(2).Set(unit::TotalStrength, 6);
     }
     c.make(editor.path);
     const Bytes before = test::ReadBytes(editor.path);
@@ -480,7 +480,7 @@ TEST(TwoWriters, MOverAFileThatNoLongerLoadsChangesNothing) {
   EXPECT_NE(test::FramedBoxText(editor.console.ScreenAtKey(1), 8).find("Cannot merge the file on disk"),
             std::string::npos);
   EXPECT_TRUE(SavedFileContent(editor.app.doc) == ours);
-  EXPECT_EQ(editor.app.doc.history.UndoableSteps(), 0u);
+  EXPECT_EQ(editor.app.doc.History().UndoableSteps(), 0u);
 }
 
 }  // namespace

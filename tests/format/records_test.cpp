@@ -10,6 +10,7 @@
 
 #include "format/file_blocks.h"
 #include "format/record_tables.h"
+#include "support/document_edits.h"
 #include "document/scenario_document.h"
 
 namespace scn {
@@ -125,12 +126,12 @@ TEST(Records, CountryNamesRepeatEvery32Codes) {
 
 TEST(Records, TheDocumentStartsEmptyWithNothingLoaded) {
   const ScenarioDocument doc;
-  EXPECT_EQ(doc.load_status, 1);
-  EXPECT_EQ(doc.unit_count, 0);
-  EXPECT_TRUE(std::all_of(doc.Unit(400).bytes.begin(), doc.Unit(400).bytes.end(),
+  EXPECT_FALSE(doc.Loaded());
+  EXPECT_EQ(doc.Records().unit_count, 0);
+  EXPECT_TRUE(std::all_of(doc.Records().Unit(400).bytes.begin(), doc.Records().Unit(400).bytes.end(),
                           [](std::uint8_t b) { return b == 0; }));
-  EXPECT_EQ(&doc.map.At(45, 40), &doc.map.cells.back());
-  EXPECT_EQ(&doc.map.At(2, 1), &doc.map.cells[1]);
+  EXPECT_EQ(&doc.Records().map.At(45, 40), &doc.Records().map.cells.back());
+  EXPECT_EQ(&doc.Records().map.At(2, 1), &doc.Records().map.cells[1]);
 }
 
 }  // namespace

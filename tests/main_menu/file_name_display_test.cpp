@@ -7,6 +7,7 @@
 #include "editors/app.h"
 #include "main_menu/file_commands.h"
 #include "main_menu/main_screen.h"
+#include "support/document_edits.h"
 #include "support/box_text.h"
 #include "support/file_bytes.h"
 #include "support/screen_text.h"
@@ -27,11 +28,11 @@ TEST(FileNameDisplay, TheWorkFileLineShowsAUnicodePathByItsCharacters) {
   ScriptedConsole console;
   App app(console);
   DrawStartupScreen(app.screen);
-  app.doc.load_status = 0;
-  app.doc.file_name = "/" + Repeat("\xC3\xA9", 52) + ".scn";  // 57 characters, 109 bytes
+  test::SetLoaded(app.doc);
+  test::SetFileName(app.doc, "/" + Repeat("\xC3\xA9", 52) + ".scn");  // 57 characters, 109 bytes
   ShowWorkFile(app);
   EXPECT_EQ(TextAt(app.screen, 23, 24, 57), "/" + std::string(52, '\x82') + ".scn");
-  app.doc.file_name = "/" + Repeat("\xC3\xA9", 60) + "/x.scn";
+  test::SetFileName(app.doc, "/" + Repeat("\xC3\xA9", 60) + "/x.scn");
   ShowWorkFile(app);
   EXPECT_EQ(TextAt(app.screen, 23, 24, 57), "..." + std::string(48, '\x82') + "/x.scn");
   EXPECT_EQ(app.screen.ReadCharAt(80, 24), 186);

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "editors/app.h"
+#include "support/document_edits.h"
 #include "support/sample_files.h"
 #include "format/scenario_file.h"
 #include "files/scenario_io.h"
@@ -72,13 +73,13 @@ TEST(LoadDialog, UnitCountsFollowTheHeaderWithinTheLimits) {
     App app(console);
     UnitRecord earlier;
     earlier.bytes.fill(0x77);
-    app.doc.units.fill(earlier);
+    test::Records(app.doc).units.fill(earlier);
 
     LoadDialog(app);
 
-    EXPECT_EQ(app.doc.load_status, 0);
-    EXPECT_EQ(app.doc.file_name, test::In(dir, "case.scn"));
-    EXPECT_EQ(app.doc.unit_count, c.expected_count);
+    EXPECT_TRUE(app.doc.Loaded());
+    EXPECT_EQ(app.doc.FileName(), test::In(dir, "case.scn"));
+    EXPECT_EQ(test::Records(app.doc).unit_count, c.expected_count);
     ASSERT_EQ(console.KeysLeft(), 0u);
     for (std::size_t i = 0; i < c.boxes.size(); ++i)
       EXPECT_EQ(LoadBoxLines(console.ScreenAtKey(i + 1)), c.boxes[i]) << "box " << i + 1;
@@ -88,7 +89,7 @@ TEST(LoadDialog, UnitCountsFollowTheHeaderWithinTheLimits) {
       const Bytes expected = read ? Bytes(c.file.begin() + static_cast<long>(at),
                                           c.file.begin() + static_cast<long>(at + 65))
                                   : Bytes(65, 0x77);  // slots above keep an earlier load's units
-      ASSERT_EQ(Bytes(app.doc.Unit(u).bytes.begin(), app.doc.Unit(u).bytes.end()), expected) << "unit " << u;
+      ASSERT_EQ(Bytes(test::Records(app.doc).Unit(u).bytes.begin(), test::Records(app.doc).Unit(u).bytes.end()), expected) << "unit " << u;
     }
   }
 }
@@ -120,25 +121,25 @@ TEST(LoadDialog, ASecondLoadReplacesEveryBlock) {
   ScriptedConsole console{key::Enter, key::Down, key::Enter};
   App app(console);
   LoadDialog(app);
-  ASSERT_EQ(app.doc.unit_count, 20);
+  ASSERT_EQ(test::Records(app.doc).unit_count, 20);
   LoadDialog(app);
-  EXPECT_EQ(app.doc.file_name, test::In(dir, "b.scn"));
-  EXPECT_EQ(app.doc.unit_count, 5);
-  EXPECT_EQ(ScenarioBlocks(app.doc), second);
+  EXPECT_EQ(app.doc.FileName(), test::In(dir, "b.scn"));
+  EXPECT_EQ(test::Records(app.doc).unit_count, 5);
+  EXPECT_EQ(ScenarioBlocks(app.doc.Records()), second);
 }
 
 // An earlier scenario, loaded and edited, that a failed load must leave exactly as it was.
 struct LoadedEarlier {
   explicit LoadedEarlier(App& app) {
-    ApplyScenario(ParseScenario(sample::DemoScenario()).scenario->image, app.doc);
-    app.doc.load_status = 0;
-    app.doc.file_name = "/earlier/DEMO.SCN";
-    app.doc.header.Set(header::DateYear, 44);
-    blocks = ScenarioBlocks(app.doc);
+    test::HoldScenario(app.doc, ParseScenario(sample::DemoScenario()).scenario->image);
+    test::SetLoaded(app.doc);
+    test::SetFileName(app.doc, "/earlier/DEMO.SCN");
+    test::Records(app.doc).header.Set(header::DateYear, 44);
+    blocks = ScenarioBlocks(app.doc.Records());
   }
   bool Unchanged(const App& app) const {
-    return ScenarioBlocks(app.doc) == blocks && app.doc.load_status == 0 &&
-           app.doc.file_name == "/earlier/DEMO.SCN";
+    return ScenarioBlocks(app.doc.Records()) == blocks && app.doc.Loaded() &&
+           app.doc.FileName() == "/earlier/DEMO.SCN";
   }
   Bytes blocks;
 };
@@ -219,8 +220,8 @@ TEST(LoadDialog, ATypedNameWithAFolderPartLoadsTheFileBesideTheFolderShown) {
   ScriptedConsole console(test::Keys("<Up><Up><Enter><F2>x/y.scn<Enter>"));  // "..", "sub", "x"
   App app(console);
   LoadDialog(app);
-  EXPECT_EQ(app.doc.file_name, test::In(dir, "sub/x/y.scn"));
-  EXPECT_EQ(ScenarioBlocks(app.doc), in_sub);
+  EXPECT_EQ(app.doc.FileName(), test::In(dir, "sub/x/y.scn"));
+  EXPECT_EQ(ScenarioBlocks(app.doc.Records()), in_sub);
 }
 
 // Every way out of the picker without a file keeps the scenario loaded and its edits, so that

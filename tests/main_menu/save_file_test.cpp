@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "editors/app.h"
+#include "support/document_edits.h"
 #include "support/sample_files.h"
 #include "format/scenario_file.h"
 #include "files/in_place_write.h"
@@ -52,7 +53,7 @@ TEST(SaveScenarioFile, LoadThenSaveLeavesEveryByteAsItWas) {
     test::ScopedCurrentDir here(dir.path());
     LoadDialog(app);
   }
-  ASSERT_EQ(app.doc.unit_count, 10);
+  ASSERT_EQ(test::Records(app.doc).unit_count, 10);
   SaveScenarioFile(app);
   EXPECT_EQ(SavedBoxText(console.ScreenAtKey(1)), "Scenario saved. | Scenario successful saved.");
   EXPECT_EQ(test::ReadBytes(test::In(dir, "random.scn")), file);
@@ -63,13 +64,13 @@ TEST(SaveScenarioFile, WritesTheBlocksInPlaceAndKeepsTheBytesPastThem) {
   ScriptedConsole console{key::Esc};
   App app(console);
   LoadedFile work(app, sample::RandomScenario(22, 3, 5, 7));
-  app.doc.header.Set(header::DateYear, 45);
-  app.doc.Player(4).Set(player::Side, 1);
-  app.doc.map.At(45, 40).Set(hexcell::NameEntry, 0x1234);
-  app.doc.general_map.Set(generalmap::MadeBy, 0);
-  app.doc.Unit(3).Set(unit::Unknown64, 0xAA);
-  app.doc.Unit(4).Set(unit::Unknown0, 0xBB);  // a slot above UnitCount is not saved
-  app.doc.unit_count = 3;
+  test::Records(app.doc).header.Set(header::DateYear, 45);
+  test::Records(app.doc).Player(4).Set(player::Side, 1);
+  test::Records(app.doc).map.At(45, 40).Set(hexcell::NameEntry, 0x1234);
+  test::Records(app.doc).general_map.Set(generalmap::MadeBy, 0);
+  test::Records(app.doc).Unit(3).Set(unit::Unknown64, 0xAA);
+  test::Records(app.doc).Unit(4).Set(unit::Unknown0, 0xBB);  // a slot above UnitCount is not saved
+  test::Records(app.doc).unit_count = 3;
 
   SaveScenarioFile(app);
 
@@ -90,8 +91,8 @@ TEST(SaveScenarioFile, ADocumentWithoutUnitsWritesTheFixedBlocksOnly) {
   ScriptedConsole console{key::Esc};
   App app(console);
   LoadedFile work(app, sample::RandomScenario(23, 0, 4));
-  app.doc.Unit(1).bytes.fill(0x55);
-  app.doc.header.bytes[0] ^= 0xFF;
+  test::Records(app.doc).Unit(1).bytes.fill(0x55);
+  test::Records(app.doc).header.bytes[0] ^= 0xFF;
   SaveScenarioFile(app);
   Bytes expected = work.bytes;
   expected[0] ^= 0xFF;
@@ -102,8 +103,8 @@ TEST(SaveScenarioFile, WithoutALoadedScenarioNothingIsTouched) {
   ScriptedConsole console{key::Esc};
   App app(console);
   LoadedFile work(app, sample::DemoScenario());
-  app.doc.load_status = 1;
-  app.doc.header.bytes[0] = 0x99;
+  test::SetLoaded(app.doc, false);
+  test::Records(app.doc).header.bytes[0] = 0x99;
   SaveScenarioFile(app);
   EXPECT_EQ(SavedBoxText(console.ScreenAtKey(0)), "Save what ????. | You need to load something first.");
   EXPECT_EQ(test::ReadBytes(work.path), work.bytes);
@@ -116,8 +117,8 @@ TEST(SaveScenarioFile, ALinkedFileIsSavedIntoItsTargetAndKeepsItsPermissions) {
   ::chmod(work.path.c_str(), 0640);
   const std::string link = test::In(work.dir, "link.scn");
   ASSERT_EQ(::symlink("target.scn", link.c_str()), 0);
-  app.doc.file_name = link;
-  app.doc.header.Set(header::TurnsPerDay, 9);
+  test::SetFileName(app.doc, link);
+  test::Records(app.doc).header.Set(header::TurnsPerDay, 9);
 
   SaveScenarioFile(app);
 
@@ -135,7 +136,7 @@ TEST(SaveScenarioFile, AFileWithTheLongestNameTheDiskAllowsIsSaved) {
   App app(console);
   const std::string name = std::string(251, 'n') + ".scn";  // 255 bytes: no room for a suffix
   LoadedFile work(app, sample::DemoScenario(), name);
-  app.doc.header.Set(header::TurnsPerDay, 7);
+  test::Records(app.doc).header.Set(header::TurnsPerDay, 7);
   SaveScenarioFile(app);
   EXPECT_EQ(SavedBoxText(console.ScreenAtKey(0)), "Scenario saved. | Scenario successful saved.");
   EXPECT_EQ(test::ReadBytes(work.path)[20], 7);
@@ -176,7 +177,7 @@ TEST(SaveScenarioFile, AFailedSaveSaysWhyAndLeavesTheFileAsItWas) {
     ScriptedConsole console{key::Esc};
     App app(console);
     LoadedFile work(app, sample::DemoScenario());
-    app.doc.header.Set(header::DateYear, 99);
+    test::Records(app.doc).header.Set(header::DateYear, 99);
     c.prepare(work);
     const bool existed = std::filesystem::is_regular_file(work.path);
     const Bytes before = existed ? test::ReadBytes(work.path) : Bytes{};
@@ -197,7 +198,7 @@ TEST(SaveScenarioFile, AFailedSaveSaysWhyAndLeavesTheFileAsItWas) {
     if (existed) {
       EXPECT_EQ(test::ReadBytes(work.path), before);
     }
-    EXPECT_EQ(app.doc.header.Get(header::DateYear), 99u);
+    EXPECT_EQ(test::Records(app.doc).header.Get(header::DateYear), 99u);
   }
 }
 
@@ -208,7 +209,7 @@ TEST(SaveScenarioFile, AFileWrittenInPlaceThatCannotGrowPastItsLimitIsLeftAsItWa
   LoadedFile work(app, sample::RandomScenario(32, 20, 20));
   ASSERT_EQ(::chmod(work.path.c_str(), 0666), 0);
   ASSERT_EQ(::chmod(work.dir.path().c_str(), 0755), 0);  // no new file: in place
-  app.doc.Unit(20).bytes.fill(0x11);
+  test::Records(app.doc).Unit(20).bytes.fill(0x11);
   const std::string shown = test::InChild(
       [&] {
         const rlimit small{12000, 12000};  // the units past it cannot be written
@@ -229,7 +230,7 @@ TEST(SaveScenarioFile, AWriteInPlaceThatFailsHalfWaySaysWhatTheFileHolds) {
   App app(console);
   LoadedFile work(app, sample::DemoScenario());
   ASSERT_EQ(::link(work.path.c_str(), test::In(work.dir, "other.scn").c_str()), 0);  // in place
-  app.doc.header.bytes.fill(0x22);
+  test::Records(app.doc).header.bytes.fill(0x22);
   const std::string shown = test::InChild([&] {
     TryInPlaceWritesAs({.fail_after = 5, .error = EIO});
     SaveScenarioFile(app);

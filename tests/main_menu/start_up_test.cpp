@@ -139,7 +139,7 @@ TEST_F(StartupScreen, WindowsHaveDoubleFrames) {
 TEST_F(StartupScreen, TheCursorIsHiddenOnTwentyFiveRows) {
   EXPECT_EQ(screen.Rows(), 25);
   EXPECT_EQ(screen.GetCursorShape(), CursorShape::Hidden);
-  EXPECT_EQ(app.doc.load_status, 1);
+  EXPECT_FALSE(app.doc.Loaded());
 }
 
 }  // namespace

@@ -38,8 +38,7 @@ TEST(UndoJourney, AUnitFieldUndoneAndRedoneAtTheUnitEditor) {
   // F1, down to "Experince level", 250 replaced by 777 and stored by Down, Esc out of the form.
   UnitJourney j(3, {key::F1, key::Down, key::Down, key::Down, key::Backspace, key::Backspace,
                     key::Backspace, '7', '7', '7', key::Down, key::Esc, Z, Y, key::Down, key::Esc});
-  j.app.doc.Unit(1).Set(unit::ExperienceLevel, 250);
-  j.app.doc.history.Restart();
+  test::Records(j.app.doc).Unit(1).Set(unit::ExperienceLevel, 250);
   EditUnitData(j.app);
 
   const std::size_t after_undo = 13, after_redo = 14, after_down = 15;
@@ -68,16 +67,15 @@ TEST(UndoJourney, ABulkToolRunUndoneLeavesEveryUnitAsBefore) {
   for (const Case& c : cases) {
     UnitJourney j(kMaxUnits);
     for (int n = 1; n <= kMaxUnits; ++n) {
-      UnitRecord& u = j.app.doc.Unit(n);
+      UnitRecord& u = test::Records(j.app.doc).Unit(n);
       u.Set(unit::CurrentStrength, 10);
       u.Set(unit::ExperienceLevel, 0);
       u.Set(unit::ExperienceBar, 5);
       u.Set(unit::UnitAppearance, 5);
       u.Set(unit::UnitMountCode, 7);
     }
-    j.app.doc.history.Restart();
     j.app.random_seed = [] { return 4u; };
-    const auto before = j.app.doc.units;
+    const auto before = test::Records(j.app.doc).units;
     for (KeyCode k : c.keys) j.console.Add({k});
     j.console.Add({Z, Y, Z, key::Esc});
     EditUnitData(j.app);
@@ -85,8 +83,8 @@ TEST(UndoJourney, ABulkToolRunUndoneLeavesEveryUnitAsBefore) {
     const std::size_t after_undo = c.keys.size() + 1;
     EXPECT_EQ(NoteAtKey(j.console, after_undo), std::string("Undone: ") + c.step);
     EXPECT_EQ(NoteAtKey(j.console, after_undo + 1), std::string("Redone: ") + c.step);
-    EXPECT_EQ(j.app.doc.history.RedoableSteps(), 1u) << c.step;
-    EXPECT_TRUE(j.app.doc.units == before) << c.step << ": some unit is not as before";
+    EXPECT_EQ(j.app.doc.History().RedoableSteps(), 1u) << c.step;
+    EXPECT_TRUE(test::Records(j.app.doc).units == before) << c.step << ": some unit is not as before";
     EXPECT_EQ(j.console.KeysLeft(), 0u) << c.step;
   }
 }
@@ -94,7 +92,6 @@ TEST(UndoJourney, ABulkToolRunUndoneLeavesEveryUnitAsBefore) {
 TEST(UndoJourney, ThePositionRepairOnEntryIsAStepOfItsOwn) {
   UnitJourney j(2, {Z, key::Esc});
   j.Place(2, 60, 45, 2);
-  j.app.doc.history.Restart();
   EditUnitData(j.app);
   EXPECT_EQ(NoteAtKey(j.console, 1), "Undone: Unit positions: 1 unit");
   EXPECT_EQ(j.app.doc.Unit(2).Get(unit::HexPositionX), 60u);
@@ -112,7 +109,6 @@ class HexUndoJourney : public test::HexMapJourney {};
 TEST_F(HexUndoJourney, AHexFormF10UndoneGivesBackTheMarksAsBefore) {
   WriteMap(std::vector<std::uint8_t>(45 * 40, 0));
   SetCell(3, 3, {8, 0, 0, 0, 0, 0});  // an owned hex, marked from the start
-  app_.doc.history.Restart();
   // On hex (2,1): country 5, F10; back to (1,1); undo, redo, undo.
   Keys({key::Right, key::F1, '5', key::F10, key::Left, Z, Y, Z, key::Esc});
   EditHexMap(app_);
@@ -128,7 +124,7 @@ TEST_F(HexUndoJourney, AHexFormF10UndoneGivesBackTheMarksAsBefore) {
     for (int y = 1; y <= kMapRows; ++y)
       for (int x = 2; x <= kMapColumns && HexScreenRow(y) != 24; ++x)
         ASSERT_EQ(Hex(At(at), x, y), Hex(At(before), x, y)) << "hex " << x << "," << y;
-  EXPECT_EQ(app_.doc.map.At(2, 1).bytes, (std::array<std::uint8_t, 6>{}));
+  EXPECT_EQ(test::Records(app_.doc).map.At(2, 1).bytes, (std::array<std::uint8_t, 6>{}));
   EXPECT_EQ(Hex(At(after_undo), 3, 3), owned) << "a mark from before stays";
 }
 
@@ -138,13 +134,13 @@ TEST(UndoJourney, AtTheMainMenuTheKeyAfterTheNoteActsAsAlways) {
   // F1: "Selection" 0 becomes 7 on Down; Esc back to the menu; Ctrl-Z; F1 shows the 0 again.
   ScriptedConsole console{key::F1, '7', key::Down, key::Esc, Z, key::F1, key::Esc, key::Esc};
   App app(console);
-  app.doc.load_status = 0;
-  app.doc.MarkSaved();
+  test::SetLoaded(app.doc);
+  test::MarkSaved(app.doc);
   MainCommandLoop(app);
   EXPECT_EQ(NoteAtKey(console, 5), "Undone: Scenario data: Selection");
   EXPECT_EQ(TextAt(console.ScreenAtKey(6), 23, 3, 3), "\xFA\xFA\xFA") << "F1 opened, Selection 0";
   EXPECT_NE(NoteAtKey(console, 6), "Undone: Scenario data: Selection");
-  EXPECT_EQ(app.doc.header.Get(header::Selection), 0u);
+  EXPECT_EQ(test::Records(app.doc).header.Get(header::Selection), 0u);
   EXPECT_EQ(console.KeysLeft(), 0u);
 }
 
@@ -167,10 +163,9 @@ TEST(UndoJourney, WithNothingToUndoTheKeysDoNothingAtAll) {
       const bool loaded = p.loaded;
       ScriptedConsole console{Z, Y, Z, key::Esc};
       App app(console);
-      app.doc.load_status = loaded ? 0 : 1;
-      app.doc.unit_count = 1;
-      app.doc.MarkSaved();
-      app.doc.history.Restart();  // as a load leaves it
+      test::SetLoaded(app.doc, loaded);
+      test::Records(app.doc).unit_count = 1;
+      test::MarkSaved(app.doc);
       if (!loaded) {  // steps there are, but no scenario
         test::EditDocument(app.doc, [](ScenarioRecords& d) { d.header.Set(header::Selection, 3); },
                            "Scenario data: Selection");
@@ -179,7 +174,7 @@ TEST(UndoJourney, WithNothingToUndoTheKeysDoNothingAtAll) {
       for (std::size_t i = 1; i < 4 && i < console.KeysUsed(); ++i)
         EXPECT_TRUE(console.ScreenAtKey(i).SameView(console.ScreenAtKey(0))) << p.name << ", key " << i;
       EXPECT_EQ(console.Beeps(), 0) << p.name;
-      EXPECT_EQ(app.doc.header.Get(header::Selection), loaded ? 0u : 3u) << p.name;
+      EXPECT_EQ(test::Records(app.doc).header.Get(header::Selection), loaded ? 0u : 3u) << p.name;
     }
   }
 }

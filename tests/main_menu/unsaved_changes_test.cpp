@@ -1,6 +1,7 @@
 // Journeys of the box that stands between the user and lost edits: Esc at the main menu and F8.
 #include <gtest/gtest.h>
 
+#include "support/document_edits.h"
 #include "support/box_text.h"
 #include "support/file_bytes.h"
 #include "support/key_script.h"
@@ -175,7 +176,7 @@ TEST(UnsavedChanges, AFileRequestAtTheMainMenu) {
     EXPECT_EQ(run.BoxEverShown(), c.box) << c.what;
     EXPECT_FALSE(waits) << c.what << ": taken once";
     EXPECT_EQ(refused, !c.loaded) << c.what;
-    EXPECT_EQ(run.app.doc.file_name, c.loaded ? "OTHER.SCN" : "DEMO.SCN") << c.what;
+    EXPECT_EQ(run.app.doc.FileName(), c.loaded ? "OTHER.SCN" : "DEMO.SCN") << c.what;
     EXPECT_EQ(run.app.doc.HasUnsavedChanges(), !c.loaded) << c.what;
     EXPECT_EQ(run.OnDisk(), c.saved ? run.edited : run.original) << c.what;
   }

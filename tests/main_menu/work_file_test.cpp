@@ -5,6 +5,7 @@
 
 #include "main_menu/command_loop.h"
 #include "main_menu/main_screen.h"
+#include "support/document_edits.h"
 #include "support/journey.h"
 #include "support/map_files.h"
 #include "support/screen_text.h"
@@ -18,9 +19,9 @@ using test::TextAt;
 class WorkFileLine : public ::testing::Test {
  protected:
   void SetUp() override { DrawStartupScreen(app.screen); }
-  void Show(std::int16_t load_status, const std::string& file_name) {
-    app.doc.load_status = load_status;
-    app.doc.file_name = file_name;
+  void Show(int load_status, const std::string& file_name) {
+    test::SetLoaded(app.doc, load_status == 0);
+    test::SetFileName(app.doc, file_name);
     ShowWorkFile(app);
   }
   ScriptedConsole console;

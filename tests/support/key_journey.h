@@ -18,6 +18,7 @@
 #include "editors/app.h"
 #include "loaded_document.h"
 #include "map_files.h"
+#include "support/document_edits.h"
 #include "support/sample_files.h"
 #include "format/scenario_file.h"
 #include "files/scenario_io.h"
@@ -192,7 +193,7 @@ class CheckedConsole : public Console {
     CheckScreen(screen);
     const DemoWorkspace::Place place = LoadedFrom();
     if (place != DemoWorkspace::Place::WorkFile) other_file_loaded_ = true;
-    if (doc_ != nullptr && doc_->Loaded()) last_loaded_ = doc_->file_name;
+    if (doc_ != nullptr && doc_->Loaded()) last_loaded_ = doc_->FileName();
     if (place == DemoWorkspace::Place::Outside) {
       left_workspace_ = true;
       throw ScriptExhausted("a scenario outside the workspace was loaded");
@@ -221,8 +222,8 @@ class CheckedConsole : public Console {
  private:
   DemoWorkspace::Place LoadedFrom() {
     if (doc_ == nullptr || !doc_->Loaded()) return DemoWorkspace::Place::WorkFile;
-    if (doc_->file_name != checked_path_)
-      checked_path_ = doc_->file_name, checked_place_ = workspace_.Locate(checked_path_);
+    if (doc_->FileName() != checked_path_)
+      checked_path_ = doc_->FileName(), checked_place_ = workspace_.Locate(checked_path_);
     return checked_place_;
   }
 
@@ -240,7 +241,7 @@ class CheckedConsole : public Console {
 
 // The bytes and bits that no editor shows: whatever the keys, they keep the values of the file
 // the scenario came from. Returns where one changed, "" when none did.
-inline std::string HiddenByteChanged(const ScenarioDocument& from, const ScenarioDocument& now) {
+inline std::string HiddenByteChanged(const ScenarioRecords& from, const ScenarioRecords& now) {
   auto range_changed = [](const auto& a, const auto& b, const RecordField& f) {
     return !std::equal(a.Ptr(f), a.Ptr(f) + f.width, b.Ptr(f));
   };
@@ -266,9 +267,9 @@ inline std::string HiddenByteChanged(const DemoWorkspace& workspace, const std::
   if (original == nullptr) return {};
   const ParseResult parsed = ParseScenario(*original);
   if (!parsed.scenario) return {};
-  auto from = std::make_unique<ScenarioDocument>();
-  ApplyScenario(parsed.scenario->image, *from);
-  return HiddenByteChanged(*from, now);
+  auto from = std::make_unique<ScenarioRecords>();
+  CopyScenario(parsed.scenario->image, *from);
+  return HiddenByteChanged(*from, now.Records());
 }
 
 struct JourneyOutcome {
@@ -305,7 +306,7 @@ inline JourneyOutcome RunKeyJourney(const DemoWorkspace& workspace, std::vector<
   auto app = std::make_unique<App>(console);  // the document is large: keep it off the stack
   app->random_seed = [] { return 12345u; };
   workspace.LoadFresh(app->doc);
-  const int units = app->doc.unit_count;
+  const int units = app->doc.Records().unit_count;
   console.Watch(app->doc);
   DrawStartupScreen(app->screen);
 
@@ -313,12 +314,12 @@ inline JourneyOutcome RunKeyJourney(const DemoWorkspace& workspace, std::vector<
   outcome.fault = RunMainMenu(*app);
   outcome.keys_used = console.KeysUsed();
   outcome.left_workspace = console.LeftWorkspace();
-  outcome.blocks = ScenarioBlocks(app->doc);
-  outcome.unit_count = app->doc.unit_count;
+  outcome.blocks = ScenarioBlocks(app->doc.Records());
+  outcome.unit_count = app->doc.Records().unit_count;
   if (!outcome.fault.empty()) return outcome;
-  if (!console.OtherFileLoaded() && app->doc.unit_count != units)
+  if (!console.OtherFileLoaded() && app->doc.Records().unit_count != units)
     outcome.fault = "the unit count went from " + std::to_string(units) + " to " +
-                    std::to_string(app->doc.unit_count);
+                    std::to_string(app->doc.Records().unit_count);
   else if (const std::string stray = workspace.StrayEntry(); !stray.empty())
     outcome.fault = "the workspace holds a stray entry " + stray;
   else if (const std::string hidden = HiddenByteChanged(workspace, console.LastLoaded(), app->doc);

@@ -62,7 +62,7 @@ std::string HexStepName(int x, int y) {
 // field, the bit fields on F10 only; what F10 stores is part of the one step of the F10.
 void EditHexCell(App& app, int x, int y) {
   const RecordPlace place{BlockId::kMap, static_cast<std::size_t>((y - 1) * kMapColumns + (x - 1))};
-  HexCell draft = std::as_const(app.doc).map.At(x, y);
+  HexCell draft = app.doc.Records().map.At(x, y);
   const std::vector<FieldBinding> bindings = Bindings(draft);
 
   Form form(app);
@@ -71,7 +71,7 @@ void EditHexCell(App& app, int x, int y) {
   BindRing(form, bindings);
   form.Set_Store_Hook([&](int field_id) {
     if (form.LastFormKey() == key::F10 || (field_id != kNameField && field_id != 0)) return;
-    HexCell named = std::as_const(app.doc).map.At(x, y);
+    HexCell named = app.doc.Records().map.At(x, y);
     named.Set(NameEntry, draft.Get(NameEntry));
     app.doc.EditRecord(place, named.bytes, HexStepName(x, y) + ": Name entry");
   });

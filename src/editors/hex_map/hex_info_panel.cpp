@@ -128,7 +128,7 @@ void DrawHexPanel(TextScreen& screen) {
 }
 
 void ShowHexInfo(App& app, int x, int y) {
-  const HexCell& cell = app.doc.map.At(x, y);
+  const HexCell& cell = app.doc.Records().map.At(x, y);
   for (const PanelValue& v : kPanelValues) {
     if (v.clear_width > 0)
       app.screen.WriteAt(v.column, v.row, v.clear_fg, v.clear_bg, std::string(static_cast<std::size_t>(v.clear_width), ' '));

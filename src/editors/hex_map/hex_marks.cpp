@@ -17,7 +17,7 @@ void DrawHexMarks(App& app) {
       if (ch == kBlank) ch = kMarkSquare;
       const char glyph = static_cast<char>(ch);
       for (const HexMarkLook& mark : kHexMarkLooks)
-        if (HexHasMark(app.doc.map.At(x, y), mark.kind))
+        if (HexHasMark(app.doc.Records().map.At(x, y), mark.kind))
           app.screen.WriteAt(column, row, mark.foreground, mark.background, std::string_view(&glyph, 1));
     }
   }

@@ -43,7 +43,7 @@ void DrawTerrain(TextScreen& screen, const MapFileContents& map) {
 
 void DrawMapPreview(App& app, bool show_legend) {
   if (show_legend) WriteTexts(app.screen, kMarkLegend);
-  const auto path = FindScenarioMapFile(".", app.doc.file_name, MapFileNameOf(app.doc.general_map));
+  const auto path = FindScenarioMapFile(".", app.doc.FileName(), MapFileNameOf(app.doc.Records().general_map));
   if (!path) return;
   const auto map = ReadMapFile(*path);
   if (!map || !map->header_read) return;

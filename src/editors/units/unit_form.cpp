@@ -137,7 +137,7 @@ void EditUnitRecord(App& app, int unit_number) {
   if (unit_number < 1 || unit_number > kMaxUnits)
     throw std::out_of_range("unit form opened on unit " + std::to_string(unit_number));
   const RecordPlace place{BlockId::kUnits, static_cast<std::size_t>(unit_number - 1)};
-  UnitRecord draft = std::as_const(app.doc).Unit(unit_number);
+  UnitRecord draft = app.doc.Unit(unit_number);
   std::vector<FieldBinding> bindings;
   for (const UnitFormField& f : kFields) bindings.push_back(RecordBinding(f.place, f.field, draft.bytes));
   Form form(app);

@@ -9,7 +9,7 @@ namespace scn {
 
 void EditUnitsInOneStep(App& app, std::string_view what, const std::function<void(std::span<UnitRecord>)>& change) {
   const ScenarioDocument& doc = app.doc;
-  const auto in_use = std::span(doc.units).first(static_cast<std::size_t>(doc.UnitsInUse()));
+  const auto in_use = std::span(doc.Records().units).first(static_cast<std::size_t>(doc.UnitsInUse()));
   std::vector<UnitRecord> draft(in_use.begin(), in_use.end());
   change(draft);
   const int changed = std::inner_product(draft.begin(), draft.end(), in_use.begin(), 0, std::plus<>(),

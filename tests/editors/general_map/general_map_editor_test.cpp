@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "support/document_edits.h"
 #include "editors/editor_journey.h"
 
 namespace scn {
@@ -26,15 +27,15 @@ TEST(GeneralMapEditor, LeavingWithoutTypingKeepsEveryByte) {
   for (const char* keys : {"<F4><F10><Esc>", "<F4><Esc><Esc>", "<F4><Down><Down><Down><Up><F10><Esc>",
                            "<F4><Right><Right><Esc><Esc>"}) {
     EditorJourney j;
-    j.app.doc.general_map = NamedRecord();
+    test::Records(j.app.doc).general_map = NamedRecord();
     j.Run(keys);
-    EXPECT_EQ(j.app.doc.general_map, NamedRecord()) << keys;
+    EXPECT_EQ(test::Records(j.app.doc).general_map, NamedRecord()) << keys;
   }
 }
 
 TEST(GeneralMapEditor, ShowsTheNamesByteForByte) {
   EditorJourney j;
-  j.app.doc.general_map = NamedRecord();
+  test::Records(j.app.doc).general_map = NamedRecord();
   j.Run("<F4><Esc><Esc>");
   const TextScreen& s = j.console.ScreenAtKey(1);
   EXPECT_EQ(TextAt(s, 29, 1, 23), " Edit General map data ");
@@ -47,7 +48,7 @@ TEST(GeneralMapEditor, ShowsTheNamesByteForByte) {
 
 TEST(GeneralMapEditor, EditsNamesAndMadeBy) {
   EditorJourney j;
-  j.app.doc.general_map = NamedRecord();
+  test::Records(j.app.doc).general_map = NamedRecord();
   // Map name: insert mode refuses (full field), overwrite puts N over the first byte. Intro
   // name: cleared by Alt-D and typed anew, shorter. Made by: 1. Down from field 3 wraps to 1.
   j.Run("<F4>X<Ins><Home>N<Down><AltD>NEW.TXT<Down>1<Down><Esc><Esc>");
@@ -55,7 +56,7 @@ TEST(GeneralMapEditor, EditsNamesAndMadeBy) {
   expected.bytes[0] = 'N';
   std::memcpy(expected.bytes.data() + 20, "NEW.TXT\0\0\0\0\0\0\0\0\0\0\0\0\0", 20);
   expected.bytes[40] = 1;
-  EXPECT_EQ(j.app.doc.general_map, expected);
+  EXPECT_EQ(test::Records(j.app.doc).general_map, expected);
   EXPECT_EQ(j.console.Beeps(), 1);
   EXPECT_EQ(j.console.ScreenAtKey(17).CursorRow(), 3);  // the wrap from Made back to Map file
 }
@@ -67,11 +68,11 @@ TEST(GeneralMapEditor, EscInANameFieldKeepsTheOldName) {
   };
   for (const Case& c : {Case{"<F4><Ins>Q<Esc><Esc>", false}, Case{"<F4><Ins>Q<Down><Esc><Esc>", true}}) {
     EditorJourney j;
-    j.app.doc.general_map = NamedRecord();
+    test::Records(j.app.doc).general_map = NamedRecord();
     j.Run(c.keys);
     GeneralMapRecord expected = NamedRecord();
     if (c.changed) expected.bytes[19] = 'Q';  // overwrite on the last position
-    EXPECT_EQ(j.app.doc.general_map, expected) << c.keys;
+    EXPECT_EQ(test::Records(j.app.doc).general_map, expected) << c.keys;
   }
 }
 

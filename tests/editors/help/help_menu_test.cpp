@@ -6,6 +6,7 @@
 
 #include "editors/app.h"
 #include "main_menu/command_loop.h"
+#include "support/document_edits.h"
 #include "support/screen_text.h"
 #include "consoles/scripted/scripted_console.h"
 
@@ -111,13 +112,13 @@ TEST(HelpTopicPager, ATopicAlwaysReopensOnPageOne) {
 }
 
 TEST(HelpMenu, F6InTheMainMenuOpensItWithOrWithoutAScenario) {
-  for (const int load_status : {1, 0}) {
+  for (const bool loaded : {false, true}) {
     ScriptedConsole console{key::F6, key::Esc, key::Esc};
     App app(console);
-    app.doc.load_status = static_cast<std::int16_t>(load_status);
-    app.doc.MarkSaved();
+    test::SetLoaded(app.doc, loaded);
+    test::MarkSaved(app.doc);
     MainCommandLoop(app);
-    EXPECT_EQ(TextAt(console.ScreenAtKey(1), 37, 9, 6), " Help ") << "load_status " << load_status;
+    EXPECT_EQ(TextAt(console.ScreenAtKey(1), 37, 9, 6), " Help ") << "loaded " << loaded;
     EXPECT_TRUE(console.ScreenAtKey(2).SameView(console.ScreenAtKey(0)));
   }
 }

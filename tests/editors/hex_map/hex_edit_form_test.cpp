@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/document_edits.h"
 #include "support/screen_text.h"
 #include "editors/hex_map/hex_map_fixture.h"
 #include "editors/hex_map/hex_map_editor.h"
@@ -36,9 +37,9 @@ class HexEditFormTest : public test::HexMapJourney {
     for (const KeyCode k : form_keys) console.Add({k});
     console.Add({key::Esc});
     EditHexMap(app);
-    return app.doc.map.At(x, y).bytes;
+    return test::Records(app.doc).map.At(x, y).bytes;
   }
-  const Bytes& Cell(int x, int y) const { return app_.doc.map.At(x, y).bytes; }
+  const Bytes& Cell(int x, int y) const { return test::Records(app_.doc).map.At(x, y).bytes; }
   std::size_t form_start_ = 0;  // index of the form's first key
 };
 
@@ -117,7 +118,7 @@ TEST_F(HexEditFormTest, F10WritesOnlyTheBitsTheFormShows) {
       {{0xE5, 0xF5, 0xFF, 0xFF, 0, 0}, {key::Down, key::Down, key::AltD, key::F10}, {0xE5, 0xF4, 0xFF, 0xFF, 0, 0}, "supply 1 off"},
   };
   for (const Case& c : cases) {
-    app_.doc.map.At(5, 5).bytes = c.before;
+    test::Records(app_.doc).map.At(5, 5).bytes = c.before;
     ScriptedConsole console;
     EXPECT_EQ(EditCopyAt(console, 5, 5, c.keys), c.after) << c.what;
   }
@@ -168,7 +169,7 @@ TEST_F(HexEditFormTest, AHexWhoseLastMarkIsClearedKeepsItsColoursWhileThePanelSh
   EXPECT_EQ(TextAt(back, 63, 8, 2), "0 ");
   EXPECT_EQ(TextAt(back, 70, 6, 3), "(0)");
   EXPECT_EQ(Hex(At(5), 2, 1), (scn::Cell{0xFE, Attr(15, 0)}));
-  EXPECT_EQ(app_.doc.map.At(2, 1).bytes[0], 0);
+  EXPECT_EQ(test::Records(app_.doc).map.At(2, 1).bytes[0], 0);
 }
 
 }  // namespace

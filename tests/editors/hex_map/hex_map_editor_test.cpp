@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "support/document_edits.h"
 #include "support/screen_text.h"
 #include "editors/hex_map/hex_map_fixture.h"
 #include "editors/hex_map/hex_marks.h"
@@ -119,13 +120,13 @@ TEST_F(HexMapEditorTest, ThePanelShowsEveryBoxAndLabel) {
 TEST_F(HexMapEditorTest, AMarkSetInTheFormShowsAsSoonAsTheFormCloses) {
   Keys({key::F1, key::Down, key::Down, '1', key::F10, key::Right, key::Esc});
   EditHexMap(app_);
-  EXPECT_EQ(app_.doc.map.At(1, 1).bytes[1], 1);
+  EXPECT_EQ(test::Records(app_.doc).map.At(1, 1).bytes[1], 1);
   EXPECT_EQ(Hex(At(6), 1, 1), (Cell{0xFE, Attr(4, 0)})) << "the new supply mark, under the cursor no more";
   EXPECT_EQ(Hex(At(5), 1, 1), (Cell{0xB2, 0x8E})) << "the cursor back on the hex after the form";
 }
 
 TEST_F(HexMapEditorTest, WithoutAScenarioOnlyTheMustLoadBoxShows) {
-  app_.doc.load_status = 1;
+  test::SetLoaded(app_.doc, false);
   const TextScreen menu = app_.screen;
   Keys({key::Esc});
   EditHexMap(app_);

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "support/document_edits.h"
 #include "support/map_files.h"
 #include "editors/app.h"
 #include "editors/hex_map/map_preview.h"
@@ -14,13 +15,13 @@ namespace scn::test {
 // finds a map file only when a test writes one.
 class HexMapJourney : public ::testing::Test {
  protected:
-  HexMapJourney() : cwd_(dir_.path()), app_(console_) { app_.doc.load_status = 0; }
+  HexMapJourney() : cwd_(dir_.path()), app_(console_) { test::SetLoaded(app_.doc); }
 
   void WriteMap(const std::vector<std::uint8_t>& terrain) {
     WriteFile(dir_.path() / "TEST.MAP", MapFileBytes(45, 40, terrain));
-    SetMapFileName(app_.doc.general_map.Ptr(generalmap::MapFileName), "TEST.MAP");
+    SetMapFileName(test::Records(app_.doc).general_map.Ptr(generalmap::MapFileName), "TEST.MAP");
   }
-  void SetCell(int x, int y, std::array<std::uint8_t, 6> bytes) { app_.doc.map.At(x, y).bytes = bytes; }
+  void SetCell(int x, int y, std::array<std::uint8_t, 6> bytes) { test::Records(app_.doc).map.At(x, y).bytes = bytes; }
   void Keys(std::initializer_list<KeyCode> keys) { console_.Add(keys); }
   void Repeat(KeyCode key, int times) {
     for (int i = 0; i < times; ++i) console_.Add({key});

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "support/document_edits.h"
 #include "support/map_files.h"
 #include "support/screen_text.h"
 #include "files/map_file_lookup.h"
@@ -21,12 +22,12 @@ constexpr std::uint8_t kFill = Attr(15, 1);
 class MapPreviewTest : public ::testing::Test {
  protected:
   MapPreviewTest() : cwd_(dir_.path()), app_(console_) {
-    app_.doc.load_status = 0;
+    test::SetLoaded(app_.doc);
     SetName("TEST.MAP");
     app_.screen.SetLines50();
     app_.screen.DrawBox(3, 3, 49, 44, 15, 1, 1);
   }
-  void SetName(const std::string& name) { test::SetMapFileName(app_.doc.general_map.Ptr(generalmap::MapFileName), name); }
+  void SetName(const std::string& name) { test::SetMapFileName(test::Records(app_.doc).general_map.Ptr(generalmap::MapFileName), name); }
   void Write(const std::string& relative, const std::vector<std::uint8_t>& bytes) {
     test::WriteFile(dir_.path() / relative, bytes);
   }
@@ -161,7 +162,7 @@ TEST_F(MapPreviewTest, TheCopyUnderScenarioIsTheOneDrawn) {
 TEST_F(MapPreviewTest, AScenarioFromAnotherFolderFindsTheMapBesideIt) {
   Write("game/SCENARIO/X.SCN", {0});
   Write("game/SCENARIO/TEST.MAP", test::MapFileBytes(33, 33, std::vector<std::uint8_t>(1800, 5)));
-  app_.doc.file_name = "game/SCENARIO/X.SCN";
+  test::SetFileName(app_.doc, "game/SCENARIO/X.SCN");
   const TextScreen& s = Draw(false);
   EXPECT_EQ(TextAt(s, 3, 2, 20), "Play field : (33,33)");
   EXPECT_EQ(Hex(1, 1), ExpectedCell(5));

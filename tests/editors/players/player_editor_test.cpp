@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/document_edits.h"
 #include "editors/editor_journey.h"
 
 namespace scn {
@@ -34,7 +35,7 @@ TEST(PlayerEditor, SelectWindowAndItsDeadKeys) {
 
 TEST(PlayerEditor, EditsTheChosenPlayerWithTheShipAirSwap) {
   EditorJourney j;
-  for (int p = 1; p <= 4; ++p) j.app.doc.Player(p) = SmallPlayer();
+  for (int p = 1; p <= 4; ++p) test::Records(j.app.doc).Player(p) = SmallPlayer();
   // Player 2: main country 8 -> 20; Up wraps to Side, 0 -> 1; Down wraps back to field 1; then
   // ship (screen row 9) 5 -> 6 and air (row 10) 9 -> 3, kept by F10. F5 in the select window
   // does nothing; Esc closes it.
@@ -45,8 +46,8 @@ TEST(PlayerEditor, EditsTheChosenPlayerWithTheShipAirSwap) {
   expected.Set(player::Side, 1);
   expected.bytes[7] = 6;  // ship
   expected.bytes[6] = 3;  // air
-  EXPECT_EQ(j.app.doc.Player(2), expected);
-  for (int p : {1, 3, 4}) EXPECT_EQ(j.app.doc.Player(p), SmallPlayer()) << p;
+  EXPECT_EQ(test::Records(j.app.doc).Player(2), expected);
+  for (int p : {1, 3, 4}) EXPECT_EQ(test::Records(j.app.doc).Player(p), SmallPlayer()) << p;
   // After the form, the select window is back exactly as it was before F2 chose the player.
   const std::size_t f5 = j.console.KeysUsed() - 3;
   EXPECT_TRUE(j.console.ScreenAtKey(f5).SameView(j.console.ScreenAtKey(1)));
@@ -54,16 +55,16 @@ TEST(PlayerEditor, EditsTheChosenPlayerWithTheShipAirSwap) {
 
 TEST(PlayerEditor, EscDropsOnlyTheCurrentFieldsEdit) {
   EditorJourney j;
-  j.app.doc.Player(4) = SmallPlayer();
+  test::Records(j.app.doc).Player(4) = SmallPlayer();
   j.Run("<F2><F4><Up><Up><Up><Up><Up><BS><BS>99<Down><BS>5<Esc><Esc><Esc>");  // NewUnits 16 -> 99
   PlayerRecord expected = SmallPlayer();
   expected.Set(player::NewUnits, 99);
-  EXPECT_EQ(j.app.doc.Player(4), expected);
+  EXPECT_EQ(test::Records(j.app.doc).Player(4), expected);
 }
 
 TEST(PlayerEditor, FormScreenAndTheShipFieldWithoutTrailingBlank) {
   EditorJourney j;
-  j.app.doc.Player(1) = SmallPlayer();
+  test::Records(j.app.doc).Player(1) = SmallPlayer();
   j.Run("<F2><F1><Esc><Esc><Esc>");
   const TextScreen& s = j.console.ScreenAtKey(2);
   EXPECT_EQ(TextAt(s, 31, 1, 18), " Edit Player data ");
@@ -79,7 +80,7 @@ TEST(PlayerEditor, FormScreenAndTheShipFieldWithoutTrailingBlank) {
 
 TEST(PlayerEditor, CountriesListOnF1InTheCountryFieldsOnly) {
   EditorJourney j;
-  j.app.doc.Player(1) = SmallPlayer();
+  test::Records(j.app.doc).Player(1) = SmallPlayer();
   // In field 1 a half-typed edit survives the list; F1 in field 6 only beeps.
   j.Run("<F2><F1>2<F1>x<Esc><Down><Down><Down><Down><Down><F1><Esc><Esc><Esc>");
   const TextScreen& list = j.console.ScreenAtKey(4);
@@ -96,7 +97,7 @@ TEST(PlayerEditor, CountriesListOnF1InTheCountryFieldsOnly) {
   EXPECT_EQ(j.console.Beeps(), 1);
   EXPECT_EQ(j.console.BeepsAtKey(11), 0);  // the F1 in field 6 beeps
   EXPECT_EQ(j.console.BeepsAtKey(12), 1);
-  EXPECT_EQ(j.app.doc.Player(1).Get(player::MainCountry), 82u);
+  EXPECT_EQ(test::Records(j.app.doc).Player(1).Get(player::MainCountry), 82u);
 }
 
 }  // namespace

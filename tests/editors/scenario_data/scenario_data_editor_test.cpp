@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/document_edits.h"
 #include "editors/editor_journey.h"
 
 namespace scn {
@@ -21,7 +22,7 @@ ScenarioHeader PlayableHeader() {
 
 TEST(ScenarioDataEditor, ShowsTheHeaderAndRestoresTheMenu) {
   EditorJourney j;
-  j.app.doc.header = PlayableHeader();
+  test::Records(j.app.doc).header = PlayableHeader();
   j.Run("<F1><Esc><Esc>");
   const TextScreen& s = j.console.ScreenAtKey(1);
   EXPECT_EQ(TextAt(s, 30, 1, 20), " Edit Scenario data ");
@@ -37,12 +38,12 @@ TEST(ScenarioDataEditor, ShowsTheHeaderAndRestoresTheMenu) {
   EXPECT_TRUE(test::AttrRun(s, 23, 7, 5, Attr(14, 1)));
   EXPECT_EQ(s.ReadAttrAt(26, 3), Attr(15, 1));
   EXPECT_TRUE(j.console.ScreenAtKey(2).SameView(j.console.ScreenAtKey(0)));
-  EXPECT_EQ(j.app.doc.header, PlayableHeader());
+  EXPECT_EQ(test::Records(j.app.doc).header, PlayableHeader());
 }
 
 TEST(ScenarioDataEditor, StoresLeftFieldsWrapsAndLeavesWithF10) {
   EditorJourney j;
-  j.app.doc.header = PlayableHeader();
+  test::Records(j.app.doc).header = PlayableHeader();
   // Up from field 1 wraps to Ground (field 18); Down from there wraps back to field 1. The name
   // entry becomes 1234; a month of 13 is refused, Esc brings the 6 back, then 7 is kept by F10.
   j.Run("<F1><Up><BS><Down><Down><Down><Down><Down><BS><BS><BS>1234"
@@ -51,27 +52,27 @@ TEST(ScenarioDataEditor, StoresLeftFieldsWrapsAndLeavesWithF10) {
   expected.Set(header::Ground, 0);
   expected.Set(header::ScenarioNameEntry, 1234);
   expected.Set(header::DateMonth, 7);
-  EXPECT_EQ(j.app.doc.header, expected);
+  EXPECT_EQ(test::Records(j.app.doc).header, expected);
   EXPECT_EQ(test::MessagesShown(j.console),
             std::vector<std::string>{"Error value must be in the range 0 to 12 - press any key & correct"});
 }
 
 TEST(ScenarioDataEditor, EscKeepsLeftFieldsAndDropsTheCurrentOne) {
   EditorJourney j;
-  j.app.doc.header = PlayableHeader();
+  test::Records(j.app.doc).header = PlayableHeader();
   // Year 44 -> 45 is stored by Down; the edit of Brilliant (field 11) is dropped by Esc.
   j.Run("<F1><Down><Down><Down><Down><Down><Down><Down><Down><Down><BS>5<Down><BS>9<Esc><Esc>");
   ScenarioHeader expected = PlayableHeader();
   expected.Set(header::DateYear, 45);
-  EXPECT_EQ(j.app.doc.header, expected);
+  EXPECT_EQ(test::Records(j.app.doc).header, expected);
 }
 
 TEST(ScenarioDataEditor, ADayOutOfRangeBlocksLeavingAndEscKeepsIt) {
   EditorJourney j;
-  j.app.doc.header = PlayableHeader();
-  j.app.doc.header.Set(header::DateDay, 400);
+  test::Records(j.app.doc).header = PlayableHeader();
+  test::Records(j.app.doc).header.Set(header::DateDay, 400);
   j.Run("<F1><Down><Down><Down><Down><Down><Down><Down><Down>x<F10>x<Esc><Esc>");
-  EXPECT_EQ(j.app.doc.header.Get(header::DateDay), 400u);
+  EXPECT_EQ(test::Records(j.app.doc).header.Get(header::DateDay), 400u);
   EXPECT_EQ(test::MessagesShown(j.console).size(), 2u);
   EXPECT_EQ(TextAt(j.console.ScreenAtKey(9), 23, 10, 2), "40");  // only the first digits show
 }
@@ -79,14 +80,14 @@ TEST(ScenarioDataEditor, ADayOutOfRangeBlocksLeavingAndEscKeepsIt) {
 TEST(RecordEditors, WithoutAScenarioOnlyTheMustLoadBoxShows) {
   for (const char* keys : {"<F1><Esc><Esc>", "<F2><Esc><Esc>", "<F4><Esc><Esc>"}) {
     EditorJourney j;
-    j.app.doc.load_status = 1;
-    const ScenarioDocument before = j.app.doc;
+    test::SetLoaded(j.app.doc, false);
+    const ScenarioRecords before = j.app.doc.Records();
     j.Run(keys);
     const TextScreen& s = j.console.ScreenAtKey(1);
     EXPECT_NE(test::RowText(s, 9).find("You must load a scenario !!"), std::string::npos) << keys;
     EXPECT_EQ(s.ReadCharAt(1, 1), j.console.ScreenAtKey(0).ReadCharAt(1, 1)) << keys;  // no window
     EXPECT_EQ(j.console.KeysUsed(), 3u) << keys;
-    EXPECT_EQ(j.app.doc.header, before.header);
+    EXPECT_EQ(test::Records(j.app.doc).header, before.header);
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "support/document_edits.h"
 #include "support/screen_text.h"
 #include "consoles/scripted/scripted_console.h"
 #include "editors/units/bulk_rules.h"
@@ -25,7 +26,7 @@ struct Line {
 class BulkToolJourney : public ::testing::Test {
  protected:
   void SetUp() override {
-    app.doc.load_status = 0;
+    test::SetLoaded(app.doc);
     app.screen.SetLines50();
     // Something for the window to cover and give back, as the unit editor's screen would be.
     app.screen.FillArea(1, 1, 80, 50, 2, 1, 'u');
@@ -34,7 +35,7 @@ class BulkToolJourney : public ::testing::Test {
   }
 
   void AddUnit(unsigned bars, unsigned level) {
-    UnitRecord& u = app.doc.Unit(++app.doc.unit_count);
+    UnitRecord& u = test::Records(app.doc).Unit(++test::Records(app.doc).unit_count);
     for (std::size_t i = 0; i < u.bytes.size(); ++i) u.bytes[i] = static_cast<std::uint8_t>(i * 7);
     u.Set(unit::ExperienceBar, bars);
     u.Set(unit::ExperienceLevel, level);
@@ -81,13 +82,13 @@ constexpr std::uint8_t kWhiteOnBlue = Attr(15, 1), kYellowOnBlue = Attr(14, 1);
 
 TEST_F(BulkToolJourney, FitExperienceShowsItsWindowAndTakesOnlyF10OrEsc) {
   AddUnit(3, 7);
-  const ScenarioDocument doc_before = app.doc;
+  const ScenarioRecords doc_before = app.doc.Records();
   console.Add({'x', key::Enter, key::F1, key::MouseRightButton, key::Tab, key::Esc});
 
   FitExperienceToBars(app);
 
   EXPECT_EQ(console.KeysUsed(), 6u);
-  EXPECT_EQ(app.doc.Unit(1), doc_before.Unit(1));
+  EXPECT_EQ(test::Records(app.doc).Unit(1), doc_before.Unit(1));
   ExpectScreenGivenBack();
 
   const TextScreen& shown = console.ScreenAtKey(0);
@@ -108,30 +109,30 @@ TEST_F(BulkToolJourney, FitExperienceShowsItsWindowAndTakesOnlyF10OrEsc) {
 
 TEST_F(BulkToolJourney, FitExperienceOnF10GivesEveryUnitALevelInItsHundred) {
   for (unsigned bars : {0u, 3u, 5u, 255u, 3u, 3u}) AddUnit(bars, 9999);
-  const ScenarioDocument doc_before = app.doc;
+  const ScenarioRecords doc_before = app.doc.Records();
   app.random_seed = [] { return 77u; };
   console.Add({'a', key::F10});
 
   FitExperienceToBars(app);
 
   EXPECT_EQ(console.KeysLeft(), 0u);
-  for (int n = 1; n <= app.doc.unit_count; ++n) {
+  for (int n = 1; n <= test::Records(app.doc).unit_count; ++n) {
     const unsigned bars = doc_before.Unit(n).Get(unit::ExperienceBar);
     const unsigned level = app.doc.Unit(n).Get(unit::ExperienceLevel);
     EXPECT_GE(level, bars * 100) << n;
     EXPECT_LE(level, bars * 100 + 99) << n;
-    UnitRecord level_put_back = app.doc.Unit(n);
+    UnitRecord level_put_back = test::Records(app.doc).Unit(n);
     level_put_back.Set(unit::ExperienceLevel, doc_before.Unit(n).Get(unit::ExperienceLevel));
     EXPECT_EQ(level_put_back, doc_before.Unit(n)) << "only the level changes, unit " << n;
   }
   ExpectScreenGivenBack();
 
   // The run's seed is the app's: the same seed on the same units gives the same levels.
-  const ScenarioDocument first_run = app.doc;
-  app.doc = doc_before;
+  const ScenarioRecords first_run = app.doc.Records();
+  test::Records(app.doc) = doc_before;
   console.Add({key::F10});
   FitExperienceToBars(app);
-  for (int n = 1; n <= app.doc.unit_count; ++n) EXPECT_EQ(app.doc.Unit(n), first_run.Unit(n)) << n;
+  for (int n = 1; n <= test::Records(app.doc).unit_count; ++n) EXPECT_EQ(test::Records(app.doc).Unit(n), first_run.Unit(n)) << n;
 }
 
 TEST_F(BulkToolJourney, FitExperienceSeedsAnewOnEveryF10) {
@@ -145,12 +146,12 @@ TEST_F(BulkToolJourney, FitExperienceSeedsAnewOnEveryF10) {
   console.Add({key::F10, key::F10});
 
   FitExperienceToBars(app);
-  const ScenarioDocument first = app.doc;
+  const ScenarioRecords first = app.doc.Records();
   FitExperienceToBars(app);
 
   EXPECT_EQ(seeds_asked, 2);
   bool differ = false;
-  for (int n = 1; n <= app.doc.unit_count; ++n) differ |= first.Unit(n) != app.doc.Unit(n);
+  for (int n = 1; n <= test::Records(app.doc).unit_count; ++n) differ |= first.Unit(n) != test::Records(app.doc).Unit(n);
   EXPECT_TRUE(differ);
 }
 
@@ -161,17 +162,17 @@ TEST_F(BulkToolJourney, FitExperienceFromTheClockAndWithNoUnits) {
   EXPECT_GE(app.doc.Unit(1).Get(unit::ExperienceLevel), 400u);
   EXPECT_LE(app.doc.Unit(1).Get(unit::ExperienceLevel), 499u);
 
-  app.doc.unit_count = 0;
-  const ScenarioDocument doc_before = app.doc;
+  test::Records(app.doc).unit_count = 0;
+  const ScenarioRecords doc_before = app.doc.Records();
   console.Add({key::F10});
   FitExperienceToBars(app);
-  EXPECT_EQ(app.doc.units, doc_before.units);
+  EXPECT_EQ(test::Records(app.doc).units, doc_before.units);
   ExpectScreenGivenBack();
 }
 
 TEST_F(BulkToolJourney, TheUnitEditorPanelShowsEachToolsChangesAtOnce) {
   AddUnit(0, 0);
-  UnitRecord& u = app.doc.Unit(1);
+  UnitRecord& u = test::Records(app.doc).Unit(1);
   u.Set(unit::Player, 0);
   u.Set(unit::Entrenchment, 0);
   u.Set(unit::CurrentStrength, 10);
@@ -229,7 +230,7 @@ class GlobalUnitEditingJourney : public BulkToolJourney {
   void AddUnitsOfEveryPlayer() {
     for (unsigned player = 0; player <= 5; ++player) {
       AddUnit(0, 0);
-      UnitRecord& u = app.doc.Unit(app.doc.unit_count);
+      UnitRecord& u = test::Records(app.doc).Unit(test::Records(app.doc).unit_count);
       u.Set(unit::Player, player);
       u.Set(unit::Entrenchment, 0);
       u.Set(unit::CurrentStrength, 10);
@@ -294,19 +295,19 @@ TEST_F(GlobalUnitEditingJourney, F10AppliesEachColumnToItsOwnPlayersUnits) {
   GlobalUnitEditing(app);
 
   EXPECT_EQ(console.KeysLeft(), 0u);
-  EXPECT_EQ(Stats(app.doc.Unit(1)), "0/1/0/10 total 10");
-  EXPECT_EQ(Stats(app.doc.Unit(2)), "300/3/2/12 total 12");
-  for (int n = 3; n <= 6; ++n) EXPECT_EQ(Stats(app.doc.Unit(n)), "0/0/0/10 total 10") << n;
+  EXPECT_EQ(Stats(test::Records(app.doc).Unit(1)), "0/1/0/10 total 10");
+  EXPECT_EQ(Stats(test::Records(app.doc).Unit(2)), "300/3/2/12 total 12");
+  for (int n = 3; n <= 6; ++n) EXPECT_EQ(Stats(test::Records(app.doc).Unit(n)), "0/0/0/10 total 10") << n;
   ExpectScreenGivenBack();
 }
 
 TEST_F(GlobalUnitEditingJourney, EscAfterTypingChangesNothingAndReopeningShowsZeros) {
   AddUnitsOfEveryPlayer();
-  const ScenarioDocument doc_before = app.doc;
+  const ScenarioRecords doc_before = app.doc.Records();
   console.AddText("200\r2\r3\r12");  // stays in P1's strength field
   console.Add({key::Esc});
   GlobalUnitEditing(app);
-  EXPECT_EQ(app.doc.units, doc_before.units);
+  EXPECT_EQ(test::Records(app.doc).units, doc_before.units);
   ExpectScreenGivenBack();
 
   const std::size_t second_opening = console.KeysUsed();
@@ -314,14 +315,14 @@ TEST_F(GlobalUnitEditingJourney, EscAfterTypingChangesNothingAndReopeningShowsZe
   console.Add({key::F10, key::Esc});
   GlobalUnitEditing(app);
   GlobalUnitEditing(app);
-  EXPECT_EQ(Stats(app.doc.Unit(1)), "5/0/0/10 total 10");
+  EXPECT_EQ(Stats(test::Records(app.doc).Unit(1)), "5/0/0/10 total 10");
   ExpectEmptyFields(console.ScreenAtKey(second_opening), GlobalFieldSpots(), 0);
   ExpectEmptyFields(console.ScreenAtKey(second_opening + 2), GlobalFieldSpots(), 0);
 }
 
 TEST_F(GlobalUnitEditingJourney, AStrengthOutsideOneToFifteenIsRefused) {
   AddUnitsOfEveryPlayer();
-  const ScenarioDocument doc_before = app.doc;
+  const ScenarioRecords doc_before = app.doc.Records();
   console.Add({key::Up});  // round the ring to P4's strength
   console.AddText("16");
   console.Add({key::F10, 'x', key::Esc});
@@ -330,14 +331,14 @@ TEST_F(GlobalUnitEditingJourney, AStrengthOutsideOneToFifteenIsRefused) {
   const TextScreen& refused = console.ScreenAtKey(4);
   EXPECT_NE(test::RowText(refused, 24).find("Error value must be in the range 1 to 15 - press any key & correct"),
             std::string::npos);
-  EXPECT_EQ(app.doc.units, doc_before.units);
+  EXPECT_EQ(test::Records(app.doc).units, doc_before.units);
 }
 
 class SwitchUnitCodesJourney : public BulkToolJourney {
  protected:
   void AddUnitWithCode(unsigned code, unsigned name_entry) {
     AddUnit(2, 250);
-    UnitRecord& u = app.doc.Unit(app.doc.unit_count);
+    UnitRecord& u = test::Records(app.doc).Unit(test::Records(app.doc).unit_count);
     u.Set(unit::UnitCode, code);
     u.Set(unit::UnitAppearance, 77);
     u.Set(unit::UnitMountCode, 88);
@@ -391,21 +392,21 @@ TEST_F(SwitchUnitCodesJourney, F10SwitchesEveryUnitOfTheCode) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    app.doc.unit_count = 0;
+    test::Records(app.doc).unit_count = 0;
     AddUnitWithCode(500, 11);
     AddUnitWithCode(501, 12);
     AddUnitWithCode(500, 13);
     AddUnitWithCode(500, 14);
-    const ScenarioDocument before = app.doc;
+    const ScenarioRecords before = app.doc.Records();
     console.AddText(c.typed);
     console.Add({key::F10});
 
     SwitchUnitCodes(app);
 
     EXPECT_EQ(console.KeysLeft(), 0u);
-    EXPECT_EQ(app.doc.Unit(2), before.Unit(2));
+    EXPECT_EQ(test::Records(app.doc).Unit(2), before.Unit(2));
     for (int n : {1, 3, 4}) {
-      const UnitRecord& u = app.doc.Unit(n);
+      const UnitRecord& u = test::Records(app.doc).Unit(n);
       EXPECT_EQ(u.Get(unit::UnitCode), 900u);
       EXPECT_EQ(u.Get(unit::UnitAppearance), 0u);
       EXPECT_EQ(u.Get(unit::UnitMountCode), 12u);
@@ -418,18 +419,18 @@ TEST_F(SwitchUnitCodesJourney, F10SwitchesEveryUnitOfTheCode) {
 TEST_F(SwitchUnitCodesJourney, EscAfterTypingChangesNothingAndReopeningShowsZeros) {
   AddUnitWithCode(500, 11);
   AddUnitWithCode(0, 12);
-  const ScenarioDocument doc_before = app.doc;
+  const ScenarioRecords doc_before = app.doc.Records();
   console.AddText("500\r900\r1\r2\r3");
   console.Add({key::Esc});
   SwitchUnitCodes(app);
-  EXPECT_EQ(app.doc.units, doc_before.units);
+  EXPECT_EQ(test::Records(app.doc).units, doc_before.units);
 
   // Reopened, every entry is 0 again: F10 at once gives the units of code 0 look and mount 0.
   const std::size_t second_opening = console.KeysUsed();
   console.Add({key::F10});
   SwitchUnitCodes(app);
   ExpectEmptyFields(console.ScreenAtKey(second_opening), kSwitchFieldSpots, 0);
-  EXPECT_EQ(app.doc.Unit(1), doc_before.Unit(1));
+  EXPECT_EQ(test::Records(app.doc).Unit(1), doc_before.Unit(1));
   EXPECT_EQ(app.doc.Unit(2).Get(unit::UnitAppearance), 0u);
   EXPECT_EQ(app.doc.Unit(2).Get(unit::UnitMountCode), 0u);
   EXPECT_EQ(app.doc.Unit(2).Get(unit::NameEntry), 12u);

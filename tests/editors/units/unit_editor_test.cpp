@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/document_edits.h"
 #include "support/map_files.h"
 #include "support/screen_text.h"
 #include "editors/units/unit_fixture.h"
@@ -97,8 +98,8 @@ TEST(UnitEditor, PanelLabelsInTheirGroupColoursWithFiveStars) {
 
 TEST(UnitEditor, PanelShowsEveryFieldAtItsOwnOffset) {
   UnitJourney j(1, {key::Esc});
-  j.app.doc.Unit(1) = test::DistinctBytesUnit();
-  const UnitRecord unit = j.app.doc.Unit(1);
+  test::Records(j.app.doc).Unit(1) = test::DistinctBytesUnit();
+  const UnitRecord unit = test::Records(j.app.doc).Unit(1);
   EditUnitData(j.app);
   const TextScreen& s = j.console.ScreenAtKey(0);
 
@@ -138,7 +139,7 @@ TEST(UnitEditor, UnitMarksKeepTheTerrainCharacterOfThePreview) {
   test::WriteFile(dir.path() / "T.MAP", test::MapFileBytes(45, 40, terrain));
   test::ScopedCurrentDir here(dir.path());
   UnitJourney j(2, {key::Down, key::Up, key::Esc});
-  test::SetMapFileName(j.app.doc.general_map.Ptr(generalmap::MapFileName), "T.MAP");
+  test::SetMapFileName(test::Records(j.app.doc).general_map.Ptr(generalmap::MapFileName), "T.MAP");
   j.Place(1, 10, 20);
   j.Place(2, 30, 5);
   EditUnitData(j.app);
@@ -160,8 +161,8 @@ TEST(UnitEditor, ShorterValuesWipeLongerOnesAndThePositionRowShowsTheHex) {
   j.Place(1, 12, 7);
   j.Place(2, 100, 200, 3);  // never repaired: the position is cut at the frame
   j.Place(3, 3, 4);
-  j.app.doc.Unit(1).Set(unit::NameEntry, 65535);
-  j.app.doc.Unit(3).Set(unit::NameEntry, 7);
+  test::Records(j.app.doc).Unit(1).Set(unit::NameEntry, 65535);
+  test::Records(j.app.doc).Unit(3).Set(unit::NameEntry, 7);
   EditUnitData(j.app);
   EXPECT_EQ(Value(j.console.ScreenAtKey(0), 2), "(12,7)    ");
   EXPECT_EQ(Value(j.console.ScreenAtKey(0), 34), "65535     ");
@@ -219,7 +220,7 @@ TEST(UnitEditor, TwoUnitsOnOneHexShareOneMark) {
 
 TEST(UnitEditor, NoUnitsShowsEntryOneWithoutMarkingTheMap) {
   UnitJourney j(0, {key::Down, key::Up, key::Esc});
-  j.app.doc.Unit(1).Set(unit::UnitNumber, 77);  // a record left from an earlier load
+  test::Records(j.app.doc).Unit(1).Set(unit::UnitNumber, 77);  // a record left from an earlier load
   j.Place(1, 60, 45, 2);
   EditUnitData(j.app);
   for (std::size_t i = 0; i < 3; ++i) {
@@ -248,7 +249,7 @@ TEST(UnitEditor, EntryOneWithNoUnitsBlinksAndShowsTheUnitLookUnderEveryWindow) {
 TEST(UnitEditor, PanelShowsWhatABulkToolChangedAtOnce) {
   UnitJourney j(2, {key::Down, key::F4, key::F10, key::Esc});
   j.app.random_seed = [] { return 7u; };
-  j.app.doc.Unit(2).Set(unit::ExperienceBar, 3);
+  test::Records(j.app.doc).Unit(2).Set(unit::ExperienceBar, 3);
   EditUnitData(j.app);
   EXPECT_EQ(Value(j.console.ScreenAtKey(1), 36), "0         ");
   const unsigned level = j.app.doc.Unit(2).Get(unit::ExperienceLevel);
@@ -260,7 +261,7 @@ TEST(UnitEditor, PanelShowsWhatABulkToolChangedAtOnce) {
 
 TEST(UnitEditor, WithoutAScenarioShowsTheMustLoadBoxOnly) {
   UnitJourney j(1, {key::F1, key::Esc});
-  j.app.doc.load_status = 1;
+  test::SetLoaded(j.app.doc, false);
   j.Place(1, 60, 45);
   EditUnitData(j.app);
   EXPECT_EQ(j.console.ScreenAtKey(0).Rows(), 25);

@@ -4,6 +4,7 @@
 
 #include "editors/app.h"
 #include "format/records.h"
+#include "support/document_edits.h"
 #include "consoles/scripted/scripted_console.h"
 
 namespace scn::test {
@@ -12,12 +13,12 @@ namespace scn::test {
 struct UnitJourney {
   explicit UnitJourney(int unit_count, std::initializer_list<KeyCode> keys = {})
       : console(keys), app(console) {
-    app.doc.load_status = 0;
-    app.doc.unit_count = static_cast<std::int16_t>(unit_count);
-    for (int n = 1; n <= unit_count; ++n) app.doc.Unit(n).Set(unit::UnitNumber, n);
+    test::SetLoaded(app.doc);
+    test::Records(app.doc).unit_count = static_cast<std::int16_t>(unit_count);
+    for (int n = 1; n <= unit_count; ++n) test::Records(app.doc).Unit(n).Set(unit::UnitNumber, n);
   }
   void Place(int n, unsigned x, unsigned y, unsigned deployed = 2) {
-    UnitRecord& u = app.doc.Unit(n);
+    UnitRecord& u = test::Records(app.doc).Unit(n);
     u.Set(unit::HexPositionX, x);
     u.Set(unit::HexPositionY, y);
     u.Set(unit::UnitDeployed, deployed);

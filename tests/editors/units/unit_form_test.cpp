@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/document_edits.h"
 #include "support/screen_text.h"
 #include "editors/units/unit_fixture.h"
 #include "editors/units/unit_editor.h"
@@ -30,7 +31,7 @@ struct FormJourney : UnitJourney {
   }
   // The screen when the form asked for its (form_key)th key, counted from 0.
   const TextScreen& AtFormKey(std::size_t form_key) const { return console.ScreenAtKey(form_key + 1); }
-  const UnitRecord& Unit() const { return app.doc.Unit(1); }
+  const UnitRecord& Unit() const { return test::Records(app.doc).Unit(1); }
 };
 
 std::vector<KeyCode> Keys(std::initializer_list<std::vector<KeyCode>> parts) {
@@ -66,10 +67,10 @@ TEST(UnitForm, EscDropsOnlyTheFieldUnderTheCursor) {
 
 TEST(UnitForm, F10AtOnceChangesNothing) {
   FormJourney j({key::F10});
-  j.app.doc.Unit(1) = test::DistinctBytesUnit();
-  j.app.doc.Unit(1).Set(unit::UnitDeployed, 2);  // a position on the map stays as it is
-  j.app.doc.Unit(1).Set(unit::HexPositionX, 3);
-  j.app.doc.Unit(1).Set(unit::HexPositionY, 4);
+  test::Records(j.app.doc).Unit(1) = test::DistinctBytesUnit();
+  test::Records(j.app.doc).Unit(1).Set(unit::UnitDeployed, 2);  // a position on the map stays as it is
+  test::Records(j.app.doc).Unit(1).Set(unit::HexPositionX, 3);
+  test::Records(j.app.doc).Unit(1).Set(unit::HexPositionY, 4);
   const UnitRecord before = j.Unit();
   j.Run();
   EXPECT_EQ(j.Unit(), before);
@@ -77,7 +78,7 @@ TEST(UnitForm, F10AtOnceChangesNothing) {
 
 TEST(UnitForm, FieldsLieOverThePanelValuesAndStartOnNameSelecter) {
   FormJourney j({key::Esc});
-  j.app.doc.Unit(1) = test::DistinctBytesUnit();
+  test::Records(j.app.doc).Unit(1) = test::DistinctBytesUnit();
   j.Run();
   const TextScreen& s = j.AtFormKey(0);
   EXPECT_EQ(ActiveRow(s), 33);
@@ -183,7 +184,7 @@ TEST(UnitForm, StrengthFieldsRefuseZeroAndSixteenButAcceptAnEmptyField) {
   for (const Case& c : {Case{7, unit::TotalStrength}, Case{8, unit::CurrentStrength}}) {
     for (const std::string typed : {"0", "16"}) {
       FormJourney j(Keys({Repeat(key::Down, c.downs), Text(typed), {key::Down, key::Esc, key::Esc}}));
-      j.app.doc.Unit(1).Set(c.field, 0);
+      test::Records(j.app.doc).Unit(1).Set(c.field, 0);
       j.Run();
       EXPECT_EQ(j.console.Beeps(), 1) << c.field.name << " " << typed;
       EXPECT_EQ(j.Unit().Get(c.field), 0u);
@@ -191,7 +192,7 @@ TEST(UnitForm, StrengthFieldsRefuseZeroAndSixteenButAcceptAnEmptyField) {
     // A stored 9 emptied with Backspace, and a stored 9 cleared with Alt-D: both store 0.
     for (const std::vector<KeyCode>& clear : {std::vector<KeyCode>{key::Backspace}, {key::AltD}}) {
       FormJourney j(Keys({Repeat(key::Down, c.downs), clear, {key::Down, key::Esc}}));
-      j.app.doc.Unit(1).Set(c.field, 9);
+      test::Records(j.app.doc).Unit(1).Set(c.field, 9);
       j.Run();
       EXPECT_EQ(j.console.Beeps(), 0) << c.field.name;
       EXPECT_EQ(j.Unit().Get(c.field), 0u);

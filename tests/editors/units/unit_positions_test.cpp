@@ -4,6 +4,7 @@
 
 #include "consoles/scripted/scripted_console.h"
 #include "editors/units/bulk_rules.h"
+#include "support/document_edits.h"
 #include "editors/units/unit_steps.h"
 
 namespace scn {
@@ -45,11 +46,11 @@ TEST(UnitPositionRepair, RepairsUnitsInUseAsOneStepAndMarksTheirHexesOnly) {
   ScriptedConsole console;
   App app{console};
   ScenarioDocument& doc = app.doc;
-  doc.unit_count = 3;
+  test::Records(doc).unit_count = 3;
   auto place = [&](int n, unsigned x, unsigned y, unsigned d) {
-    doc.Unit(n).Set(unit::HexPositionX, x);
-    doc.Unit(n).Set(unit::HexPositionY, y);
-    doc.Unit(n).Set(unit::UnitDeployed, d);
+    test::Records(doc).Unit(n).Set(unit::HexPositionX, x);
+    test::Records(doc).Unit(n).Set(unit::HexPositionY, y);
+    test::Records(doc).Unit(n).Set(unit::UnitDeployed, d);
   };
   place(1, 60, 45, 2);
   place(2, 5, 6, 1);
@@ -71,10 +72,10 @@ TEST(UnitPositionRepair, RepairsUnitsInUseAsOneStepAndMarksTheirHexesOnly) {
   want.WriteRawAt(9, 10, Attr(15, 0), "o");  // the terrain character stays, white on black
   EXPECT_TRUE(screen.SameView(want));
 
-  EXPECT_EQ(doc.history.Undo(doc), "Unit positions: 1 unit");
+  EXPECT_EQ(doc.Undo(), "Unit positions: 1 unit");
   EXPECT_EQ(doc.Unit(1).Get(unit::HexPositionX), 60u);
   EditUnitsInOneStep(app, "Nothing to repair", [](std::span<UnitRecord>) {});
-  EXPECT_EQ(doc.history.UndoableSteps(), 0u);
+  EXPECT_EQ(doc.History().UndoableSteps(), 0u);
 }
 
 }  // namespace
