@@ -3,8 +3,8 @@
 - navigation to the first full screen: from the start of the navigation (the compilation of
   the editor included) until the editor first waits for a key with everything drawn, and until
   the frame after that; the median of several loads, cold (nothing kept: no HTTP cache, no
-  service worker) and warm (from the page's service worker), each beside the same figure of an
-  empty page with one canvas (the floor) served in the same run;
+  service worker) and warm (from the page's service worker), each load beside one of an empty
+  page with one canvas (the floor) just before it, and their ratio's median and spread;
 - key press to painted change: from the key's event until the page has drawn the change into
   its canvas, and until the frame after that; medians for the hex map cursor, a form field
   and the unit editor's next unit;
@@ -94,27 +94,43 @@ def forget_kept(browser, url):
                 storageTypes="service_workers,cache_storage")
 
 
-def first_screen(browser, url, warm=False):
-    """Medians over loads: first screen drawn, the frame after it, and the files loaded. Cold,
-    each load starts with nothing kept; warm, the page's service worker has kept its files."""
-    screens, frames, files = [], [], []
+def load_timed(browser, url):
+    """One load: its first screen drawn, the frame after it, and when its files had arrived."""
+    browser.open(url)
+    browser.js_async("const done = arguments[0]; (function wait() {"
+                     " if (window.scneditTimes.firstFrame) done(); else setTimeout(wait, 5); })()")
+    times = browser.js("return window.scneditTimes")
+    files = browser.js("return Math.max(...performance.getEntriesByType('resource')"
+                       ".map(e => e.responseEnd), 0)")
+    return times["firstScreen"], times["firstFrame"], files
+
+
+def first_screen(browser, url, floor_url, warm=False):
+    """Over LOADS turns of a load of the floor and one of the page: the medians of the page's
+    first screen drawn, the frame after it and its files loaded, the floor's frame, and the
+    page's frame over the floor's of the same turn (so that a machine busy with other work
+    weighs on both alike), as its median, lowest and highest. Cold, each load starts with
+    nothing kept; warm, the page's service worker has kept its files."""
+    screens, frames, files, floors, ratios = [], [], [], [], []
     forget_kept(browser, url)
     if warm:
         browser.open(url)
         browser.js_async("const done = arguments[0]; (function wait() {"
                          " if (navigator.serviceWorker.controller) done(); else setTimeout(wait, 10); })()")
-    for _ in range(LOADS):
+    for turn in range(LOADS):
+        if turn % 2 == 0:  # each first in every other turn: what one load leaves weighs on both
+            floors.append(load_timed(browser, floor_url)[1])
         if not warm:
             forget_kept(browser, url)
-        browser.open(url)
-        browser.js_async("const done = arguments[0]; (function wait() {"
-                         " if (window.scneditTimes.firstFrame) done(); else setTimeout(wait, 5); })()")
-        times = browser.js("return window.scneditTimes")
-        screens.append(times["firstScreen"])
-        frames.append(times["firstFrame"])
-        files.append(browser.js("return Math.max(...performance.getEntriesByType('resource')"
-                                ".map(e => e.responseEnd), 0)"))
-    return median(screens), median(frames), median(files)
+        screen, frame, arrived = load_timed(browser, url)
+        if turn % 2 == 1:
+            floors.append(load_timed(browser, floor_url)[1])
+        screens.append(screen)
+        frames.append(frame)
+        files.append(arrived)
+        ratios.append(frame / floors[-1])
+    return (median(screens), median(frames), median(files), median(floors),
+            (median(ratios), min(ratios), max(ratios)))
 
 
 def key_latency(browser, url, setup, keys):
@@ -184,12 +200,11 @@ def main():
         browser.cdp("Network.setCacheDisabled", cacheDisabled=True)
         url = server.url
         print("scnedit in headless Chromium (%s), served gzip from 127.0.0.1" % browser.driver.capabilities["browserVersion"])
-        floor_screen, floor_frame, _ = first_screen(browser, floor.url)
-        print("  %-64s %7.1f ms" % ("the floor: an empty page with one canvas, first frame", floor_frame))
         for label, warm, target in (("cold", False, 2.5), ("warm, from the service worker", True, 1.5)):
-            screen, frame, files = first_screen(browser, url, warm)
+            screen, frame, files, floor_frame, (ratio, lowest, highest) = first_screen(browser, url, floor.url, warm)
             print("  %-64s %7.1f ms" % ("navigation to the first full screen, %s (drawn)" % label, screen))
-            report("  the same to the next frame, over the floor's", frame / floor_frame, "x", target)
+            print("  %-64s %7.1f ms" % ("  the floor's first frame, in the same turns", floor_frame))
+            report("  the next frame over the floor's, turn by turn (%.1f-%.1f)" % (lowest, highest), ratio, "x", target)
             print("  %-64s %7.1f ms" % ("  of which until the page's files had arrived", files))
         load = ["F8", "End", "Enter"]
         for label, setup, keys in (("hex map cursor", load + ["F3"], ["ArrowRight", "ArrowLeft"]),
