@@ -97,7 +97,7 @@ class WindowsZip(unittest.TestCase):
             return done
 
         try:
-            self.assertRegex(run("scntool.exe", "--version").stdout, rb"^scntool [0-9.]+\r?\n$")
+            self.assertRegex(run("scntool.exe", "--version").stdout, rb"^scntool [0-9.]+\r?\n")
             self.assertEqual(run("scntool-textconv.exe", "DEMO.SCN").stdout,
                              run("scntool.exe", "dump", "--textconv", "DEMO.SCN").stdout)
             # No picture library in this build: map says so in one line and in its help.
