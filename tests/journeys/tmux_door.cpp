@@ -12,8 +12,8 @@
 //   journey_tmux [--wine] SCNEDIT JOURNEY_FOLDER
 //
 // Exit status 0 when all agree, 1 when not (the differences on standard output), 77 when the
-// journey cannot run here: no tmux (or wine, or scnedit.exe), a key the door has no sequence
-// for, or a journey the door cannot show.
+// journey cannot run here: no tmux (or wine, or scnedit.exe), or a key the door has no sequence
+// for (the mouse's, under wine too).
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -22,7 +22,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -59,12 +58,6 @@ struct DoorKind {
 };
 constexpr DoorKind kTerminal{"in the terminal", &KeyName::tmux, 100ms, false};
 const DoorKind kWine{"on wine's console", &KeyName::wine, 300ms, true};
-
-// The journeys wine's console cannot show as the program's own screens, and why.
-struct NotShown {
-  std::string_view journey, reason;
-};
-constexpr std::array<NotShown, 0> kNotUnderWine{};
 
 struct CommandRun {
   int status = -1;
@@ -395,12 +388,6 @@ void EndProgram(pid_t pid) {
 
 int ReplayJourney(const std::string& program, const std::filesystem::path& dir, const DoorKind& door) {
   const Journey journey = ReadJourney(dir);
-  if (door.wine)
-    for (const NotShown& skip : kNotUnderWine)
-      if (skip.journey == journey.name) {
-        std::printf("SKIP: %s %s: %s\n", journey.name.c_str(), door.shown_as, std::string(skip.reason).c_str());
-        return kSkip;
-      }
   const std::vector<Burst> bursts = KeyBursts(journey.steps, door);
   if (bursts.empty() && !journey.steps.empty()) {
     std::printf("SKIP: %s presses a key the door has no sequence for %s\n", journey.name.c_str(), door.shown_as);
