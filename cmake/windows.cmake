@@ -68,20 +68,20 @@ if(NOT EXISTS ${WINDOWS_FILES_DIR})
   return()
 endif()
 
-top_sources_of(FILES_SOURCES files)
-sources_of(WINDOWS_FILES_SOURCES files/windows)
-add_library(scn_files STATIC ${FILES_SOURCES} ${WINDOWS_FILES_SOURCES})
+files_sources(FILES_SOURCES)
+add_library(scn_files STATIC ${FILES_SOURCES})
 target_link_libraries(scn_files PUBLIC scn_format)
 sources_of(DOCUMENT_SOURCES document)
 add_library(scn_document STATIC ${DOCUMENT_SOURCES})
 target_link_libraries(scn_document PUBLIC scn_files)
 target_link_libraries(scn_interchange PUBLIC scn_files)
+target_link_libraries(scnedit_rooms PUBLIC scn_document)  # the main menu loads and saves through it
 
 # wmain takes the arguments in UTF-16; the symbols stay out of what the user downloads.
 set(WINDOWS_PROGRAM_OPTIONS -municode -s)
 
 sources_of(SCNTOOL_SOURCES scntool)
-list(FILTER SCNTOOL_SOURCES EXCLUDE REGEX "/src/scntool/(map/|map_module_loader\\.cpp)")
+list(FILTER SCNTOOL_SOURCES EXCLUDE REGEX "/src/scntool/(map/|map_module_loader\\.cpp|main\\.cpp)")  # wmain is win32/wmain.cpp
 add_executable(scntool ${SCNTOOL_SOURCES})
 target_link_libraries(scntool PRIVATE scn_interchange)
 target_link_options(scntool PRIVATE ${WINDOWS_PROGRAM_OPTIONS})
@@ -91,11 +91,25 @@ add_custom_command(TARGET scntool POST_BUILD
                    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:scntool> ${SCNEDIT_WINDOWS_DIR}/scntool-textconv.exe)
 
 sources_of(SCNEDIT_SOURCES scnedit)
+list(REMOVE_ITEM SCNEDIT_SOURCES ${CMAKE_SOURCE_DIR}/src/scnedit/main.cpp)  # wmain is win32/wmain.cpp
 add_executable(scnedit ${SCNEDIT_SOURCES})
-target_link_libraries(scnedit PRIVATE scn_windows_console scn_document)
+target_link_libraries(scnedit PRIVATE scn_windows_console scn_document debian_headers)
 target_link_options(scnedit PRIVATE ${WINDOWS_PROGRAM_OPTIONS})
 list(APPEND WINDOWS_PROGRAMS scnedit)
 set_target_properties(${WINDOWS_PROGRAMS} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SCNEDIT_WINDOWS_DIR})
+# What the tests under wine run beside the programs (tests/windows), kept out of the programs'
+# folder and so out of the zip: the file layer's own tests, with GoogleTest built from Debian's
+# source, and hold_lock, the other program that holds a file's lock.
+set(SCNEDIT_WINDOWS_TESTS_DIR "${SCNEDIT_WINDOWS_DIR}/../windows-tests" CACHE PATH "Where the test .exe files are put")
+set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+file(GLOB WINDOWS_FILES_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/windows/files/*.cpp)
+add_executable(files_tests ${WINDOWS_FILES_TESTS})
+target_link_libraries(files_tests PRIVATE scn_files gtest gtest_main)
+add_executable(hold_lock ${CMAKE_SOURCE_DIR}/tools/hold_lock.cpp)
+target_link_libraries(hold_lock PRIVATE scn_files)
+set_target_properties(files_tests hold_lock PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SCNEDIT_WINDOWS_TESTS_DIR})
+
 if(NOT TARGET scnedit)
   return()
 endif()

@@ -5,6 +5,7 @@
 
 #include "files/file_mask.h"
 #include "files/file_status.h"
+#include "files/path_form.h"
 #include "files/plain_reason.h"
 
 namespace scn {
@@ -35,7 +36,7 @@ DirectoryListing ListDirectory(const std::string& dir, std::string_view mask) {
   }
   std::sort(directories.begin(), directories.end(), CaseInsensitiveLess);
   std::sort(files.begin(), files.end(), CaseInsensitiveLess);
-  if (dir != "/") listing.entries.push_back({"..", true});
+  if (NormalPath(dir).size() > RootLength(NormalPath(dir))) listing.entries.push_back({"..", true});
   listing.entries.insert(listing.entries.end(), directories.begin(), directories.end());
   listing.entries.insert(listing.entries.end(), files.begin(), files.end());
   return listing;
@@ -43,34 +44,40 @@ DirectoryListing ListDirectory(const std::string& dir, std::string_view mask) {
 
 std::string JoinPath(const std::string& dir, std::string_view name) {
   std::string path = dir;
-  if (path.empty() || path.back() != '/') path += '/';
+  if (path.empty() || !IsPathSeparator(path.back())) path += '/';
   path += name;
   return path;
 }
 
 std::string ParentPath(const std::string& dir) {
-  const std::size_t slash = dir.rfind('/');
-  if (slash == std::string::npos || slash == 0) return "/";
-  return dir.substr(0, slash);
+  const std::string normal = NormalPath(dir);
+  const std::size_t root = RootLength(normal), slash = normal.rfind('/');
+  if (slash == std::string::npos || slash < root) return normal.substr(0, root);
+  return normal.substr(0, std::max(slash, root));
 }
 
+// The root as it is written ("/", "C:/"), then the parts, each after a "/".
 std::string NormalPath(std::string_view absolute) {
+  std::string path(absolute.substr(0, RootLength(absolute)));
+  std::replace_if(path.begin(), path.end(), IsPathSeparator, '/');
+  if (path.empty() || path.back() != '/') path += '/';
+  const std::size_t root = path.size();
   std::vector<std::string_view> parts;
-  std::size_t start = 0;
+  std::size_t start = RootLength(absolute);
   while (start <= absolute.size()) {
-    std::size_t slash = absolute.find('/', start);
-    if (slash == std::string_view::npos) slash = absolute.size();
-    const std::string_view part = absolute.substr(start, slash - start);
+    const auto end = std::find_if(absolute.begin() + static_cast<std::ptrdiff_t>(start), absolute.end(), IsPathSeparator);
+    const std::size_t separator = static_cast<std::size_t>(end - absolute.begin());
+    const std::string_view part = absolute.substr(start, separator - start);
     if (part == "..") {
       if (!parts.empty()) parts.pop_back();
     } else if (!part.empty() && part != ".") {
       parts.push_back(part);
     }
-    start = slash + 1;
+    start = separator + 1;
   }
-  std::string path;
-  for (std::string_view part : parts) path += "/" + std::string(part);
-  return path.empty() ? "/" : path;
+  for (std::string_view part : parts) path.append(part) += '/';
+  if (path.size() > root) path.pop_back();
+  return path;
 }
 
 bool IsDirectory(const std::string& path) {

@@ -11,8 +11,11 @@ namespace scn {
 namespace {
 
 bool RenameWouldSplitLinks(const FileStatus& status) { return status.links > 1; }
+// A file whose owner or group a new file cannot be given, one in a folder that takes no new
+// file, and one that another program holds open and lets no one replace meanwhile (Windows).
 bool RenameImpossible(const WriteFailure& r) {
   if (r.step == WriteStep::kOwner) return true;
+  if (r.step == WriteStep::kName) return r.error == EBUSY;
   return r.step == WriteStep::kCreate && (r.error == EACCES || r.error == EPERM || r.error == EROFS);
 }
 

@@ -1,9 +1,11 @@
 #include "files/file_replacement.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <random>
 
 #include "files/file_access.h"
+#include "files/path_form.h"
 #include "files/new_file_place.h"
 #include "files/pending_temporary.h"
 #include "files/signals_held.h"
@@ -22,7 +24,10 @@ constexpr int kNameTries = 100;
 // A temporary file's name that could not be linked, so a named temporary must be tried.
 constexpr int kCannotLinkUnnamed = -1;
 
-std::string NameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+std::string NameOf(const std::string& path) {
+  const auto separator = std::find_if(path.rbegin(), path.rend(), IsPathSeparator);
+  return std::string(separator.base(), path.end());
+}
 
 // Random letters; where the system gives no randomness, a sequence of its own still differs
 // from one try to the next (a name taken is tried again).
@@ -96,7 +101,7 @@ class Temporary {
     if (name_.empty()) {
       if (const int e = LinkUnnamed()) return e;
     }
-    if (const int e = ReplaceName(folder_, name_, target_name)) return e;
+    if (const int e = ReplaceName(folder_, file_, name_, target_name)) return e;
     Unnamed();
     return 0;
   }

@@ -1,8 +1,10 @@
 #include "files/locked_file.h"
 
+#include <algorithm>
 #include <cerrno>
 
 #include "files/file_access.h"
+#include "files/path_form.h"
 
 namespace scn {
 
@@ -12,8 +14,8 @@ constexpr int kMostLinks = 40;  // as the kernel follows them
 constexpr int kMostReopens = 100;
 
 std::string FolderPart(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? "" : path.substr(0, slash + 1);
+  const auto separator = std::find_if(path.rbegin(), path.rend(), IsPathSeparator);
+  return std::string(path.begin(), separator.base());
 }
 
 }  // namespace
@@ -26,7 +28,7 @@ int FinalName(const std::string& path, std::string& name) {
     if (status.kind != FileKind::kSymbolicLink) return 0;
     std::string link;
     if (const int e = ReadSymbolicLink(name, link)) return e;
-    name = link.starts_with('/') ? link : FolderPart(name) + link;
+    name = RootLength(link) > 0 ? link : FolderPart(name) + link;
   }
   return ELOOP;
 }

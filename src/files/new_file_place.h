@@ -36,8 +36,9 @@ int CreateNamed(const TargetFolder& folder, const std::string& name, FileHandle&
 // Gives the unnamed file `name`: 0, EEXIST when it is taken, EOPNOTSUPP when the file can have
 // no name (then a named one is made instead), or the errno.
 int NameUnnamed(const TargetFolder& folder, const FileHandle& file, const std::string& name);
-// `from` takes the name `to`, and the file that had it goes in the same step.
-int ReplaceName(const TargetFolder& folder, const std::string& from, const std::string& to);
+// `from` takes the name `to`, and the file that had it goes in the same step. `from_file` is the
+// open file `from` names: a system that cannot give an open file another's name closes it first.
+int ReplaceName(const TargetFolder& folder, FileHandle& from_file, const std::string& from, const std::string& to);
 // `from` takes the name `to` only where no file has it (EEXIST), in one step; `from` is gone after.
 int TakeFreeName(const TargetFolder& folder, const std::string& from, const std::string& to);
 int RemoveName(const TargetFolder& folder, const std::string& name);

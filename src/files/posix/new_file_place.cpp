@@ -94,7 +94,7 @@ int NameUnnamed([[maybe_unused]] const TargetFolder& folder, [[maybe_unused]] co
   return EOPNOTSUPP;
 }
 
-int ReplaceName(const TargetFolder& folder, const std::string& from, const std::string& to) {
+int ReplaceName(const TargetFolder& folder, FileHandle&, const std::string& from, const std::string& to) {
   return ::renameat(Dir(folder), from.c_str(), Dir(folder), to.c_str()) == 0 ? 0 : errno;
 }
 

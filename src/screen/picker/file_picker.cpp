@@ -7,6 +7,7 @@
 #include "format/pc_colors.h"
 #include "format/text/cp437.h"
 #include "files/directory_entries.h"
+#include "files/path_form.h"
 #include "format/text/file_name_text.h"
 #include "screen/text_fit.h"
 
@@ -203,7 +204,7 @@ class Picker {
   // A name with a folder part is taken from the directory shown, as the list's own names are.
   std::optional<PickResult> TypedChoice(const std::string& typed) {
     if (typed.empty()) return std::nullopt;
-    const std::string path = NormalPath(typed.front() == '/' ? typed : JoinPath(dir_, typed));
+    const std::string path = NormalPath(RootLength(typed) > 0 ? typed : JoinPath(dir_, typed));
     if (!IsWithin(path, top_)) {
       ui_.Beep();
       notice_ = "Outside the working folder";

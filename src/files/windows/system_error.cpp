@@ -1,0 +1,63 @@
+#include "files/windows/system_error.h"
+
+#include <cerrno>
+#include <windows.h>
+
+namespace scn::windows {
+
+namespace {
+
+struct ErrorPair {
+  DWORD system;
+  int error;
+};
+
+constexpr ErrorPair kErrors[] = {
+    {ERROR_FILE_NOT_FOUND, ENOENT},
+    {ERROR_PATH_NOT_FOUND, ENOENT},
+    {ERROR_BAD_NETPATH, ENOENT},
+    {ERROR_BAD_PATHNAME, ENOENT},
+    {ERROR_INVALID_DRIVE, ENOENT},
+    {ERROR_DIRECTORY, ENOTDIR},
+    {ERROR_ACCESS_DENIED, EACCES},
+    {ERROR_PRIVILEGE_NOT_HELD, EPERM},
+    {ERROR_SHARING_VIOLATION, EBUSY},
+    {ERROR_LOCK_VIOLATION, EWOULDBLOCK},
+    {ERROR_UNABLE_TO_REMOVE_REPLACED, EBUSY},
+    {ERROR_UNABLE_TO_MOVE_REPLACEMENT, EBUSY},
+    {ERROR_UNABLE_TO_MOVE_REPLACEMENT_2, EBUSY},
+    {ERROR_WRITE_PROTECT, EROFS},
+    {ERROR_DISK_FULL, ENOSPC},
+    {ERROR_HANDLE_DISK_FULL, ENOSPC},
+    {ERROR_FILE_TOO_LARGE, EFBIG},
+    {ERROR_FILE_EXISTS, EEXIST},
+    {ERROR_ALREADY_EXISTS, EEXIST},
+    {ERROR_FILENAME_EXCED_RANGE, ENAMETOOLONG},
+    {ERROR_INVALID_NAME, EINVAL},
+    {ERROR_NO_UNICODE_TRANSLATION, EILSEQ},
+    {ERROR_CANT_RESOLVE_FILENAME, ELOOP},
+    {ERROR_TOO_MANY_OPEN_FILES, EMFILE},
+    {ERROR_NOT_ENOUGH_MEMORY, ENOMEM},
+    {ERROR_OUTOFMEMORY, ENOMEM},
+    {ERROR_NOT_SAME_DEVICE, EXDEV},
+    {ERROR_NOT_SUPPORTED, EOPNOTSUPP},
+    {ERROR_INVALID_FUNCTION, EOPNOTSUPP},
+    {ERROR_CALL_NOT_IMPLEMENTED, EOPNOTSUPP},
+    {ERROR_BROKEN_PIPE, EPIPE},
+    {ERROR_NO_DATA, EPIPE},
+    {ERROR_NO_MORE_FILES, ENOENT},
+    {ERROR_DIR_NOT_EMPTY, ENOTEMPTY},
+    {ERROR_INVALID_HANDLE, EBADF},
+};
+
+}  // namespace
+
+int ErrnoOf(unsigned long system_error) {
+  for (const ErrorPair& pair : kErrors)
+    if (pair.system == system_error) return pair.error;
+  return EIO;
+}
+
+int LastErrno() { return ErrnoOf(::GetLastError()); }
+
+}  // namespace scn::windows
