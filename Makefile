@@ -18,7 +18,7 @@ WINDOWS := build/windows
 WINDOWS_CMAKE := build/windows-cmake
 VERSION := $(shell sed -n 's/^project.scnedit VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 
-.PHONY: all packages build test windows asan-test portable-test odr-check demo bench bench-tool fuzz install package release clean web web-demo web-bench
+.PHONY: all packages build test windows asan-test portable-test odr-check demo bench bench-tool bench-wine fuzz install package release clean web web-demo web-bench
 
 all: build
 
@@ -94,6 +94,10 @@ bench: build
 # scntool as whole processes beside /bin/true and xxd: a table of medians and ratios.
 bench-tool: build
 	@bench/tool_bench.sh $(BUILD) build
+
+# scntool.exe's start under wine beside `cmd /c exit` under wine, in one run.
+bench-wine: build windows
+	@bench/wine_start.sh $(WINDOWS) $(BUILD)
 
 fuzz:
 	@cmake -S . -B $(FUZZ) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" -DSCNEDIT_FUZZ=ON -DSCNEDIT_WERROR=OFF >/dev/null
