@@ -325,6 +325,7 @@ class Browser:
         """One key by the page's keyboard name ("F8", "Shift+Tab", "Alt+KeyD", "a"), then waits
         until the editor waits again."""
         parts = name.split("+") if len(name) > 1 else [name]
+        arrived = self.js("return scnedit.keyDowns()") + len(parts)
         actions = ActionChains(self.driver)
         for modifier in parts[:-1]:
             actions.key_down(webdriver_key(modifier))
@@ -332,6 +333,13 @@ class Browser:
         for modifier in reversed(parts[:-1]):
             actions.key_up(webdriver_key(modifier))
         actions.perform()
+        # The browser may hand the events to the page after perform() returns: until they are
+        # there, the editor still looks ready from the key before.
+        deadline = time.monotonic() + 10
+        while self.js("return scnedit.keyDowns()") < arrived:
+            if time.monotonic() > deadline:
+                raise AssertionError("the page did not receive " + name)
+            time.sleep(0.002)
         self.ready()
 
     def painted_colours(self):

@@ -409,7 +409,12 @@ var Module = (function () {
     return target && target.closest && target.closest('#bar') !== null;
   }
 
+  // Every key press that reached the page, used or not: a driver that presses a key knows from
+  // it when the press has arrived, before it waits for the editor to be ready again.
+  let keyDowns = 0;
+
   function onKeyDown(e) {
+    ++keyDowns;
     if (!running || e.isComposing) return;
     if (isBarControl(e.target) && ['Enter', ' ', 'Tab'].includes(e.key)) return;  // the bar's own
     startSound();
@@ -1040,6 +1045,7 @@ var Module = (function () {
     downloads: () => downloads.slice(),
     writesBack: () => WRITES_BACK,
     beeps: () => beeps,
+    keyDowns: () => keyDowns,
     timing: () => ({ firstScreen: timing.firstScreen, keys: timing.keys.slice() }),
   };
 
