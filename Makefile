@@ -41,11 +41,13 @@ asan-test: packages
 	@cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp UBSAN_OPTIONS=print_stacktrace=1 ctest -j $(JOBS) --output-on-failure
 
 # The whole suite over the POSIX.1-2008 fallbacks alone (SCNEDIT_PORTABLE_POSIX): the code a Mac or
-# a BSD runs, run here. The page's tests are left out: the page has its own file layer's build.
+# a BSD runs, run here. The page's tests are left out: the page has its own file layer's build. So
+# are the Windows programs' under wine: they are built over files/windows, and a Linux program's
+# lock that wine sees is the one the fallbacks replace, which a Mac never shares with Windows.
 portable-test: packages
 	@cmake -S . -B $(PORTABLE) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSCNEDIT_PORTABLE_POSIX=ON >/dev/null
 	@cmake --build $(PORTABLE) -j $(JOBS)
-	@cd $(PORTABLE) && ctest -j $(JOBS) --output-on-failure -E '^(browser|page)[.]'
+	@cd $(PORTABLE) && ctest -j $(JOBS) --output-on-failure -E '^(browser|page|windows|journey[.]wine|e2e[.]wine|package[.]windows)'
 
 # Every program linked as one whole (-flto, unoptimised for speed): a type or a symbol defined two
 # ways in two files (the one-definition rule) fails the build instead of working by luck.
