@@ -122,7 +122,7 @@ install: build
 package:
 	@cmake -S . -B $(PACKAGE) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
 	  -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
-	@targets=scnedit; cmake --build $(PACKAGE) --target help | grep -qw scntool && targets="$$targets scntool scntool_map"; \
+	@targets=scnedit; cmake --build $(PACKAGE) --target help | grep -w scntool >/dev/null && targets="$$targets scntool scntool_map"; \
 	  cmake --build $(PACKAGE) -j $(JOBS) --target $$targets
 	@cd $(PACKAGE) && cpack -G DEB
 
