@@ -1,5 +1,5 @@
 #pragma once
-// The platform gives every call here: the process's standard streams.
+// The platform gives: StandardInput, and each stream's own handle (standard_stream_handle.h).
 #include <cstdint>
 #include <span>
 #include <string_view>

@@ -1,30 +1,13 @@
 #include "files/standard_streams.h"
 
-#include "files/file_transfer.h"
+#include "files/standard_stream_handle.h"
 #include "files/windows/native_handle.h"
 #include "files/windows/system_error.h"
 
 namespace scn {
 
-namespace {
-
-// The process's own handle, borrowed: it stays open. The bytes go as they are: no CR is added.
-int WriteToStream(DWORD stream, const std::uint8_t* data, std::size_t size) {
-  FileHandle handle = windows::Handle(::GetStdHandle(stream));
-  if (!handle.Open()) return EBADF;
-  const int e = WriteAll(handle, data, size);
-  (void)handle.Release();
-  return e;
-}
-
-}  // namespace
-
-int WriteStandardOutput(std::span<const std::uint8_t> bytes) {
-  return WriteToStream(STD_OUTPUT_HANDLE, bytes.data(), bytes.size());
-}
-
-int WriteStandardError(std::string_view text) {
-  return WriteToStream(STD_ERROR_HANDLE, reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+FileHandle StandardStreamHandle(StandardStream stream) {
+  return windows::Handle(::GetStdHandle(stream == StandardStream::kOutput ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE));
 }
 
 int StandardInput(FileHandle& file) {
